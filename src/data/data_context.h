@@ -1,0 +1,119 @@
+// The part of the game state that the company data files and the world tables own. The decision
+// and engine layers extend it (DecisionContext, GameContext); a data procedure takes the
+// narrowest context it needs, so a GameContext can be passed anywhere.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/company_data.h"
+#include "data/services.h"
+#include "data/system_services.h"
+
+namespace krvg {
+
+using NameTable = std::array<std::string, kMaxEntities>;  // texts of 20 single-byte characters
+
+// What the general control file holds, as read (before it is applied to the world tables).
+struct GeneralControlValues {
+  uint8_t ControlTextPairCount = 0;
+  uint8_t ControlCorporationCount = 0;
+  uint8_t ControlRegionCount = 0;
+  uint8_t ControlProductCount = 0;
+  uint8_t ControlAccountTypeCount = 0;
+  uint8_t ControlStartCase = 0;
+  int16_t ControlStartYear = 0;
+  int16_t ControlBourseSteps = 0;
+  uint8_t ControlBalanceType = 0;
+  std::array<uint8_t, kMaxEntities> ControlCorporationFlags{};
+  NameTable ControlCorporationNames;
+  NameTable ControlCorporationSecondTexts;
+  NameTable ControlRegionNames;
+  NameTable ControlProductNames;
+  NameTable ControlSecurityNames;
+  std::array<std::string, 5> ControlAccountTypeNames;
+};
+
+class DataContext {
+ public:
+  DataContext();
+  virtual ~DataContext();
+  DataContext(const DataContext&) = delete;
+  DataContext& operator=(const DataContext&) = delete;
+
+  // ---- environment -------------------------------------------------------------------------
+  std::filesystem::path AppFolder;
+
+  // Services; the context owns working defaults (system clock, standard generator, no windows)
+  // until the program or a test puts others in place with the setters.
+  IClock& Clock() { return *clock_; }
+  IRandom& Random() { return *random_; }
+  UiHooks& Hooks() { return *hooks_; }
+  void SetClock(IClock* c) { clock_ = c ? c : &systemClock_; }
+  void SetRandom(IRandom* r) { random_ = r ? r : &standardRandom_; }
+  void SetHooks(UiHooks* h) { hooks_ = h ? h : &nullHooks_; }
+
+  // ---- company data slots -------------------------------------------------------------------
+  CompanyData LiveCompany;     // slot 0
+  CompanyData WorkCompany;     // slot 1
+  CompanyData CompareCompany;  // slot 2
+  // Slot by number; throws std::out_of_range for anything but 0, 1 and 2.
+  CompanyData& Slot(int slot);
+
+  // ---- world tables (filled from the general control file) ----------------------------------
+  GeneralControlValues Control;
+  uint8_t NumberOfCorporations = 0;
+  uint8_t NumberOfRegions = 0;
+  uint8_t NumberOfProducts = 0;
+  uint8_t NumberOfAccountTypes = 0;
+  uint8_t StartCase = 0;
+  int16_t BaseYear = 0;
+  uint8_t BourseUpdatesPerDay = 0;
+  uint8_t BalanceType = 0;
+  NameTable CorporationNames;
+  NameTable CorporationSecondTexts;
+  NameTable RegionNames;
+  NameTable ProductNames;
+  NameTable SecurityNames;
+  NameTable AccountTypeNames;
+  std::array<uint8_t, kMaxEntities> ActivityFlags{};
+  // The quoted securities of the world are the live company data's security count.
+  int NumberOfSecurities() const { return LiveCompany.NumberOfSecurities; }
+
+  // Unit display names: 20 characters of name and the picture digit in character 21.
+  NameTable UnitNames;
+
+  // ---- quotations and the price-index schedule ----------------------------------------------
+  std::array<int16_t, 101> ExchangeQuotes{};     // tenths of the money unit
+  std::vector<int16_t> QuoteHistory;              // element 0 unused; grows as days are recorded
+  int32_t QuoteHistoryLength = 0;
+  std::vector<std::array<float, 101>> PriceIndexTable = std::vector<std::array<float, 101>>(101);
+  int16_t PriceTableCount = 0;
+  int16_t PriceTableIndex = 0;
+
+  // ---- settings that the number formatting reads ---------------------------------------------
+  // The main window's "Numerical Settings": true while "Do not round off" is chosen.
+  bool DoNotRoundOff = true;
+
+  // ---- memo fields, written by ParseMemoRecord ----------------------------------------------
+  uint8_t MemoReadFlag = 0;
+  double MemoTime = 0.0;
+  uint8_t MemoSender = 0;
+  std::string MemoRecipients;
+  std::string MemoSubject;
+  std::string MemoBody;
+
+ private:
+  SystemClock systemClock_;
+  StandardRandom standardRandom_;
+  NullUiHooks nullHooks_;
+  IClock* clock_ = &systemClock_;
+  IRandom* random_ = &standardRandom_;
+  UiHooks* hooks_ = &nullHooks_;
+};
+
+}  // namespace krvg

@@ -1,0 +1,217 @@
+#include "data/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace krvg {
+
+namespace fs = std::filesystem;
+
+DataFileError::DataFileError(const fs::path& file, const std::string& fault)
+    : std::runtime_error("\"" + file.string() + "\": " + fault), file_(file) {}
+
+static bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+fs::path ResolveCaseInsensitive(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  fs::path result;
+  bool resolving = true;
+  for (const auto& part : path) {
+    if (!resolving) { result /= part; continue; }
+    fs::path candidate = result.empty() ? part : result / part;
+    if (result.empty() || fs::exists(candidate, ec)) { result = candidate; continue; }
+    bool found = false;
+    if (fs::is_directory(result, ec)) {
+      for (const auto& entry : fs::directory_iterator(result, ec)) {
+        if (EqualNoCase(entry.path().filename().string(), part.string())) {
+          result = entry.path();
+          found = true;
+          break;
+        }
+      }
+    }
+    if (!found) {
+      result = candidate;
+      resolving = false;
+    }
+  }
+  return result;
+}
+
+fs::path GamePath(const fs::path& appFolder, const std::string& relative) {
+  std::string rel = relative;
+  std::replace(rel.begin(), rel.end(), '\\', '/');
+  while (!rel.empty() && rel.front() == '/') rel.erase(rel.begin());
+  return ResolveCaseInsensitive(appFolder / fs::path(rel));
+}
+
+BinaryImage BinaryImage::Load(const fs::path& file) {
+  BinaryImage img;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return img;
+  img.exists_ = true;
+  in.seekg(0, std::ios::end);
+  const auto len = in.tellg();
+  if (len > 0) {
+    img.bytes_.resize(static_cast<size_t>(len));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(img.bytes_.data()), len);
+    if (!in) throw DataFileError(file, "the file cannot be read");
+  }
+  return img;
+}
+
+uint8_t BinaryImage::U8(size_t o) const { return o < bytes_.size() ? bytes_[o] : 0; }
+
+int16_t BinaryImage::I16(size_t o) const {
+  return static_cast<int16_t>(static_cast<uint16_t>(U8(o) | (U8(o + 1) << 8)));
+}
+
+int32_t BinaryImage::I32(size_t o) const {
+  const uint32_t v = static_cast<uint32_t>(U8(o)) | (static_cast<uint32_t>(U8(o + 1)) << 8) |
+                     (static_cast<uint32_t>(U8(o + 2)) << 16) | (static_cast<uint32_t>(U8(o + 3)) << 24);
+  return static_cast<int32_t>(v);
+}
+
+float BinaryImage::F32(size_t o) const {
+  const uint32_t v = static_cast<uint32_t>(I32(o));
+  float f;
+  std::memcpy(&f, &v, sizeof f);
+  return f;
+}
+
+std::string BinaryImage::Text(size_t o, size_t length) const {
+  std::string s(length, '\0');
+  for (size_t i = 0; i < length; ++i) s[i] = static_cast<char>(U8(o + i));
+  return s;
+}
+
+void BinaryImage::EnsureSize(size_t n) {
+  if (bytes_.size() < n) bytes_.resize(n, 0);
+}
+
+void BinaryImage::PutU8(size_t o, uint8_t v) {
+  EnsureSize(o + 1);
+  bytes_[o] = v;
+}
+
+void BinaryImage::PutI16(size_t o, int16_t v) {
+  EnsureSize(o + 2);
+  const auto u = static_cast<uint16_t>(v);
+  bytes_[o] = static_cast<uint8_t>(u & 0xFF);
+  bytes_[o + 1] = static_cast<uint8_t>(u >> 8);
+}
+
+void BinaryImage::PutI32(size_t o, int32_t v) {
+  EnsureSize(o + 4);
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) bytes_[o + static_cast<size_t>(i)] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
+}
+
+void BinaryImage::PutF32(size_t o, float v) {
+  uint32_t u;
+  std::memcpy(&u, &v, sizeof u);
+  PutI32(o, static_cast<int32_t>(u));
+}
+
+void BinaryImage::PutText(size_t o, const std::string& text, size_t length) {
+  EnsureSize(o + length);
+  for (size_t i = 0; i < length; ++i) bytes_[o + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+}
+
+static void ReplaceThroughTwin(const fs::path& file, const char* data, size_t size) {
+  fs::path tmp = file;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) throw DataFileError(file, "the file cannot be written (is its folder missing?)");
+    out.write(data, static_cast<std::streamsize>(size));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      throw DataFileError(file, "the file cannot be written (is the disk full?)");
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    throw DataFileError(file, "the file cannot be replaced");
+  }
+}
+
+void BinaryImage::Save(const fs::path& file) const {
+  ReplaceThroughTwin(file, reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+}
+
+void WriteTextFileAtomic(const fs::path& file, const std::string& content) {
+  ReplaceThroughTwin(file, content.data(), content.size());
+}
+
+// Code page 1252, bytes 128..159 (0 where the code page has no character).
+static constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+static void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string Cp1252ToUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char b : text) {
+    char32_t c = b;
+    if (b >= 0x80 && b < 0xA0) c = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : U'?';
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    char32_t c = 0;
+    size_t n = 1;
+    if (b < 0x80) { c = b; }
+    else if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) { c = ((b & 0x1F) << 6) | (text[i + 1] & 0x3F); n = 2; }
+    else if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
+      c = ((b & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F); n = 3;
+    } else if ((b & 0xF8) == 0xF0 && i + 3 < text.size()) { c = 0x110000; n = 4; }
+    i += n;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { out += static_cast<char>(c); continue; }
+    char mapped = '?';
+    for (size_t k = 0; k < kCp1252High.size(); ++k) {
+      if (kCp1252High[k] == c && c != 0) { mapped = static_cast<char>(0x80 + k); break; }
+    }
+    out += mapped;
+  }
+  return out;
+}
+
+}  // namespace krvg

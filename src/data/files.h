@@ -1,0 +1,79 @@
+// File access for the game's data files: paths under AppFolder (resolved without regard to
+// letter case), little-endian record images, atomic replacement and the code page of the texts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace krvg {
+
+// A data file that cannot be used. The message names the file and the fault.
+class DataFileError : public std::runtime_error {
+ public:
+  DataFileError(const std::filesystem::path& file, const std::string& fault);
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// AppFolder joined with a game path. Game paths may be written with backslashes
+// ("\Files\Company Files\x.krvg"); each existing component is matched without regard to letter
+// case, the rest is taken as written.
+std::filesystem::path GamePath(const std::filesystem::path& appFolder, const std::string& relative);
+
+// Resolves an existing path component by component, ignoring letter case; components that do
+// not exist are kept as given.
+std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);
+
+// The bytes of a binary data file held in memory. Reads past the end give zeros; writes past
+// the end grow the image. Values are little-endian, floats IEEE single.
+class BinaryImage {
+ public:
+  BinaryImage() = default;
+  // Loads the file; a missing file gives an empty image (and exists() false).
+  static BinaryImage Load(const std::filesystem::path& file);
+
+  bool exists() const { return exists_; }
+  size_t size() const { return bytes_.size(); }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+  uint8_t U8(size_t offset) const;
+  int16_t I16(size_t offset) const;
+  int32_t I32(size_t offset) const;
+  float F32(size_t offset) const;
+  std::string Text(size_t offset, size_t length) const;  // raw single-byte characters
+
+  void PutU8(size_t offset, uint8_t v);
+  void PutI16(size_t offset, int16_t v);
+  void PutI32(size_t offset, int32_t v);
+  void PutF32(size_t offset, float v);
+  void PutText(size_t offset, const std::string& text, size_t length);  // blank padded / cut
+  void EnsureSize(size_t n);
+
+  // Writes the image to the file through a ".tmp" twin that then replaces it, so a failed write
+  // leaves the old content. Throws DataFileError.
+  void Save(const std::filesystem::path& file) const;
+
+ private:
+  std::vector<uint8_t> bytes_;
+  bool exists_ = false;
+};
+
+// Records of a fixed length numbered from 1 over a BinaryImage.
+inline size_t RecordOffset(int64_t record, size_t recordLength) {
+  return static_cast<size_t>(record - 1) * recordLength;
+}
+
+// Replaces a text file through its ".tmp" twin. Throws DataFileError.
+void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& content);
+
+// Code page 1252 (the euro sign is byte 128) to UTF-8 and back; characters outside the code page
+// become "?".
+std::string Cp1252ToUtf8(const std::string& text);
+std::string Utf8ToCp1252(const std::string& text);
+
+}  // namespace krvg

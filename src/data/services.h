@@ -1,0 +1,74 @@
+// The few ways in which the game's core reaches the outside world. The program wires real
+// implementations; tests wire fakes (see tests/support).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace krvg {
+
+// Real time. Date serials count days from 30 December 1899 with the time of day as the fraction.
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  // The machine's local date and time as a date serial (what the clock panel shows).
+  virtual double Now() const = 0;
+  // A monotonic reading in seconds; only differences mean anything. Throttles and waits use it,
+  // so a clock change or midnight never freezes them.
+  virtual double MonotonicSeconds() const = 0;
+  // Block the caller for the given number of seconds (tests advance their fake instead).
+  virtual void Sleep(double seconds) = 0;
+};
+
+// One uniform generator on [0, 1) for the whole game.
+class IRandom {
+ public:
+  virtual ~IRandom() = default;
+  virtual double Next() = 0;
+  // Seed afresh from the system timer; deterministic generators may ignore it.
+  virtual void reseedFromClock() = 0;
+};
+
+// What the engine asks of the windows. Every call refers to the window on show; the desktop
+// side forwards it to that window, tests record it. Calls the window on show cannot take are
+// the desktop side's concern, not the engine's.
+class UiHooks {
+ public:
+  virtual ~UiHooks() = default;
+
+  // The Tag of the window on show ("" when none).
+  virtual std::string CurrentFormTag() const = 0;
+
+  // By-name refresh methods of the window on show, with the argument lists the callers pass.
+  virtual void update_display() = 0;
+  virtual void update_display(int16_t distant_control) = 0;
+  virtual void update_display(int16_t distant_control, int16_t Index1) = 0;
+  virtual void UpDateBourse() = 0;
+  virtual void UpdateArrows() = 0;
+  virtual void update_calendar() = 0;
+  virtual void display() = 0;
+
+  // The cash-flow tool window floats beside whatever window is on show; it refreshes after
+  // every live reload while it is visible.
+  virtual void RefreshCashFlowIfVisible() = 0;
+};
+
+// A UiHooks that does nothing: the headless runner and tests that do not care use it.
+class NullUiHooks : public UiHooks {
+ public:
+  std::string CurrentFormTag() const override { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void update_display() override {}
+  void update_display(int16_t) override {}
+  void update_display(int16_t, int16_t) override {}
+  void UpDateBourse() override {}
+  void UpdateArrows() override {}
+  void update_calendar() override {}
+  void display() override {}
+  void RefreshCashFlowIfVisible() override {}
+
+ private:
+  std::string tag_;
+};
+
+}  // namespace krvg

@@ -1,0 +1,92 @@
+// Test doubles for the services the game core reaches the outside through.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/services.h"
+#include "data/system_services.h"
+
+namespace krvg::testing {
+
+// A clock that moves only when a test moves it. Sleep advances it instead of blocking.
+class FakeClock : public IClock {
+ public:
+  explicit FakeClock(double now = 40909.0, double monotonic = 1000.0) : now_(now), mono_(monotonic) {}
+  double Now() const override { return now_; }
+  double MonotonicSeconds() const override { return mono_; }
+  void Sleep(double seconds) override { slept_ += seconds; Advance(seconds); }
+
+  void SetNow(double serial) { now_ = serial; }
+  // Moves both readings on by the given real seconds.
+  void Advance(double seconds) {
+    mono_ += seconds;
+    now_ += seconds / 86400.0;
+  }
+  double sleptTotal() const { return slept_; }
+
+ private:
+  double now_;
+  double mono_;
+  double slept_ = 0.0;
+};
+
+// A repeatable generator: the standard one with a fixed seed, never reseeded from the clock.
+class SeededRandom : public IRandom {
+ public:
+  explicit SeededRandom(uint32_t seed = 1) : inner_(seed) {}
+  double Next() override { ++draws_; return inner_.Next(); }
+  void reseedFromClock() override { ++reseeds_; }
+  int draws() const { return draws_; }
+  int reseeds() const { return reseeds_; }
+
+ private:
+  StandardRandom inner_;
+  int draws_ = 0;
+  int reseeds_ = 0;
+};
+
+// Hands out the values a test scripted, in order; running out fails the test.
+class ScriptedRandom : public IRandom {
+ public:
+  ScriptedRandom() = default;
+  explicit ScriptedRandom(std::vector<double> values) : values_(values.begin(), values.end()) {}
+  void Push(double v) { values_.push_back(v); }
+  double Next() override;
+  void reseedFromClock() override { ++reseeds_; }
+  size_t remaining() const { return values_.size(); }
+  int draws() const { return draws_; }
+  int reseeds() const { return reseeds_; }
+
+ private:
+  std::deque<double> values_;
+  int draws_ = 0;
+  int reseeds_ = 0;
+};
+
+// Records every call the engine makes on the window side, as text: "update_display()",
+// "update_display(1)", "update_display(1,0)", "UpDateBourse()", "CashFlow" and so on.
+class RecordingUiHooks : public UiHooks {
+ public:
+  std::string tag;
+  std::vector<std::string> calls;
+
+  std::string CurrentFormTag() const override { return tag; }
+  void update_display() override { calls.push_back("update_display()"); }
+  void update_display(int16_t a) override { calls.push_back("update_display(" + std::to_string(a) + ")"); }
+  void update_display(int16_t a, int16_t b) override {
+    calls.push_back("update_display(" + std::to_string(a) + "," + std::to_string(b) + ")");
+  }
+  void UpDateBourse() override { calls.push_back("UpDateBourse()"); }
+  void UpdateArrows() override { calls.push_back("UpdateArrows()"); }
+  void update_calendar() override { calls.push_back("update_calendar()"); }
+  void display() override { calls.push_back("display()"); }
+  void RefreshCashFlowIfVisible() override { calls.push_back("CashFlow"); }
+
+  // The calls made to the window on show, without the cash-flow refresh.
+  std::vector<std::string> windowCalls() const;
+  void clear() { calls.clear(); }
+};
+
+}  // namespace krvg::testing
