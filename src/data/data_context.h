@@ -81,6 +81,8 @@ class DataContext {
   NameTable SecurityNames;
   NameTable AccountTypeNames;
   std::array<uint8_t, kMaxEntities> ActivityFlags{};
+  // The logged-in, displayed corporation (1 to NumberOfCorporations); LiveCompany holds its state.
+  uint8_t OwnCorporation = 1;
   // The quoted securities of the world are the live company data's security count.
   int NumberOfSecurities() const { return LiveCompany.NumberOfSecurities; }
 

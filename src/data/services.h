@@ -51,6 +51,20 @@ class UiHooks {
   // The cash-flow tool window floats beside whatever window is on show; it refreshes after
   // every live reload while it is visible.
   virtual void RefreshCashFlowIfVisible() = 0;
+
+  // ---- the heartbeat's occasions ----------------------------------------------------------
+  // The engine says what happened; the desktop side applies the window Tag tests of each
+  // occasion and calls the window on show. Empty here, so hooks that do not care need not
+  // override them.
+  // The first tick of a new game day, before the day's simulation step and due decisions.
+  virtual void NewGameDay() {}
+  // A quotation step has moved the exchange quotations.
+  virtual void QuotationStep() {}
+  // The running quarter has moved on since the previous tick.
+  virtual void QuarterChanged() {}
+  // Every tick while the clock runs, after the game work: the window state, the clock hands,
+  // the badge and overview texts, the main window's closing items and the window icon.
+  virtual void HeartbeatTick() {}
 };
 
 // A UiHooks that does nothing: the headless runner and tests that do not care use it.

@@ -8,7 +8,16 @@ namespace krvg {
 
 class GameContext : public DecisionContext {
  public:
-  // (clock values, BalanceWorkTotals and the other engine state are added by the engine)
+  // ---- game clock ---------------------------------------------------------------------------
+  // The game's date and time as a date serial; 0 only before the clock is first set.
+  double GameDate = 0.0;
+  // The running game quarter: 0 before the first quarter starts, then counted from 1.
+  int16_t CurrentQuarter = 0;
+  // Set once the game date has passed the closing date; nothing in this edition sets it.
+  bool GameClosed = false;
+
+  // (the other clock values, BalanceWorkTotals and the rest of the engine state are added by
+  //  the engine)
 };
 
 }  // namespace krvg

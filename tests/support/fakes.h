@@ -66,7 +66,9 @@ class ScriptedRandom : public IRandom {
 };
 
 // Records every call the engine makes on the window side, as text: "update_display()",
-// "update_display(1)", "update_display(1,0)", "UpDateBourse()", "CashFlow" and so on.
+// "update_display(1)", "update_display(1,0)", "UpDateBourse()", "CashFlow" and so on; the
+// heartbeat's occasions by their names ("NewGameDay", "QuotationStep", "QuarterChanged",
+// "HeartbeatTick").
 class RecordingUiHooks : public UiHooks {
  public:
   std::string tag;
@@ -83,6 +85,10 @@ class RecordingUiHooks : public UiHooks {
   void update_calendar() override { calls.push_back("update_calendar()"); }
   void display() override { calls.push_back("display()"); }
   void RefreshCashFlowIfVisible() override { calls.push_back("CashFlow"); }
+  void NewGameDay() override { calls.push_back("NewGameDay"); }
+  void QuotationStep() override { calls.push_back("QuotationStep"); }
+  void QuarterChanged() override { calls.push_back("QuarterChanged"); }
+  void HeartbeatTick() override { calls.push_back("HeartbeatTick"); }
 
   // The calls made to the window on show, without the cash-flow refresh.
   std::vector<std::string> windowCalls() const;
