@@ -1,0 +1,150 @@
+// The message box, sound and music services and their recording fakes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "app_helper.h"
+#include "platform/fake_services.h"
+#include "platform/game_text.h"
+#include "platform/qt_services.h"
+#include "support/temp_folder.h"
+
+namespace krvg {
+namespace {
+
+TEST(MsgBoxStyle, SplitsIntoButtonsIconAndDefault) {
+  const int style = vbYesNo + vbQuestion + vbDefaultButton2;
+  EXPECT_EQ(MsgBoxButtons(style), vbYesNo);
+  EXPECT_EQ(MsgBoxIcon(style), vbQuestion);
+  EXPECT_EQ(MsgBoxDefaultButton(style), 2);
+  EXPECT_EQ(MsgBoxDefaultAnswer(style), vbNo);
+  EXPECT_EQ(MsgBoxDefaultAnswer(vbYesNo + vbQuestion), vbYes);
+  EXPECT_EQ(MsgBoxDefaultAnswer(vbOKCancel), vbOK);
+  EXPECT_EQ(MsgBoxDefaultAnswer(vbOKOnly + vbCritical + vbMsgBoxSetForeground), vbOK);
+  EXPECT_EQ(MsgBoxDefaultAnswer(vbYesNoCancel + vbDefaultButton3), vbCancel);
+  // A default button beyond the set falls back to the first button.
+  EXPECT_EQ(MsgBoxDefaultAnswer(vbOKOnly + vbDefaultButton2), vbOK);
+}
+
+TEST(FakeMessageBox, ReturnsScriptedAnswersAndRecordsTheBox) {
+  FakeMessageBox box;
+  box.ScriptAnswer(vbYes);
+  box.ScriptAnswer(vbCancel);
+  EXPECT_EQ(box.MsgBox("You are now about to leave KRVG.", vbYesNo + vbQuestion + vbDefaultButton2,
+                       "Closing KRVG"),
+            vbYes);
+  EXPECT_EQ(box.MsgBox("Resolution", vbOKCancel, "Screen Resolution"), vbCancel);
+  // Script used up: the default button answers.
+  EXPECT_EQ(box.MsgBox("Are you really sure?", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Memo"),
+            vbNo);
+
+  ASSERT_EQ(box.Count(), 3u);
+  const MessageBoxCall& first = box.Calls()[0];
+  EXPECT_EQ(first.Title, "Closing KRVG");
+  EXPECT_EQ(first.Prompt, "You are now about to leave KRVG.");
+  EXPECT_EQ(first.Icon, vbQuestion);
+  EXPECT_EQ(first.Buttons, vbYesNo);
+  EXPECT_EQ(first.DefaultButton, 2);
+  EXPECT_EQ(first.Answer, vbYes);
+  EXPECT_EQ(box.Calls()[1].Icon, 0);
+  EXPECT_EQ(box.Last().Answer, vbNo);
+}
+
+TEST(FakeMessageBox, LetsTheGameGoOnWhileTheBoxIsOpen) {
+  FakeMessageBox box;
+  int ticks = 0;
+  box.WhileOpen = [&](const MessageBoxCall& call) {
+    EXPECT_EQ(call.Title, "Execute Transport");
+    ++ticks;
+  };
+  box.MsgBox("Are you really sure?", vbYesNo + vbQuestion, "Execute Transport");
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(SoundPlayer, MissingFilePlaysNothingAndRaisesNothing) {
+  test::EnsureApp();
+  testing::TempFolder folder;
+  QtSoundPlayer player(folder.path());
+  EXPECT_NO_THROW(player.PlaySound(6));
+  EXPECT_NO_THROW(player.PlaySound(11));
+  EXPECT_EQ(SoundEffectPath(folder.path(), 11), folder.path() / "s11.krvg");
+}
+
+TEST(SoundPlayer, DamagedFileRaisesNothing) {
+  test::EnsureApp();
+  testing::TempFolder folder;
+  std::ofstream(folder.path() / "s4.krvg") << "not a sound";
+  QtSoundPlayer player(folder.path());
+  EXPECT_NO_THROW(player.PlaySound(4));
+  EXPECT_NO_THROW(player.PlaySound(4));  // again: cuts the first one off
+}
+
+TEST(MusicPlayer, MissingFileCountsAsStopped) {
+  test::EnsureApp();
+  testing::TempFolder folder;
+  QtMusicPlayer music;
+  EXPECT_EQ(music.Mode(), kMciModeStop);
+  music.Open(folder.path() / "s12.krvg");
+  music.Play();
+  EXPECT_EQ(music.Mode(), kMciModeStop);
+  music.Close();
+  EXPECT_EQ(music.Mode(), kMciModeStop);
+}
+
+TEST(FakeMusicPlayer, PlaysAnExistingFileUntilItEnds) {
+  testing::TempFolder folder;
+  std::ofstream(folder.path() / "s12.krvg") << "RIFF";
+  FakeMusicPlayer music;
+  music.Open(folder.path() / "s12.krvg");
+  music.Play();
+  EXPECT_EQ(music.Mode(), kMciModePlay);
+  music.FinishMusic();
+  EXPECT_EQ(music.Mode(), kMciModeStop);
+  music.Open(folder.path() / "missing.krvg");
+  music.Play();
+  EXPECT_EQ(music.Mode(), kMciModeStop);
+  EXPECT_EQ(music.Commands.back(), "Play");
+}
+
+TEST(Cursor, RealPointerKeepsTheLastSetting) {
+  test::EnsureApp();
+  QtCursor cursor;
+  cursor.SetMousePointer(vbHourglass);
+  EXPECT_EQ(cursor.MousePointer(), vbHourglass);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  cursor.SetMousePointer(vbArrow);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  cursor.SetMousePointer(vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(FakeServices, BundleOnTheTestScreen) {
+  FakePlatformServices fakes;
+  PlatformServices services = fakes.Services();
+  EXPECT_EQ(services.Screen.Width(), 1366 * 15);
+  services.Sound.PlaySound(9);
+  services.Cursor.SetMousePointer(vbHourglass);
+  services.Cursor.SetMousePointer(vbArrow);
+  services.Exit.EndProgram(3);
+  services.Exit.EndProgram(0);
+  EXPECT_EQ(fakes.Sound.Played, std::vector<int>{9});
+  EXPECT_EQ(fakes.Cursor.History, (std::vector<int>{vbHourglass, vbArrow}));
+  EXPECT_EQ(fakes.Exit.Status, 3);
+  EXPECT_EQ(fakes.Exit.Calls, 2);
+}
+
+TEST(GameText, CodePageTextsAndSourceTextsBothShowRight) {
+  const std::string cp1252 = std::string("\x80") + "50,000,000";
+  EXPECT_EQ(GameTextToQString(cp1252), QString::fromUtf8("€50,000,000"));
+  EXPECT_EQ(GameTextToQString("€43,000,000"), QString::fromUtf8("€43,000,000"));
+  EXPECT_EQ(GameTextToQString("plain"), "plain");
+  EXPECT_EQ(QStringToGameText(QString::fromUtf8("€1")), std::string("\x80") + "1");
+  // A text cut inside a multi-byte character is not UTF-8: taken byte by byte.
+  EXPECT_EQ(GameTextToQString(std::string("a\xC3")).size(), 2);
+}
+
+}  // namespace
+}  // namespace krvg
