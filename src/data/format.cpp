@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -42,10 +43,10 @@ Decimal FromDouble(double x, int significant) {
   }
   if (x == 0.0) return d;
   d.negative = x < 0;
+  // to_chars, unlike printf, ignores the machine's locale: "d.ddddde+XX".
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
-  // buf: "d.ddddde+XX"
-  std::string s(buf);
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, significant - 1);
+  std::string s(buf, res.ptr);
   const size_t e = s.find('e');
   for (size_t i = 0; i < e; ++i) {
     if (std::isdigit(static_cast<unsigned char>(s[i]))) d.digits.push_back(s[i]);
