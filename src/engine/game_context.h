@@ -3,6 +3,7 @@
 #pragma once
 
 #include "decisions/decision_context.h"
+#include "engine/accounting.h"
 
 namespace krvg {
 
@@ -16,8 +17,11 @@ class GameContext : public DecisionContext {
   // Set once the game date has passed the closing date; nothing in this edition sets it.
   bool GameClosed = false;
 
-  // (the other clock values, BalanceWorkTotals and the rest of the engine state are added by
-  //  the engine)
+  // ---- accounting ---------------------------------------------------------------------------
+  // The balance-sheet and tax figures of the copy of the company data last computed.
+  BalanceTotals BalanceWorkTotals;
+
+  // (the other clock values and the rest of the engine state are added by the engine)
 };
 
 }  // namespace krvg
