@@ -1,5 +1,6 @@
 #include "data/dates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -46,8 +47,11 @@ Civil CivilFromDays(int64_t z) {
 }
 
 // The serial rounded to the nearest whole second, as a count of seconds from day 0.
+// Serials beyond a billion days either way (no game date comes near) are held at that bound so
+// that every part stays a plain number.
 int64_t TotalSeconds(double serial) {
   if (!std::isfinite(serial)) return 0;
+  serial = std::clamp(serial, -1e9, 1e9);
   return static_cast<int64_t>(std::llround(serial * static_cast<double>(kSecondsPerDay)));
 }
 

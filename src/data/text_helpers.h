@@ -31,7 +31,8 @@ T MinOf(T a, T b) { return a < b ? a : b; }
 // The value of the leading numeral of a text: blanks (spaces, tabs, line breaks) are skipped
 // wherever they stand, then an optional sign, digits with one optional point and an optional
 // exponent (E or D). 0 when there is no numeral. Val("1 2.5x") is 12.5, Val(".5") is 0.5,
-// Val("1,5") is 1.
+// Val("1,5") is 1. The game has no hexadecimal or octal entries, so "&H" reads as no
+// numeral; a numeral too large for a double gives 0.
 double Val(const std::string& text);
 // Val after every "," became "." (amounts typed with a decimal comma).
 double ValDecimalComma(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace krvg {
 namespace {
 
@@ -72,6 +74,13 @@ TEST(DateParts, TimeOfDayRoundsToTheSecond) {
   EXPECT_EQ(Month(DateSerial(2012, 1, 31) + 0.999999999), 2);
   EXPECT_EQ(DayOf(40909.99999999), 40910);
   EXPECT_EQ(DayOf(40909.7), 40909);
+}
+
+TEST(DateParts, AbsurdSerialsStayNumbers) {
+  EXPECT_EQ(Year(std::nan("")), 1899);
+  EXPECT_GT(Year(1e300), 2000000);
+  EXPECT_LT(Year(-1e300), -2000000);
+  EXPECT_EQ(Hour(HUGE_VAL), 0);
 }
 
 TEST(TimeSerial, CarriesAndYieldsFractionOfADay) {
