@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <QPalette>
+#include <QWidget>
+
 namespace krvg {
 
 namespace {
@@ -49,6 +52,27 @@ QColor VbColorToQColor(VbColor value) {
 
 VbColor QColorToVbColor(const QColor& color) {
   return VbRGB(color.red(), color.green(), color.blue());
+}
+
+void SetWidgetBackColor(QWidget* widget, VbColor value) {
+  if (widget == nullptr) return;
+  QPalette p = widget->palette();
+  const QColor color = VbColorToQColor(value);
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Base, color);
+  p.setColor(QPalette::Button, color);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
+}
+
+void SetWidgetForeColor(QWidget* widget, VbColor value) {
+  if (widget == nullptr) return;
+  QPalette p = widget->palette();
+  const QColor color = VbColorToQColor(value);
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::Text, color);
+  p.setColor(QPalette::ButtonText, color);
+  widget->setPalette(p);
 }
 
 }  // namespace krvg

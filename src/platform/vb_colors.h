@@ -10,6 +10,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace krvg {
 
 // A raw colour value. The game's Long colours are signed (&H8000000F& reads -2147483633); take
@@ -54,5 +56,9 @@ QColor VbColorToQColor(VbColor value);
 
 // The plain colour value of a QColor (never a system colour).
 VbColor QColorToVbColor(const QColor& color);
+
+// A control's BackColor (filled behind it) and ForeColor (its text), from raw values.
+void SetWidgetBackColor(QWidget* widget, VbColor value);
+void SetWidgetForeColor(QWidget* widget, VbColor value);
 
 }  // namespace krvg

@@ -1,0 +1,40 @@
+#include "platform/pictures.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "data/files.h"
+
+namespace krvg {
+
+QImage LoadImageFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path resolved = ResolveCaseInsensitive(file);
+  if (!std::filesystem::is_regular_file(resolved, ec)) return QImage();
+  QImageReader reader(QString::fromStdString(resolved.string()));
+  reader.setDecideFormatFromContent(true);
+  QImage image = reader.read();
+  return image;  // null when the content is no picture
+}
+
+QPixmap LoadPictureFile(const std::filesystem::path& file) {
+  const QImage image = LoadImageFile(file);
+  if (image.isNull()) return QPixmap();
+  return QPixmap::fromImage(image);
+}
+
+std::filesystem::path DesignPicturePath(const std::filesystem::path& appFolder, const std::string& name) {
+  return appFolder / "Images" / (name + ".png");
+}
+
+QPixmap LoadDesignPicture(const std::filesystem::path& appFolder, const std::string& name) {
+  return LoadPictureFile(DesignPicturePath(appFolder, name));
+}
+
+bool SavePictureFile(const QPixmap& picture, const std::filesystem::path& file) {
+  if (picture.isNull()) return false;
+  QImageWriter writer(QString::fromStdString(file.string()), "png");
+  return writer.write(picture.toImage());
+}
+
+}  // namespace krvg
