@@ -155,7 +155,20 @@ static void ReplaceThroughTwin(const fs::path& file, const char* data, size_t si
 }
 
 void BinaryImage::Save(const fs::path& file) const {
-  ReplaceThroughTwin(file, reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+  // Record files are overwritten in place, record by record as the game has always written them:
+  // the image already holds the file's old tail, so nothing is lost, and replacing the file by a
+  // rename would make the file system flush it on every save (several a second in play).
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
+  if (!out) throw DataFileError(file, "the file cannot be written (is its folder missing?)");
+  out.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  out.flush();
+  if (!out) throw DataFileError(file, "the file cannot be written (is the disk full?)");
+  out.close();
+  // An image built afresh (not loaded) replaces the whole file.
+  std::error_code ec;
+  if (fs::file_size(file, ec) > bytes_.size() && !ec) fs::resize_file(file, bytes_.size(), ec);
+  if (ec) throw DataFileError(file, "the file cannot be shortened");
 }
 
 void WriteTextFileAtomic(const fs::path& file, const std::string& content) {

@@ -54,8 +54,8 @@ class BinaryImage {
   void PutText(size_t offset, const std::string& text, size_t length);  // blank padded / cut
   void EnsureSize(size_t n);
 
-  // Writes the image to the file through a ".tmp" twin that then replaces it, so a failed write
-  // leaves the old content. Throws DataFileError.
+  // Writes the image over the file (created when missing). The image holds the whole file, so
+  // records it did not change are written back unchanged. Throws DataFileError.
   void Save(const std::filesystem::path& file) const;
 
  private:
