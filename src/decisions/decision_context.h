@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/data_context.h"
+#include "decisions/decision_model.h"
 #include "decisions/parameter_tables.h"
 
 namespace krvg {
@@ -13,8 +14,13 @@ class DecisionContext : public DataContext {
   ParameterTables Params;
 
   // ---- decision model ---------------------------------------------------------------------
-  // (pending lists, DecisionQueue, ApplicationsForApproval and the current-decision records
-  //  are added by the decision model)
+  // The pending lists, DecisionQueue, ApplicationsForApproval and the current-decision records.
+  DecisionModel Decisions;
+
+  // ---- game time ---------------------------------------------------------------------------
+  // The game's date and time as a date serial; 0 only before the clock is first set. The game
+  // clock moves it; the intake dates every decision by it.
+  double GameDate = 0.0;
 };
 
 }  // namespace krvg

@@ -10,8 +10,7 @@ namespace krvg {
 class GameContext : public DecisionContext {
  public:
   // ---- game clock ---------------------------------------------------------------------------
-  // The game's date and time as a date serial; 0 only before the clock is first set.
-  double GameDate = 0.0;
+  // (GameDate lives in DecisionContext: the intake dates every decision by it)
   // The running game quarter: 0 before the first quarter starts, then counted from 1.
   int16_t CurrentQuarter = 0;
   // Set once the game date has passed the closing date; nothing in this edition sets it.
