@@ -313,6 +313,14 @@ void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporati
   if (period == kLivePeriod) RefreshWindowOnShow(ctx);
 }
 
+void ReadCompanyFileHeader(const DataContext& ctx, int period, int corporation, CompanyData& into) {
+  const auto path = CompanyFilePath(ctx, period, corporation);
+  const BinaryImage img = BinaryImage::Load(path);
+  const Counts c = ReadHeaderCounts(img, path);
+  const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
+  ReadHeader(img, into, L);
+}
+
 void RefreshWindowOnShow(DataContext& ctx) {
   UiHooks& hooks = ctx.Hooks();
   std::string tag = hooks.CurrentFormTag();

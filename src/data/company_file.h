@@ -47,6 +47,10 @@ void ReadCompanyFile(DataContext& ctx, int slot, int period, int corporation);
 void WriteCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporation, const std::string& blockCodes);
 void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporation, const std::string& blockCodes);
 
+// Only the counts, id lists and masks of a company data file, into a CompanyData of the caller's:
+// no slot changes and no window is refreshed. Raises DataFileError as the other reads do.
+void ReadCompanyFileHeader(const DataContext& ctx, int period, int corporation, CompanyData& into);
+
 // Every block code from "#" to "n" in order: what the intake names when it changes a count.
 std::string AllBlockCodes();
 

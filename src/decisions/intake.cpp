@@ -1,0 +1,226 @@
+#include "decisions/intake.h"
+
+#include <cfloat>
+#include <cmath>
+#include <system_error>
+
+#include "data/company_file.h"
+#include "data/vb.h"
+
+namespace krvg {
+
+// ---- IntakeCall ---------------------------------------------------------------------------------
+
+IntakeCall::IntakeCall(DecisionContext& ctx, const DecisionValues& values)
+    : ctx_(ctx), values_(values), model_(std::make_unique<DecisionModel>(ctx.Decisions)) {}
+
+IntakeCall::~IntakeCall() = default;
+
+void IntakeCall::LoadBlocks(const std::string& blockCodes) {
+  if (blockCodes.empty()) return;
+  ReadCompanyFileBlocks(ctx_, kWorkSlot, kLivePeriod, Corporation(), blockCodes);
+  blockCodes_ += blockCodes;
+}
+
+void IntakeCall::LoadWholeFile() {
+  ReadCompanyFile(ctx_, kWorkSlot, kLivePeriod, Corporation());
+  wholeFile_ = true;
+}
+
+DecisionFileImage& IntakeCall::File(DecisionFile file) {
+  auto it = files_.find(file);
+  if (it == files_.end()) {
+    StagedFile s;
+    DecisionFileImage img = DecisionFileImage::Load(ctx_, file, Corporation());
+    s.before = img.image();
+    s.path = img.path();
+    s.after = std::move(img);
+    it = files_.emplace(file, std::move(s)).first;
+  }
+  if (!it->second.after) {
+    // Deleted earlier in this call: it starts again empty.
+    it->second.after = DecisionFileImage(file, it->second.path, BinaryImage());
+  }
+  return *it->second.after;
+}
+
+void IntakeCall::DeleteFile(DecisionFile file) {
+  File(file);
+  files_[file].after.reset();
+}
+
+void IntakeCall::Queue(float date, int code, int listIndex) {
+  AppendQueueEntry(*model_, date, code, Corporation(), listIndex);
+}
+
+double IntakeCall::Value(int i) const {
+  if (i < 1 || i > 8) throw std::out_of_range("a decision has the values a1 to a8");
+  return values_.a[static_cast<size_t>(i - 1)];
+}
+
+namespace {
+
+std::string Named(int i, const char* what) { return std::string(what) + " (a" + std::to_string(i) + ")"; }
+
+}  // namespace
+
+int16_t IntakeCall::Integer(int i, const char* what) const {
+  const double x = Value(i);
+  const double r = std::isnan(x) ? x : Round(x);
+  if (!(r >= -32768.0 && r <= 32767.0)) Refuse(Named(i, what) + " must be a whole number from -32768 to 32767");
+  return static_cast<int16_t>(r);
+}
+
+uint8_t IntakeCall::Byte(int i, const char* what) const {
+  const double x = Value(i);
+  const double r = std::isnan(x) ? x : Round(x);
+  if (!(r >= 0.0 && r <= 255.0)) Refuse(Named(i, what) + " must be a whole number from 0 to 255");
+  return static_cast<uint8_t>(r);
+}
+
+int32_t IntakeCall::Long(int i, const char* what) const {
+  const double x = Value(i);
+  const double r = std::isnan(x) ? x : Round(x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) Refuse(Named(i, what) + " does not fit a 32-bit whole number");
+  return static_cast<int32_t>(r);
+}
+
+float IntakeCall::Single(int i, const char* what) const {
+  const double x = Value(i);
+  if (!std::isfinite(x) || std::fabs(x) > FLT_MAX) Refuse(Named(i, what) + " is not a number that fits a single");
+  return static_cast<float>(x);
+}
+
+void IntakeCall::Unit(int u) const {
+  if (u < 0 || u >= ctx_.WorkCompany.NumberOfUnits)
+    Refuse("the corporation has no unit " + std::to_string(u + 1));
+}
+
+void IntakeCall::Market(int m) const {
+  if (m < 0 || m >= ctx_.WorkCompany.NumberOfMarkets)
+    Refuse("the corporation has no market " + std::to_string(m + 1));
+}
+
+void IntakeCall::Product(int p) const {
+  if (p < 0 || p >= ctx_.WorkCompany.NumberOfAdoptedProducts)
+    Refuse("the corporation has no product in position " + std::to_string(p + 1));
+}
+
+void IntakeCall::Region(int r) const {
+  if (r < 0 || r >= ctx_.NumberOfRegions || r >= kMaxEntities) Refuse("there is no region " + std::to_string(r));
+}
+
+void IntakeCall::CatalogueProduct(int p) const {
+  if (p < 0 || p >= ctx_.NumberOfProducts || p >= kMaxEntities) Refuse("there is no product " + std::to_string(p));
+}
+
+void IntakeCall::Refuse(const std::string& why) const { throw IntakeRefusal(why); }
+
+namespace {
+
+// Puts a file back as it was before the call: its old bytes, or no file when there was none.
+void PutBack(const std::filesystem::path& path, const BinaryImage& before) {
+  if (before.exists()) {
+    before.Save(path);
+  } else {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+}
+
+}  // namespace
+
+void IntakeCall::Commit() {
+  const bool writesCompany = wholeFile_ || !blockCodes_.empty();
+  const auto companyPath = CompanyFilePath(ctx_, kLivePeriod, Corporation());
+  const BinaryImage companyBefore = writesCompany ? BinaryImage::Load(companyPath) : BinaryImage();
+
+  std::vector<const StagedFile*> written;
+  bool companyWritten = false;
+  try {
+    for (auto& [file, staged] : files_) {
+      written.push_back(&staged);  // before the write: a half-done save is put back too
+      if (staged.after) {
+        staged.after->Save();
+      } else {
+        std::error_code ec;
+        std::filesystem::remove(staged.path, ec);
+        if (ec) throw DataFileError(staged.path, "the file cannot be deleted: " + ec.message());
+      }
+    }
+    if (writesCompany) {
+      companyWritten = true;
+      if (wholeFile_)
+        WriteCompanyFile(ctx_, kWorkSlot, kLivePeriod, Corporation());
+      else
+        WriteCompanyFileBlocks(ctx_, kWorkSlot, kLivePeriod, Corporation(), blockCodes_);
+    }
+  } catch (...) {
+    // Best effort: a disk that refused one write may refuse the repair as well.
+    try {
+      if (companyWritten) PutBack(companyPath, companyBefore);
+    } catch (...) {
+    }
+    for (const StagedFile* s : written) {
+      try {
+        PutBack(s->path, s->before);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  ctx_.Decisions = std::move(*model_);
+}
+
+// ---- dispatch -----------------------------------------------------------------------------------
+
+IntakeHandler IntakeHandlerOf(int kind) {
+  switch (kind) {
+    case 0: case 1: case 9: case 10: case 11: return IntakeStructuralDecision;
+    case 2: case 3: case 4: case 5: return IntakeMarketDecision;
+    default: return FinanceIntakeHandler(kind);
+  }
+}
+
+IntakeResult SubmitDecision(DecisionContext& ctx, const DecisionValues& values) {
+  IntakeResult result;
+  const int c = values.corporation;
+  if (c < 1 || c > ctx.NumberOfCorporations || c >= kMaxEntities) {
+    result.refusal = "there is no corporation " + std::to_string(c);
+    return result;
+  }
+  const IntakeHandler handler = IntakeHandlerOf(values.kind);
+  if (!handler) {
+    result.refusal = "there is no decision of kind " + std::to_string(values.kind);
+    return result;
+  }
+  // The working copy is put back on any failure; it may hold a report's period.
+  const auto workBefore = std::make_unique<CompanyData>(ctx.WorkCompany);
+  try {
+    IntakeCall call(ctx, values);
+    handler(call);
+    call.Commit();
+    result.accepted = true;
+  } catch (const std::exception& e) {
+    ctx.WorkCompany = *workBefore;
+    result.refusal = e.what();
+  } catch (...) {
+    ctx.WorkCompany = *workBefore;
+    result.refusal = "the decision could not be taken";
+  }
+  return result;
+}
+
+IntakeResult SubmitDecision(DecisionContext& ctx, int corporation, int kind, double a1, double a2, double a3,
+                            double a4, double a5, double a6, double a7, double a8, const std::string& s1,
+                            const std::string& s2) {
+  DecisionValues v;
+  v.corporation = corporation;
+  v.kind = kind;
+  v.a = {a1, a2, a3, a4, a5, a6, a7, a8};
+  v.s1 = s1;
+  v.s2 = s2;
+  return SubmitDecision(ctx, v);
+}
+
+}  // namespace krvg

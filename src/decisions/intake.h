@@ -1,0 +1,169 @@
+// SubmitDecision: the one entry through which every decision enters the game.
+//
+// For one corporation and one decision the intake loads the company data blocks the kind touches
+// into WorkCompany, books what the decision changes at once, appends the record to the kind's
+// decision file, to the corporation's pending list and an entry to DecisionQueue, and writes the
+// blocks back to the corporation's live company data file.
+//
+// A submit is all or nothing. Every change is staged first: decision files as images in memory,
+// the pending lists and the queue in a copy of the decision model. Only when the whole kind has
+// been worked out are the decision files and the company data file written, and only when those
+// writes have succeeded does the staged model replace the game's. A refused decision, a damaged
+// file or any other fault leaves the files, the lists, the queue and WorkCompany as they were, and
+// the result says why. The intake shows no message; the windows do.
+//
+// ---- Adding kinds ----------------------------------------------------------------------------
+// A kind is handled by a function `void Handler(IntakeCall& in)`. The structural, market,
+// production, material and shipment kinds are dispatched in intake.cpp. Every other kind (12 to
+// 19, 30, 100, 157, 197) is asked of FinanceIntakeHandler(kind), defined in intake_finance.cpp:
+// return the handler of the kind there, or nullptr for a kind that is not one of them.
+// Inside a handler, in the order the kind needs:
+//   in.LoadBlocks("nN");                    // read blocks into WorkCompany; written back at the end
+//   in.LoadWholeFile();                     // or the whole live file, written whole at the end
+//   in.Work()                               // WorkCompany, to read and book
+//   in.Byte(1, "unit"), in.Single(2, ...)   // a1..a8 converted; a value that does not fit refuses
+//   in.Unit(u), in.Market(m), in.Product(p) // refuse positions the corporation does not have
+//   in.AppendToFile(DecisionFile::Improvement, record)       // staged append, returns new count
+//   in.File(DecisionFile::...)              // the staged image, to read or rewrite records
+//   in.DeleteFile(DecisionFile::Structural) // the file is gone after a successful submit
+//   int k = in.AppendPending(in.Model().ImprovementDecisions, record);
+//   in.Queue(float(record.EffectiveDay), 12, k);
+//   in.Model().ApplicationsForApproval.push_back(...)  // any other change of the staged model
+//   in.Refuse("why");                       // throws; nothing of the call remains
+// in.GameDate() is the game date; in.Corporation() and in.Kind() what was passed.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "decisions/decision_context.h"
+#include "decisions/decision_model.h"
+#include "decisions/queue.h"
+
+namespace krvg {
+
+// The twelve values of a submit: corporation, kind, a1 to a8, s1, s2.
+struct DecisionValues {
+  int corporation = 0;
+  int kind = 0;
+  std::array<double, 8> a{};  // a1 at a[0]
+  std::string s1;
+  std::string s2;
+};
+
+struct IntakeResult {
+  bool accepted = false;
+  std::string refusal;  // why the decision was not taken, when it was not
+  explicit operator bool() const { return accepted; }
+};
+
+IntakeResult SubmitDecision(DecisionContext& ctx, const DecisionValues& values);
+IntakeResult SubmitDecision(DecisionContext& ctx, int corporation, int kind, double a1 = 0, double a2 = 0,
+                            double a3 = 0, double a4 = 0, double a5 = 0, double a6 = 0, double a7 = 0,
+                            double a8 = 0, const std::string& s1 = {}, const std::string& s2 = {});
+
+// Thrown by IntakeCall::Refuse; SubmitDecision turns it into a refused result.
+class IntakeRefusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One submit in progress: the values, the staged changes and the helpers a kind's handler uses.
+class IntakeCall {
+ public:
+  IntakeCall(DecisionContext& ctx, const DecisionValues& values);
+  ~IntakeCall();
+  IntakeCall(const IntakeCall&) = delete;
+  IntakeCall& operator=(const IntakeCall&) = delete;
+
+  DecisionContext& ctx() { return ctx_; }
+  const DecisionValues& values() const { return values_; }
+  int Corporation() const { return values_.corporation; }
+  int Kind() const { return values_.kind; }
+  double GameDate() const { return ctx_.GameDate; }
+  const ParameterTables& Params() const { return ctx_.Params; }
+
+  // ---- company data ----------------------------------------------------------------------
+  CompanyData& Work() { return ctx_.WorkCompany; }
+  // Reads the counts, id lists, masks and the named blocks of the corporation's live company
+  // data file into WorkCompany; the same blocks are written back when the submit succeeds.
+  void LoadBlocks(const std::string& blockCodes);
+  // Reads the whole live file into WorkCompany; the whole of WorkCompany is written back.
+  void LoadWholeFile();
+  const std::string& BlockCodes() const { return blockCodes_; }
+
+  // ---- decision files (staged; saved only when the submit succeeds) ----------------------
+  DecisionFileImage& File(DecisionFile file);
+  template <typename R>
+  int AppendToFile(DecisionFile file, const R& record, int n = 1) {
+    try {
+      return File(file).Append(record, n);
+    } catch (const std::overflow_error& e) {
+      Refuse(e.what());
+    }
+  }
+  void DeleteFile(DecisionFile file);
+
+  // ---- pending lists and queue (of the staged model) -------------------------------------
+  DecisionModel& Model() { return *model_; }
+  template <typename R>
+  int AppendPending(PendingList<R>& list, const R& record) {
+    return AppendPendingRecord(list, Corporation(), record);
+  }
+  void Queue(float date, int code, int listIndex);
+
+  // ---- the values a1..a8 (i from 1), converted as the fields that take them --------------
+  // A position or number held in a byte: through a 16-bit whole number (a half to even).
+  uint8_t Byte(int i, const char* what) const;
+  int16_t Integer(int i, const char* what) const;  // CInt
+  int32_t Long(int i, const char* what) const;     // CLng
+  float Single(int i, const char* what) const;
+  double Value(int i) const;
+
+  // Refuse a position the corporation's WorkCompany does not hold (loaded blocks first).
+  void Unit(int u) const;
+  void Market(int m) const;
+  void Product(int p) const;
+  // A region or catalogue product of the world.
+  void Region(int r) const;
+  void CatalogueProduct(int p) const;
+
+  [[noreturn]] void Refuse(const std::string& why) const;
+
+  // Used by SubmitDecision: write the staged files and the company data, then hand over the
+  // model. Throws when a write fails, having put back whatever it had written.
+  void Commit();
+
+ private:
+  struct StagedFile {
+    BinaryImage before;
+    std::optional<DecisionFileImage> after;  // nullopt: the file is deleted
+    std::filesystem::path path;
+  };
+
+  DecisionContext& ctx_;
+  const DecisionValues& values_;
+  std::unique_ptr<DecisionModel> model_;
+  std::string blockCodes_;
+  bool wholeFile_ = false;
+  std::map<DecisionFile, StagedFile> files_;
+};
+
+using IntakeHandler = void (*)(IntakeCall&);
+
+// The handler of a kind, or nullptr when the intake has none.
+IntakeHandler IntakeHandlerOf(int kind);
+
+// Kinds 12 to 19, 30, 100, 157 and 197 (intake_finance.cpp).
+IntakeHandler FinanceIntakeHandler(int kind);
+
+// The structural, market, production, material and shipment kinds.
+void IntakeStructuralDecision(IntakeCall& in);   // 0, 1, 9, 10, 11
+void IntakeMarketDecision(IntakeCall& in);       // 2, 3, 4, 5
+
+}  // namespace krvg
