@@ -67,20 +67,24 @@ TEST_F(IntakeFrameTest, ADamagedDecisionFileIsNamedAndNothingIsBooked) {
   ExpectUnchanged(s);
 }
 
-TEST_F(IntakeFrameTest, ACompanyFileThatCannotBeWrittenTakesTheDecisionFileBackWithIt) {
+TEST_F(IntakeFrameTest, ACompanyFileThatCannotBeWrittenTakesTheDecisionFilesBackWithIt) {
   ASSERT_TRUE(Submit(0, 2, 3));
   const Snapshot s = Take();
-  // The live file cannot be replaced: its ".tmp" twin is in the way.
-  const fs::path blocker = LivePath().string() + ".tmp";
-  fs::create_directories(blocker / "x");
-  const IntakeResult r = Submit(1, 2, 2);
-  fs::remove_all(blocker);
-  EXPECT_FALSE(r);
-  ExpectUnchanged(s);
-  // And a price decision, which writes no company data, still goes through.
-  fs::create_directories(blocker / "x");
-  EXPECT_TRUE(Submit(2, 0, 0, 1900.0));
-  fs::remove_all(blocker);
+  DecisionValues v;
+  v.corporation = 1;
+  v.kind = 0;
+  IntakeCall call(ctx, v);
+  call.LoadBlocks("$");
+  call.AppendToFile(DecisionFile::Structural, StructuralDecisionRecord{});
+  call.AppendToFile(DecisionFile::Prices, MarketDecisionRecord{});  // a file that did not exist
+  call.Queue(41010.0f, 0, call.AppendPending(call.Model().StructuralDecisions, StructuralDecisionRecord{}));
+  call.Work().NumberOfUnits = 30;  // counts no company file can hold: the company write fails
+  EXPECT_THROW(call.Commit(), DataFileError);
+  ctx.WorkCompany = CompanyData{};
+  EXPECT_EQ(Bytes(LivePath()), s.live);
+  EXPECT_EQ(Bytes(FilePath(DecisionFile::Structural)), s.structural);
+  EXPECT_FALSE(fs::exists(FilePath(DecisionFile::Prices)));
+  EXPECT_TRUE(model() == s.model);
 }
 
 TEST_F(IntakeFrameTest, AMissingDecisionFileIsCreatedByTheFirstDecision) {
