@@ -165,5 +165,13 @@ IntakeHandler FinanceIntakeHandler(int kind);
 // The structural, market, production, material and shipment kinds.
 void IntakeStructuralDecision(IntakeCall& in);   // 0, 1, 9, 10, 11
 void IntakeMarketDecision(IntakeCall& in);       // 2, 3, 4, 5
+void IntakeProductionOrder(IntakeCall& in);      // 6
+void IntakeCancelProductionOrder(IntakeCall& in);// 65
+void IntakeMaterialDecision(IntakeCall& in);     // 7
+
+// The day materials moved between two units arrive when the move is decided at the game date:
+// Round(Int(GameDate) + MaterialTariff(source region, 3 x receiving region + 2)). The production
+// window shows the same day in its preview.
+int32_t MaterialMoveDueDay(const DecisionContext& ctx, int sourceRegion, int receivingRegion);
 
 }  // namespace krvg
