@@ -181,6 +181,7 @@ IntakeHandler IntakeHandlerOf(int kind) {
     case 6: return IntakeProductionOrder;
     case 65: return IntakeCancelProductionOrder;
     case 7: return IntakeMaterialDecision;
+    case 8: return IntakeShipment;
     default: return FinanceIntakeHandler(kind);
   }
 }

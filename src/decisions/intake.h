@@ -168,6 +168,7 @@ void IntakeMarketDecision(IntakeCall& in);       // 2, 3, 4, 5
 void IntakeProductionOrder(IntakeCall& in);      // 6
 void IntakeCancelProductionOrder(IntakeCall& in);// 65
 void IntakeMaterialDecision(IntakeCall& in);     // 7
+void IntakeShipment(IntakeCall& in);             // 8
 
 // The day materials moved between two units arrive when the move is decided at the game date:
 // Round(Int(GameDate) + MaterialTariff(source region, 3 x receiving region + 2)). The production
