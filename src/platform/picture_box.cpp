@@ -19,7 +19,10 @@ VbPictureBox::VbPictureBox(QWidget* parent, ScreenMetrics metrics)
 // ---- look ----------------------------------------------------------------------------------
 
 void VbPictureBox::SetBackColor(VbColor c) {
+  // A new back colour erases what was drawn, as the windows expect of a picture box.
   backColor_ = c;
+  EnsureImage();
+  FillBackground(image_);
   update();
 }
 

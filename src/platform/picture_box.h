@@ -26,7 +26,7 @@ class VbPictureBox : public QWidget {
   explicit VbPictureBox(QWidget* parent = nullptr, ScreenMetrics metrics = ScreenMetrics());
 
   // ---- look ----
-  void SetBackColor(VbColor c);  // takes effect at the next Cls, as drawings stay
+  void SetBackColor(VbColor c);  // erases the drawings (CurrentX and CurrentY stay)
   VbColor BackColor() const { return backColor_; }
   void SetForeColor(VbColor c) { foreColor_ = c; }
   VbColor ForeColor() const { return foreColor_; }

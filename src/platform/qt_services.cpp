@@ -67,13 +67,14 @@ int QtMessageBox::MsgBox(const std::string& prompt, int style, const std::string
   for (int i = 0; i < answers.count; ++i) buttons |= ButtonFor(answers.answers[i]);
   box.setStandardButtons(buttons);
   box.setDefaultButton(ButtonFor(MsgBoxDefaultAnswer(style)));
-  // Esc answers Cancel where there is a Cancel button, OK where OK is the only one; a Yes/No
-  // question must be answered.
+  // Esc answers Cancel where there is a Cancel button, OK where OK is the only one, and No to a
+  // Yes/No question (the cautious answer).
   int escape = 0;
   for (int i = 0; i < answers.count; ++i) {
     if (answers.answers[i] == vbCancel) escape = vbCancel;
   }
   if (answers.count == 1) escape = answers.answers[0];
+  if (MsgBoxButtons(style) == vbYesNo) escape = vbNo;
   if (escape != 0) box.setEscapeButton(ButtonFor(escape));
   if (style & vbMsgBoxSetForeground) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

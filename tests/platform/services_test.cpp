@@ -4,7 +4,11 @@
 #include <fstream>
 
 #include <QCursor>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "app_helper.h"
 #include "platform/fake_services.h"
@@ -144,6 +148,56 @@ TEST(GameText, CodePageTextsAndSourceTextsBothShowRight) {
   EXPECT_EQ(QStringToGameText(QString::fromUtf8("€1")), std::string("\x80") + "1");
   // A text cut inside a multi-byte character is not UTF-8: taken byte by byte.
   EXPECT_EQ(GameTextToQString(std::string("a\xC3")).size(), 2);
+}
+
+}  // namespace
+}  // namespace krvg
+
+namespace krvg {
+namespace {
+
+// The real box, answered by a key press as soon as it is up.
+struct ShownBox {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+};
+
+int AnswerRealBox(const std::string& prompt, int style, const std::string& title, int qtKey, ShownBox& shown) {
+  QTimer::singleShot(0, [&shown, qtKey] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    shown.icon = box->icon();
+    shown.buttons = static_cast<int>(box->buttons().size());
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    if (box->isVisible()) box->done(-1);  // a key the box ignores: close it all the same
+  });
+  QtMessageBox real;
+  return real.MsgBox(prompt, style, title);
+}
+
+TEST(QtMessageBox, ShowsTheGameTextAndAnswersWithTheDefaultOrEscapeButton) {
+  test::EnsureApp();
+  ShownBox shown;
+  const std::string text = "You are now about to leave KRVG.\r\n\r\nIs this your intention?";
+  EXPECT_EQ(AnswerRealBox(text, vbYesNo + vbQuestion + vbDefaultButton2, "Closing KRVG", Qt::Key_Return, shown), vbNo);
+  EXPECT_EQ(shown.title, "Closing KRVG");
+  EXPECT_EQ(shown.text, "You are now about to leave KRVG.\n\nIs this your intention?");
+  EXPECT_EQ(shown.icon, QMessageBox::Question);
+  EXPECT_EQ(shown.buttons, 2);
+
+  EXPECT_EQ(AnswerRealBox("Resolution", vbOKCancel, "Screen Resolution", Qt::Key_Escape, shown), vbCancel);
+  EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(AnswerRealBox(std::string("Cash ") + "\x80" + "1", vbOKOnly + vbCritical, "", Qt::Key_Escape, shown), vbOK);
+  EXPECT_EQ(shown.text, QString::fromUtf8("Cash €1"));
+  EXPECT_EQ(shown.title, "KRVG");
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  // Esc on a Yes/No question answers No, whatever the default.
+  EXPECT_EQ(AnswerRealBox("Sure?", vbYesNo + vbExclamation, "Execute", Qt::Key_Escape, shown), vbNo);
+  EXPECT_EQ(shown.icon, QMessageBox::Warning);
 }
 
 }  // namespace
