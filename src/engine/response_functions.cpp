@@ -5,7 +5,7 @@
 
 #include "data/dates.h"
 #include "data/vb.h"
-#include "engine/game_context.h"
+#include "decisions/decision_context.h"
 
 namespace krvg {
 
@@ -30,7 +30,7 @@ float ImprovementCell(const DecisionContext& ctx, int r, int row) {
 
 }  // namespace
 
-double ComputeSeasonalFactor(GameContext& ctx, int r, int p) {
+double ComputeSeasonalFactor(DecisionContext& ctx, int r, int p) {
   // The peak is written as day + month / 100: 15.12 is 15 December.
   const double v = ProductCell(ctx, p, 15 + 8 * r);
   const double day = Int(v);

@@ -10,7 +10,6 @@
 namespace krvg {
 
 class DecisionContext;
-class GameContext;
 
 // The game's single-precision Pi (4 x arctan 1 held as a single).
 inline constexpr float Pi = 3.14159265358979f;
@@ -18,7 +17,7 @@ inline constexpr float Pi = 3.14159265358979f;
 // The seasonal swing of product p's market in region r on the game date, times a random noise.
 // Exactly 1, with no random number drawn, when the region's peak cell names no valid month;
 // otherwise one number is drawn from the game's generator. Never below 0.
-double ComputeSeasonalFactor(GameContext& ctx, int r, int p);
+double ComputeSeasonalFactor(DecisionContext& ctx, int r, int p);
 
 // Demand's response to price x of product p in region r: a x (x / 1000) ^ b; 0 for x <= 0.
 float ComputePowerResponse(const DecisionContext& ctx, double x, int r, int p);

@@ -1,0 +1,86 @@
+#include "decisions/game_session.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <system_error>
+
+#include "data/files.h"
+#include "decisions/decision_context.h"
+
+namespace krvg {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return s;
+}
+
+// Whether a file name matches a pattern with at most one "*", without regard to letter case.
+bool Matches(const std::string& name, const std::string& pattern) {
+  const std::string n = Lower(name), p = Lower(pattern);
+  const size_t star = p.find('*');
+  if (star == std::string::npos) return n == p;
+  const std::string prefix = p.substr(0, star), suffix = p.substr(star + 1);
+  return n.size() >= prefix.size() + suffix.size() && n.compare(0, prefix.size(), prefix) == 0 &&
+         n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The folder as it exists under AppFolder, or an empty path when it is missing or when the way
+// to it passes through a symbolic link (the reset never reaches beyond the game's own folders).
+fs::path RealGameFolder(const fs::path& appFolder, const std::string& folder) {
+  const fs::path resolved = GamePath(appFolder, folder);
+  std::error_code ec;
+  fs::path walk = appFolder;
+  for (const fs::path& part : resolved.lexically_relative(appFolder)) {
+    if (part == "." || part.empty()) continue;
+    if (part == "..") return {};
+    walk /= part;
+    const fs::file_status st = fs::symlink_status(walk, ec);
+    if (ec || !fs::is_directory(st)) return {};  // a link shows as a link here, never as a folder
+  }
+  return walk;
+}
+
+}  // namespace
+
+std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::string& folder, const std::string& pattern) {
+  std::vector<fs::path> failed;
+  const fs::path dir = RealGameFolder(appFolder, folder);
+  if (dir.empty()) return failed;
+
+  std::vector<fs::path> doomed;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!Matches(it->path().filename().string(), pattern)) continue;
+    // Files and links go (removing a link leaves what it points to); folders stay.
+    const fs::file_status st = it->symlink_status(ec);
+    if (ec || fs::is_directory(st)) continue;
+    doomed.push_back(it->path());
+  }
+  for (const fs::path& f : doomed) {
+    std::error_code rc;
+    if (!fs::remove(f, rc) && rc) failed.push_back(f);
+  }
+  return failed;
+}
+
+void ResetGameFiles(DecisionContext& ctx) {
+  auto reset = [&ctx](const char* folder, const char* pattern) {
+    for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern))
+      std::cerr << "The new game could not delete the old file \"" << f.string() << "\"; it was skipped.\n";
+  };
+  reset("\\Files\\Parameters", "general_control.krvg");
+  reset("\\Files\\Parameters", "Param*.krvg");
+  reset("\\Files\\Company Files", "decisions*.krvg");
+  reset("\\Files\\Company Files", "company_file*.krvg");
+  reset("\\Files\\Company Files", "corplogo*.krvg");
+  reset("\\Files\\Memos", "Memo*.krvg");
+  ctx.Decisions.Clear();
+  reset("\\Files\\Company Files", "Log_*.krvg");
+}
+
+}  // namespace krvg

@@ -1,0 +1,30 @@
+// Every run plays a new game: the data files a previous run left behind are deleted at start-up,
+// and the decision tables start empty.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace krvg {
+
+class DecisionContext;
+
+// Deletes the files of a previous game, in this order, matching names without regard to letter
+// case and only in the named folders of AppFolder (never in a sub-folder, never through a folder
+// that is a symbolic link):
+//   "\Files\Parameters\"    general_control.krvg, Param*.krvg
+//   "\Files\Company Files\" decisions*.krvg, company_file*.krvg, corplogo*.krvg
+//   "\Files\Memos\"         Memo*.krvg
+// then empties the pending lists, DecisionQueue and ApplicationsForApproval, and last deletes
+// "\Files\Company Files\" Log_*.krvg. The default parameter file, the initial, preset and Gazette
+// files and everything in "KRVG Files" stay. A file that cannot be deleted is skipped and named
+// once on standard error; the reset goes on with the next.
+void ResetGameFiles(DecisionContext& ctx);
+
+// One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with
+// at most one "*". Deletes the matching files and returns the paths it could not delete.
+std::vector<std::filesystem::path> DeleteGameFiles(const std::filesystem::path& appFolder, const std::string& folder,
+                                                   const std::string& pattern);
+
+}  // namespace krvg

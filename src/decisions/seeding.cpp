@@ -1,0 +1,203 @@
+#include "decisions/seeding.h"
+
+#include <string>
+#include <vector>
+
+#include "data/company_file.h"
+#include "data/dates.h"
+#include "data/vb.h"
+#include "decisions/decision_context.h"
+#include "decisions/decision_model.h"
+#include "decisions/queue.h"
+
+namespace krvg {
+
+namespace {
+
+int32_t DayNumber(double serial) { return static_cast<int32_t>(Int(serial)); }
+
+// 31 December of a year: the day the start situation is dated by.
+int32_t YearEndDay(int year) { return DayNumber(DateSerial(year, 12, 31)); }
+
+// Instalments a year by the last digit of a repayment code: 0 quarterly, 1 annual, 2 monthly.
+int PaymentsAYear(int code) {
+  switch (code % 10) {
+    case 0: return 4;
+    case 1: return 1;
+    case 2: return 12;
+    default: return 0;
+  }
+}
+
+// The first instalment of a loan granted on the game date: a quarter, a year or a month later.
+float FirstInstalmentDay(double gameDate, int code) {
+  const int y = Year(gameDate), m = Month(gameDate), d = Day(gameDate);
+  switch (code % 10) {
+    case 0: return static_cast<float>(DateSerial(y, m + 3, d));
+    case 1: return static_cast<float>(DateSerial(y + 1, m, d));
+    default: return static_cast<float>(DateSerial(y, m + 1, d));
+  }
+}
+
+bool HoldsOneSecurity(uint8_t s) { return s == 3 || s == 5 || s == 6 || s == 7; }
+bool RunsOneLoan(uint8_t s) { return s == 3 || s == 4 || s == 5 || s == 7; }
+
+}  // namespace
+
+void SeedTransactionsFile(DecisionContext& ctx, int c, uint8_t s) {
+  if (s == 0 || s == 4) return;
+  if (s == 8) ReadCompanyFile(ctx, kWorkSlot, kInitialFilePeriod, 8);
+
+  DecisionFileImage file = DecisionFileImage::Load(ctx, DecisionFile::Transactions, c);
+  const int32_t day = YearEndDay(ctx.BaseYear);
+  auto holding = [day](int security, float amount) {
+    TransactionRecord r;
+    r.Security = static_cast<uint8_t>(security);
+    r.Amount = amount;
+    r.PurchasePrice = 100.0f;
+    r.SalesPrice = 0.0f;
+    r.Day = day;
+    return r;
+  };
+  if (HoldsOneSecurity(s)) {
+    file.SetCount(1);
+    file.PutRecord(2, holding(0, 1000000.0f));
+  } else if (s == 8) {
+    const CompanyData& w = ctx.WorkCompany;
+    int count = 0;
+    file.SetCount(0);
+    for (int i = 0; i < w.NumberOfSecurities && i < kMaxSecurities; ++i) {
+      if (!(w.SecurityPurchaseValues(i) > 0.0f)) continue;
+      ++count;
+      file.SetCount(count);
+      file.PutRecord(count + 1, holding(i, w.SecurityPurchaseValues(i)));
+    }
+  }
+  file.Save();
+}
+
+void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
+  if (s == 0 || s == 1) return;
+  if (s == 8) ReadCompanyFile(ctx, kWorkSlot, kInitialFilePeriod, 8);
+  const CompanyData& w = ctx.WorkCompany;
+
+  // The loans of the start case, each at the record it takes in the file.
+  std::vector<int> accounts;
+  if (RunsOneLoan(s)) {
+    accounts = {2};
+  } else if (s == 6) {
+    accounts = {2, 3};
+  } else if (s == 8) {
+    for (int b = 2; b < w.NumberOfAccounts && b < kMaxEntities; ++b) accounts.push_back(b);
+  }
+
+  // A code without an instalment plan would give a loan that is never repaid: refuse the start
+  // before anything is written or queued.
+  for (int b : accounts) {
+    const int code = CByte(w.AccountRepaymentCodes(b));
+    if (PaymentsAYear(code) == 0)
+      throw DataFileError(CompanyFilePath(ctx, kInitialFilePeriod, s),
+                          "the loan on account " + std::to_string(b) + " has the repayment code " +
+                              std::to_string(code) + ", whose last digit is not 0, 1 or 2");
+  }
+
+  const int32_t applicationDay = YearEndDay(s == 8 ? ctx.BaseYear : ctx.Control.ControlStartYear);
+  const int32_t effectiveDay = CLng(ctx.GameDate);
+  std::vector<LoanApplicationRecord> loans;
+  DecisionFileImage file = DecisionFileImage::Load(ctx, DecisionFile::LoanApplications, c);
+  if (!accounts.empty() || s == 8) file.SetCount(static_cast<int>(accounts.size()));
+  for (int b : accounts) {
+    const int code = CByte(w.AccountRepaymentCodes(b));
+    LoanApplicationRecord r;
+    r.LoanType = s == 6 ? static_cast<uint8_t>(b) : s == 8 ? w.AccountTypes[static_cast<size_t>(b)] : 2;
+    r.ApplicationType = 1;
+    r.Amount = -w.AccountPrincipal(b);
+    r.ApplicationDay = applicationDay;
+    r.Instalments = static_cast<int16_t>((code / 10) * PaymentsAYear(code));
+    r.EffectiveDay = effectiveDay;
+    r.ApprovalDay = applicationDay;
+    r.RepaymentCode = static_cast<uint8_t>(code);
+    r.Rate = w.InterestRates(b);
+    r.Account = static_cast<uint8_t>(b);
+    file.PutRecord(static_cast<int>(loans.size()) + 2, r);
+    loans.push_back(r);
+  }
+  file.Save();
+
+  // Each loan runs from the start: it is pending, and its first instalment is queued.
+  for (const LoanApplicationRecord& r : loans) {
+    const int index = AppendPendingRecord(ctx.Decisions.LoanApplications, c, r);
+    AppendQueueEntry(ctx.Decisions, FirstInstalmentDay(ctx.GameDate, r.RepaymentCode),
+                     Code(DecisionKind::LoanInstalment), c, index);
+  }
+}
+
+void SeedStructuralDecisionsFile(DecisionContext& ctx, int c, uint8_t s) {
+  ReadCompanyFile(ctx, kWorkSlot, kInitialFilePeriod, s);
+  const CompanyData& w = ctx.WorkCompany;
+  const std::string initialFile = CompanyFilePath(ctx, kInitialFilePeriod, s).string();
+
+  const int32_t inEffectDay = YearEndDay(ctx.Control.ControlStartYear);
+  const int32_t decisionDay = CLng(ctx.GameDate);
+  struct Pending {
+    StructuralDecisionRecord record;
+    DecisionKind kind;
+  };
+  std::vector<Pending> pending;
+  DecisionFileImage file = DecisionFileImage::Load(ctx, DecisionFile::Structural, c);
+
+  auto add = [&](DecisionKind kind, uint8_t subtype, int position, int regionOrProduct, int destination,
+                 bool inEffect, double leadTime) {
+    StructuralDecisionRecord r;
+    r.Subtype = subtype;
+    r.Position = static_cast<uint8_t>(position);
+    r.RegionOrProduct = static_cast<uint8_t>(regionOrProduct);
+    r.Destination = static_cast<uint8_t>(destination);
+    if (inEffect) {
+      r.DecisionDay = r.EffectiveDay = inEffectDay;
+    } else {
+      r.DecisionDay = decisionDay;
+      r.EffectiveDay = CLng(ctx.GameDate + leadTime);
+      pending.push_back({r, kind});
+    }
+    file.Append(r);
+  };
+
+  const ParameterTables& T = ctx.Params;
+  for (int i = 0; i < w.NumberOfMarkets && i < kMaxEntities; ++i) {
+    const int region = w.MarketRegions[static_cast<size_t>(i)];
+    const bool open = (w.OpenMarketsMask >> i) & 1;
+    add(DecisionKind::EstablishMarket, 0, i, region, 0, open, open ? 0.0 : T.RegionalParameters(region, 0));
+  }
+  for (int j = 0; j < w.NumberOfAdoptedProducts && j < kMaxEntities; ++j) {
+    const int product = w.AdoptedProducts[static_cast<size_t>(j)];
+    const bool available = (w.AvailableProductsMask >> j) & 1;
+    add(DecisionKind::AdoptProduct, 1, j, product, 0, available,
+        available ? 0.0 : T.ProductParameters(product, 0));
+  }
+  for (int k = 0; k < w.NumberOfUnits && k < kMaxEntities; ++k) {
+    const int region = w.UnitRegions[static_cast<size_t>(k)];
+    const int status = w.UnitStatus[static_cast<size_t>(k)];
+    switch (status) {
+      case 0: add(DecisionKind::EstablishUnit, 2, k, region, 0, true, 0.0); break;
+      case 1: add(DecisionKind::EstablishUnit, 2, k, region, 0, false, T.RegionalInvestmentParameters(1, region)); break;
+      case 2: add(DecisionKind::AbolishUnit, 3, k, region, 0, false, T.RegionalInvestmentParameters(3, region)); break;
+      case 3: add(DecisionKind::AbolishUnit, 3, k, region, 0, true, 0.0); break;
+      default: {
+        const int to = status - 4;
+        if (to >= ctx.NumberOfRegions)
+          throw DataFileError(initialFile, "unit " + std::to_string(k) + " has the status " + std::to_string(status) +
+                                               ", which names no region of the world to move to");
+        add(DecisionKind::MoveUnit, 4, k, region, to, false, T.UnitMoveParameters(region, 3 * to));
+      }
+    }
+  }
+  file.Save();
+
+  for (const Pending& p : pending) {
+    const int index = AppendPendingRecord(ctx.Decisions.StructuralDecisions, c, p.record);
+    AppendQueueEntry(ctx.Decisions, static_cast<float>(p.record.EffectiveDay), Code(p.kind), c, index);
+  }
+}
+
+}  // namespace krvg

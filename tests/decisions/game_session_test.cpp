@@ -1,0 +1,146 @@
+#include "decisions/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "decisions/decision_context.h"
+#include "decisions/decision_model.h"
+#include "decisions/queue.h"
+#include "support/temp_folder.h"
+
+namespace krvg {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Touch(const fs::path& p) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << "x";
+}
+
+// Makes a file impossible to delete: a read-only folder for an ordinary user, the immutable flag
+// for the superuser. False when neither can be had here.
+bool MakeUndeletable(const fs::path& file, bool on) {
+  if (::geteuid() != 0) {
+    fs::permissions(file.parent_path(), on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+    return true;
+  }
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+
+class GameReset : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ctx.AppFolder = folder.path();
+    testing::CreateGameFolders(ctx.AppFolder);
+  }
+  fs::path At(const std::string& relative) { return ctx.AppFolder / relative; }
+
+  testing::TempFolder folder;
+  DecisionContext ctx;
+};
+
+TEST_F(GameReset, DeletesThePreviousGamesFilesWhateverTheirLetterCaseAndKeepsTheRest) {
+  const char* stale[] = {
+      "Files/Parameters/general_control.krvg", "Files/Parameters/Param10.krvg", "Files/Parameters/PARAM33.KRVG",
+      "Files/Company Files/decisions_structuralb.krvg", "Files/Company Files/Decisions_pricesc.krvg",
+      "Files/Company Files/COMPANY_FILEbquo.krvg", "Files/Company Files/Company_Filecaaa.krvg",
+      "Files/Company Files/corplogob.krvg", "Files/Memos/Memob.krvg", "Files/Memos/memo_sentc.krvg",
+      "Files/Company Files/Log_b.krvg", "Files/Company Files/log_transportd.krvg",
+  };
+  const char* kept[] = {
+      "Files/Parameters/Defaults.krvg", "KRVG Files/Settings.krvg", "KRVG Files/CorporateUnitNames.krvg",
+      "KRVG Files/corplogob.krvg", "Files/Initial Files/Initial_Company_Filehaa.krvg",
+      "Files/Initial Files/InitialGeneralControlhaa.krvg", "Files/Preset Files/Company_Filebaaa.krvg",
+      "Files/Gazette/Gazette.krvg", "Files/Memos/Readme.krvg", "Files/Memos/Memo1.txt",
+      "Files/Company Files/Company_File_notes.txt", "Files/Company Files/old/Company_Filebquo.krvg",
+      "Files/Parameters/general_control.krvg.bak",
+  };
+  for (const char* f : stale) Touch(At(f));
+  for (const char* f : kept) Touch(At(f));
+  fs::create_directories(At("Files/Company Files/decisions_archive.krvg"));  // a folder, not a file
+
+  ResetGameFiles(ctx);
+
+  for (const char* f : stale) EXPECT_FALSE(fs::exists(At(f))) << f;
+  for (const char* f : kept) EXPECT_TRUE(fs::exists(At(f))) << f;
+  EXPECT_TRUE(fs::is_directory(At("Files/Company Files/decisions_archive.krvg")));
+}
+
+TEST_F(GameReset, EmptiesThePendingListsTheQueueAndTheApprovals) {
+  AppendPendingRecord(ctx.Decisions.LoanApplications, 2, LoanApplicationRecord{});
+  AppendPendingRecord(ctx.Decisions.StructuralDecisions, 1, StructuralDecisionRecord{});
+  AppendPendingRecord(ctx.Decisions.SalesReceivables, 3, ReceivableRecord{});
+  AppendQueueEntry(ctx.Decisions, 41000.0f, 155, 2, 0);
+  ctx.Decisions.ApplicationsForApproval.push_back(ApprovalRequest{});
+
+  ResetGameFiles(ctx);
+
+  EXPECT_EQ(ctx.Decisions, DecisionModel{});
+}
+
+TEST_F(GameReset, AFirstRunWithoutGameFoldersDeletesNothingAndSucceeds) {
+  testing::TempFolder bare;
+  ctx.AppFolder = bare.path();
+  Touch(bare.path() / "KRVG Files/Settings.krvg");
+  EXPECT_NO_THROW(ResetGameFiles(ctx));
+  EXPECT_TRUE(fs::exists(bare.path() / "KRVG Files/Settings.krvg"));
+}
+
+TEST_F(GameReset, NeverReachesThroughALinkBeyondTheGameFolders) {
+  testing::TempFolder outside;
+  Touch(outside.path() / "Memo1.krvg");
+  Touch(outside.path() / "company_file_precious.krvg");
+  // A memo folder that is a link to a folder elsewhere, and a linked file in the company folder.
+  fs::remove_all(At("Files/Memos"));
+  fs::create_directory_symlink(outside.path(), At("Files/Memos"));
+  fs::create_symlink(outside.path() / "company_file_precious.krvg", At("Files/Company Files/Company_Filebquo.krvg"));
+
+  ResetGameFiles(ctx);
+
+  EXPECT_TRUE(fs::exists(outside.path() / "Memo1.krvg"));
+  EXPECT_TRUE(fs::exists(outside.path() / "company_file_precious.krvg"));
+  // The link itself belonged to the old game and goes; what it pointed to stays.
+  EXPECT_FALSE(fs::exists(fs::symlink_status(At("Files/Company Files/Company_Filebquo.krvg"))));
+}
+
+TEST_F(GameReset, AFileThatCannotBeDeletedIsSkippedAndNamedOnce) {
+  const fs::path stuck = At("Files/Memos/Memob.krvg");
+  Touch(stuck);
+  Touch(At("Files/Company Files/Company_Filebquo.krvg"));
+  if (!MakeUndeletable(stuck, true)) GTEST_SKIP() << "no way to make a file undeletable here";
+
+  std::ostringstream err;
+  std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+  EXPECT_NO_THROW(ResetGameFiles(ctx));
+  std::cerr.rdbuf(old);
+  MakeUndeletable(stuck, false);
+
+  EXPECT_TRUE(fs::exists(stuck));
+  EXPECT_FALSE(fs::exists(At("Files/Company Files/Company_Filebquo.krvg")));
+  const std::string text = err.str();
+  const size_t first = text.find("Memob.krvg");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find("Memob.krvg", first + 1), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace krvg
