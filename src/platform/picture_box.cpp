@@ -248,7 +248,7 @@ void VbPictureBox::mouseReleaseEvent(QMouseEvent* e) {
   const int b = Border();
   detail::ReportMouseRelease(
       this, e, [&](double px) { return static_cast<float>(FromPixelX(px - b)); },
-      [&](double py) { return static_cast<float>(FromPixelY(py - b)); });
+      [&](double py) { return static_cast<float>(FromPixelY(py - b)); }, afterDoubleClick_);
 }
 
 void VbPictureBox::mouseMoveEvent(QMouseEvent* e) {
@@ -258,6 +258,9 @@ void VbPictureBox::mouseMoveEvent(QMouseEvent* e) {
       [&](double py) { return static_cast<float>(FromPixelY(py - b)); });
 }
 
-void VbPictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+void VbPictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+  afterDoubleClick_ = true;
+  emit DblClick();
+}
 
 }  // namespace krvg

@@ -104,6 +104,7 @@ class VbPictureBox : public QWidget {
   double PixelsPerUnitY() const;
 
   ScreenMetrics metrics_;
+  bool afterDoubleClick_ = false;
   QImage image_;
   QPixmap picture_;
   QFont font_;

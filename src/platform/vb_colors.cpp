@@ -2,7 +2,14 @@
 
 #include <array>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace krvg {
@@ -54,13 +61,29 @@ VbColor QColorToVbColor(const QColor& color) {
   return VbRGB(color.red(), color.green(), color.blue());
 }
 
+namespace {
+
+// A colour given to a window must not reach into its controls' own faces: only the roles that
+// the widget itself paints with are set (Qt hands the others down to the children).
+bool PaintsTextArea(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+bool PaintsButtonFace(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+}  // namespace
+
 void SetWidgetBackColor(QWidget* widget, VbColor value) {
   if (widget == nullptr) return;
   QPalette p = widget->palette();
   const QColor color = VbColorToQColor(value);
   p.setColor(QPalette::Window, color);
-  p.setColor(QPalette::Base, color);
-  p.setColor(QPalette::Button, color);
+  if (PaintsTextArea(widget)) p.setColor(QPalette::Base, color);
+  if (PaintsButtonFace(widget)) p.setColor(QPalette::Button, color);
   widget->setPalette(p);
   widget->setAutoFillBackground(true);
 }
@@ -70,8 +93,8 @@ void SetWidgetForeColor(QWidget* widget, VbColor value) {
   QPalette p = widget->palette();
   const QColor color = VbColorToQColor(value);
   p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::Text, color);
-  p.setColor(QPalette::ButtonText, color);
+  if (PaintsTextArea(widget)) p.setColor(QPalette::Text, color);
+  if (PaintsButtonFace(widget)) p.setColor(QPalette::ButtonText, color);
   widget->setPalette(p);
 }
 

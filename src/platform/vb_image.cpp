@@ -69,7 +69,7 @@ void VbImage::mousePressEvent(QMouseEvent* e) {
 
 void VbImage::mouseReleaseEvent(QMouseEvent* e) {
   const auto tw = [this](double px) { return static_cast<float>(metrics_.ToTwips(px)); };
-  detail::ReportMouseRelease(this, e, tw, tw);
+  detail::ReportMouseRelease(this, e, tw, tw, afterDoubleClick_);
 }
 
 void VbImage::mouseMoveEvent(QMouseEvent* e) {
@@ -77,6 +77,9 @@ void VbImage::mouseMoveEvent(QMouseEvent* e) {
   detail::ReportMouseMove(this, e, tw, tw);
 }
 
-void VbImage::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+void VbImage::mouseDoubleClickEvent(QMouseEvent*) {
+  afterDoubleClick_ = true;
+  emit DblClick();
+}
 
 }  // namespace krvg

@@ -44,6 +44,7 @@ class VbImage : public QWidget {
  private:
   void FitToPicture();
   ScreenMetrics metrics_;
+  bool afterDoubleClick_ = false;
   QPixmap picture_;
   bool stretch_ = false;
   int borderStyle_ = 0;

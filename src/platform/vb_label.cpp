@@ -107,7 +107,7 @@ void VbLabel::mousePressEvent(QMouseEvent* e) {
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* e) {
   const auto tw = [this](double px) { return static_cast<float>(metrics_.ToTwips(px)); };
-  detail::ReportMouseRelease(this, e, tw, tw);
+  detail::ReportMouseRelease(this, e, tw, tw, afterDoubleClick_);
 }
 
 void VbLabel::mouseMoveEvent(QMouseEvent* e) {
@@ -115,6 +115,9 @@ void VbLabel::mouseMoveEvent(QMouseEvent* e) {
   detail::ReportMouseMove(this, e, tw, tw);
 }
 
-void VbLabel::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+void VbLabel::mouseDoubleClickEvent(QMouseEvent*) {
+  afterDoubleClick_ = true;
+  emit DblClick();
+}
 
 }  // namespace krvg

@@ -61,6 +61,7 @@ class VbLabel : public QLabel {
   void ApplyAlignment();
   void FitToCaption();
   ScreenMetrics metrics_;
+  bool afterDoubleClick_ = false;
   std::string caption_;
   bool autoSize_ = false;
   bool wordWrap_ = false;

@@ -212,6 +212,18 @@ TEST_F(ControlsTest, LabelKeepsTheGameCaptionAndReportsTheMouseInTwips) {
   QApplication::sendEvent(label, &leftPress);
   QApplication::sendEvent(label, &leftRelease);
   EXPECT_EQ(clicks, 1);
+
+  // A double click: one Click, then DblClick, and no Click from its second release.
+  int doubles = 0;
+  QObject::connect(label, &VbLabel::DblClick, [&] { ++doubles; });
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &leftPress);
+  QApplication::sendEvent(label, &leftRelease);
+  QApplication::sendEvent(label, &dbl);
+  QApplication::sendEvent(label, &leftRelease);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(doubles, 1);
 }
 
 // ---- picture box ---------------------------------------------------------------------------

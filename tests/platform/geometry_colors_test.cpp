@@ -1,6 +1,8 @@
 // Twips placement, colour values and the font table.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "app_helper.h"
@@ -32,6 +34,24 @@ TEST(VbColors, SystemColoursComeFromOneFixedPalette) {
   EXPECT_EQ(VbColorToLong(0x80000004u), -2147483644);
   // A system colour number beyond the palette paints black rather than failing.
   EXPECT_EQ(VbColorToQColor(0x800000FFu).name(), "#000000");
+}
+
+TEST(VbColors, AWindowsBackColorStaysOffItsControlsFaces) {
+  test::EnsureApp();
+  QWidget form;
+  auto* button = new QPushButton(&form);
+  auto* box = new QLineEdit(&form);
+  const QColor buttonFace = button->palette().color(QPalette::Button);
+  const QColor textBack = box->palette().color(QPalette::Base);
+  SetWidgetBackColor(&form, 0x00400000u);
+  SetWidgetForeColor(&form, kVbWhite);
+  EXPECT_EQ(form.palette().color(QPalette::Window).name(), "#000040");
+  EXPECT_EQ(button->palette().color(QPalette::Button), buttonFace);
+  EXPECT_EQ(box->palette().color(QPalette::Base), textBack);
+  SetWidgetBackColor(box, 0x00C0FFC0u);
+  SetWidgetBackColor(button, kVbMenuBar);
+  EXPECT_EQ(box->palette().color(QPalette::Base).name(), "#c0ffc0");
+  EXPECT_EQ(button->palette().color(QPalette::Button), VbColorToQColor(kVbMenuBar));
 }
 
 TEST(ScreenMetrics, FifteenTwipsAPixelAtNinetySixDpi) {
