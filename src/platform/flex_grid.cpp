@@ -1,0 +1,337 @@
+#include "platform/flex_grid.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace krvg {
+
+namespace {
+
+// The colour a raw game value paints: &H00BBGGRR&, or a system colour (high bit) from one fixed
+// palette so that grids look alike on every desktop.
+QColor PaintColor(uint32_t value) {
+  if (value & 0x80000000u) {
+    switch (value & 0xFFu) {
+      case 0x00: return QColor(0xC8, 0xC8, 0xC8);  // scroll bars
+      case 0x04: return QColor(0xF0, 0xF0, 0xF0);  // menu
+      case 0x05: return QColor(0xFF, 0xFF, 0xFF);  // window background
+      case 0x0C: return QColor(0xAB, 0xAB, 0xAB);  // application workspace
+      case 0x0D: return QColor(0x00, 0x78, 0xD7);  // highlight
+      case 0x0E: return QColor(0xFF, 0xFF, 0xFF);  // highlight text
+      case 0x0F: return QColor(0xF0, 0xF0, 0xF0);  // button face
+      case 0x10: return QColor(0xA0, 0xA0, 0xA0);  // button shadow
+      case 0x11: return QColor(0x6D, 0x6D, 0x6D);  // grey text
+      case 0x14: return QColor(0xFF, 0xFF, 0xFF);  // button highlight
+      case 0x18: return QColor(0xFF, 0xFF, 0xE1);  // tool tip background
+      default: return QColor(0, 0, 0);             // window, menu, button and tool tip texts
+    }
+  }
+  return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
+}
+
+// The family a layout's font name shows in: the metric twins of the fonts the layouts were
+// drawn with; other names as they are.
+QString FontFamilyFor(const QString& layoutName) {
+  const QString name = layoutName.trimmed();
+  if (name.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0 ||
+      name.compare(u"Arial", Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Sans");
+  }
+  if (name.compare(u"Times New Roman", Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Serif");
+  }
+  return name;
+}
+
+Qt::Alignment AlignmentFlags(int code) {
+  static constexpr Qt::AlignmentFlag kHorizontal[3] = {Qt::AlignLeft, Qt::AlignHCenter,
+                                                      Qt::AlignRight};
+  static constexpr Qt::AlignmentFlag kVertical[3] = {Qt::AlignTop, Qt::AlignVCenter,
+                                                    Qt::AlignBottom};
+  code = std::clamp(code, 0, 8);
+  return kHorizontal[code / 3] | kVertical[code % 3];
+}
+
+int VbButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int VbButtons(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int VbShift(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+float ToTwips(qreal pixels) { return float(pixels * FlexGridModel::kTwipsPerPixel); }
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+  viewport()->setMouseTracking(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (!syncing_ && FixedRows() + value < Rows()) SetTopRow(FixedRows() + value);
+  });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (!syncing_ && FixedCols() + value < Cols()) SetLeftCol(FixedCols() + value);
+  });
+}
+
+FlexGrid::~FlexGrid() = default;
+
+void FlexGrid::SetRedraw(bool redraw) {
+  redraw_ = redraw;
+  if (redraw_) viewport()->update();
+}
+
+void FlexGrid::SetBorderStyle(int style) {
+  borderStyle_ = style == 0 ? 0 : 1;
+  setFrameStyle(borderStyle_ == 0 ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
+  ScheduleScrollBarSync();
+}
+
+FlexGridModel::ClientArea FlexGrid::CurrentClientArea() const {
+  const int frame = 2 * frameWidth();
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return {std::max(width() - frame, 0), std::max(height() - frame, 0), extent};
+}
+
+void FlexGrid::Changed(Change change) {
+  if (change == Change::Geometry) ScheduleScrollBarSync();
+  if (redraw_) viewport()->update();
+}
+
+void FlexGrid::ScheduleScrollBarSync() {
+  if (syncQueued_) return;
+  syncQueued_ = true;
+  QMetaObject::invokeMethod(this, &FlexGrid::SyncScrollBars, Qt::QueuedConnection);
+}
+
+// Shows the scroll bars the cells need and sets their ranges: one step is one row or column.
+void FlexGrid::SyncScrollBars() {
+  syncQueued_ = false;
+  if (syncing_) return;
+  syncing_ = true;
+  setHorizontalScrollBarPolicy(HorizontalBarShown() ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(VerticalBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  QScrollBar* v = verticalScrollBar();
+  v->setRange(0, std::max(MaxTopRow() - FixedRows(), 0));
+  v->setPageStep(std::max((ViewHeightPixels() - FixedHeightPixels()) / 16, 1));
+  v->setValue(std::max(TopRow() - FixedRows(), 0));
+  QScrollBar* h = horizontalScrollBar();
+  h->setRange(0, std::max(MaxLeftCol() - FixedCols(), 0));
+  h->setPageStep(std::max((ViewWidthPixels() - FixedWidthPixels()) / 64, 1));
+  h->setValue(std::max(LeftCol() - FixedCols(), 0));
+  syncing_ = false;
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  SyncScrollBars();
+}
+
+void FlexGrid::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  SyncScrollBars();
+}
+
+void FlexGrid::scrollContentsBy(int, int) {
+  // Scrolling moves whole rows and columns through TopRow and LeftCol; the repaint follows
+  // from there.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void FlexGrid::NoteMouse(const QPointF& pos) {
+  int row = 0;
+  int col = 0;
+  bool onCell = false;
+  CellAtPixel(int(pos.x()), int(pos.y()), &row, &col, &onCell);
+  mouseRow_ = std::max(row, 0);
+  mouseCol_ = std::max(col, 0);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  int row = 0;
+  int col = 0;
+  bool onCell = false;
+  CellAtPixel(int(pos.x()), int(pos.y()), &row, &col, &onCell);
+  mouseRow_ = std::max(row, 0);
+  mouseCol_ = std::max(col, 0);
+  if (onCell && !IsFixedCell(row, col)) {
+    SetRow(row);
+    SetCol(col);
+  }
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+  emit MouseDown(VbButton(event->button()), VbShift(event->modifiers()), ToTwips(pos.x()),
+                 ToTwips(pos.y()));
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  NoteMouse(pos);
+  emit MouseUp(VbButton(event->button()), VbShift(event->modifiers()), ToTwips(pos.x()),
+               ToTwips(pos.y()));
+  if (event->button() == Qt::LeftButton && leftPressed_) {
+    leftPressed_ = false;
+    emit Click();
+  }
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  NoteMouse(pos);
+  emit MouseMove(VbButtons(event->buttons()), VbShift(event->modifiers()), ToTwips(pos.x()),
+                 ToTwips(pos.y()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+const QFont& FlexGrid::FontFor(int row, int col) {
+  const QString name = PaintFontName(row, col);
+  const double size = PaintFontSize(row, col);
+  const bool bold = PaintFontBold(row, col);
+  const bool italic = PaintFontItalic(row, col);
+  const QString key = name + QLatin1Char('|') + QString::number(size) +
+                      QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-');
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    QFont font(FontFamilyFor(name));
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    it = fonts_.insert(key, font);
+  }
+  return *it;
+}
+
+void FlexGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  const QRect view = viewport()->rect();
+  painter.fillRect(view, PaintColor(BackColorBkg()));
+  if (Rows() == 0 || Cols() == 0) return;
+
+  // The rows and columns on view: the fixed ones, then the scrolling ones from TopRow/LeftCol.
+  std::vector<int> rows;
+  std::vector<int> cols;
+  for (int r = 0; r < FixedRows() && RowTopPixels(r) < view.height(); ++r) rows.push_back(r);
+  for (int r = TopRow(); r < Rows() && RowTopPixels(r) < view.height(); ++r) rows.push_back(r);
+  for (int c = 0; c < FixedCols() && ColLeftPixels(c) < view.width(); ++c) cols.push_back(c);
+  for (int c = LeftCol(); c < Cols() && ColLeftPixels(c) < view.width(); ++c) cols.push_back(c);
+
+  const std::vector<FlexCellRange>& ranges = MergeRanges();
+  std::vector<uint8_t> painted(ranges.size(), 0);
+  for (int r : rows) {
+    for (int c : cols) {
+      const int index = MergeRangeIndex(r, c);
+      if (painted[size_t(index)]) continue;
+      painted[size_t(index)] = 1;
+      PaintRange(painter, ranges[size_t(index)], view);
+    }
+  }
+}
+
+void FlexGrid::PaintRange(QPainter& painter, const FlexCellRange& range, const QRect& view) {
+  const int fixedW = FixedWidthPixels();
+  const int fixedH = FixedHeightPixels();
+  int left = ColLeftPixels(range.Col1);
+  int right = ColRightPixels(range.Col2);
+  int top = RowTopPixels(range.Row1);
+  int bottom = RowBottomPixels(range.Row2);
+  // A merged cell reaching from the fixed part into the scrolling part keeps at least its
+  // fixed part when the rest is scrolled away.
+  if (range.Col1 < FixedCols() && range.Col2 >= FixedCols()) right = std::max(right, fixedW);
+  if (range.Row1 < FixedRows() && range.Row2 >= FixedRows()) bottom = std::max(bottom, fixedH);
+  const QRect cell(left, top, right - left, bottom - top);
+  // Scrolling cells never paint over the fixed part.
+  QRect clip = view;
+  if (range.Col1 >= FixedCols()) clip.setLeft(std::max(clip.left(), fixedW));
+  if (range.Row1 >= FixedRows()) clip.setTop(std::max(clip.top(), fixedH));
+  clip &= cell;
+  if (clip.isEmpty()) return;
+  painter.setClipRect(clip);
+
+  const int r = range.Row1;
+  const int c = range.Col1;
+  const bool fixed = IsFixedCell(r, c);
+  painter.fillRect(cell, PaintColor(PaintBackColor(r, c)));
+
+  // Grid lines on the cell's right and bottom edges.
+  const int lines = fixed ? GridLinesFixed() : GridLines();
+  const int lw = lines == 0 ? 0 : GridLineWidth();
+  QRect content = cell.adjusted(0, 0, -lw, -lw);
+  if (lines == 1) {
+    const QColor color = PaintColor(fixed ? GridColorFixed() : GridColor());
+    painter.fillRect(QRect(cell.right() - lw + 1, cell.top(), lw, cell.height()), color);
+    painter.fillRect(QRect(cell.left(), cell.bottom() - lw + 1, cell.width(), lw), color);
+  } else if (lines >= 2) {
+    // Button-like edges: light on the top and left, shaded on the right and bottom.
+    const QColor light = PaintColor(0x80000014u);
+    const QColor shade = PaintColor(0x80000010u);
+    const QColor& topLeft = lines == 2 ? shade : light;
+    const QColor& bottomRight = lines == 2 ? light : shade;
+    painter.fillRect(QRect(cell.left(), cell.top(), cell.width() - lw, 1), topLeft);
+    painter.fillRect(QRect(cell.left(), cell.top(), 1, cell.height() - lw), topLeft);
+    painter.fillRect(QRect(cell.right() - lw + 1, cell.top(), lw, cell.height()), bottomRight);
+    painter.fillRect(QRect(cell.left(), cell.bottom() - lw + 1, cell.width(), lw), bottomRight);
+    content.adjust(1, 1, 0, 0);
+  }
+
+  if (const QPixmap* picture = PaintPicture(r, c)) {
+    const int align = PaintPictureAlignment(r, c);
+    if (align == 9) {
+      painter.drawPixmap(content, *picture);
+    } else {
+      const QSize size = picture->deviceIndependentSize().toSize();
+      painter.drawPixmap(
+          QStyle::alignedRect(Qt::LeftToRight, AlignmentFlags(align), size, content), *picture);
+    }
+  }
+
+  QString text = TextMatrix(r, c);
+  if (text.isEmpty()) return;
+  if (text.contains(u'\r')) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+  }
+  painter.setFont(FontFor(r, c));
+  painter.setPen(PaintColor(PaintForeColor(r, c)));
+  const QRect box = content.adjusted(2, 0, -2, 0);
+  int flags = int(AlignmentFlags(PaintAlignment(r, c)));
+  if (WordWrap()) flags |= Qt::TextWordWrap;
+  // Lines that do not fit the cell's height start at its top, so that a long sentence shows
+  // its beginning rather than a middle part.
+  if ((flags & Qt::AlignTop) == 0 && (WordWrap() || text.contains(u'\n')) &&
+      painter.boundingRect(box, flags, text).height() > box.height()) {
+    flags = (flags & ~int(Qt::AlignVertical_Mask)) | Qt::AlignTop;
+  }
+  painter.drawText(box, flags, text);
+}
+
+}  // namespace krvg

@@ -1,0 +1,86 @@
+// FlexGrid: the game's grid control. It paints every cell itself from its FlexGridModel (texts,
+// formats, merging, scrolling; the model's comment gives the rules) and reports the mouse as the
+// windows expect it: button 1 left, 2 right, 4 middle; shift state bit 0 Shift, bit 1 Ctrl,
+// bit 2 Alt; x and y in twips from the top-left corner of the grid's client area.
+//
+// A press first makes the pressed cell current (never a fixed cell, and nothing changes when
+// the press is beyond the last row or column), then MouseDown fires. MouseUp fires on release
+// and Click after a left-button release. MouseRow and MouseCol name the cell under the mouse at
+// the last mouse event (the last row or column when the mouse is beyond them).
+//
+// Every change repaints on the next turn of the event loop, so a fill of many cells paints once.
+// SetRedraw(false) holds painting back entirely until SetRedraw(true); a hidden grid does not
+// paint at all.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+#include "platform/flex_grid_model.h"
+
+class QPainter;
+
+namespace krvg {
+
+class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
+  Q_OBJECT
+
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+  ~FlexGrid() override;
+
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool redraw);
+
+  // 0 no border, 1 a single line.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  // The grid's own Visible flag (not whether its window is on screen).
+  bool Visible() const { return !isHidden(); }
+  void SetVisible(bool visible) { setVisible(visible); }
+
+  QString ToolTipText() const { return toolTip(); }
+  void SetToolTipText(const QString& text) { setToolTip(text); }
+
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+
+  ClientArea CurrentClientArea() const override;
+
+ signals:
+  void MouseDown(int button, int shift, float x, float y);
+  void MouseUp(int button, int shift, float x, float y);
+  void MouseMove(int button, int shift, float x, float y);
+  void Click();
+
+ protected:
+  void Changed(Change change) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void SyncScrollBars();
+  void ScheduleScrollBarSync();
+  void NoteMouse(const QPointF& pos);
+  void PaintRange(QPainter& painter, const FlexCellRange& range, const QRect& view);
+  const QFont& FontFor(int row, int col);
+
+  bool redraw_ = true;
+  int borderStyle_ = 1;
+  int mouseRow_ = 0;
+  int mouseCol_ = 0;
+  bool leftPressed_ = false;
+  bool syncing_ = false;
+  bool syncQueued_ = false;
+  QHash<QString, QFont> fonts_;
+};
+
+}  // namespace krvg
