@@ -10,45 +10,13 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "platform/fonts.h"
+#include "platform/vb_colors.h"
+#include "platform/vb_mouse.h"
+
 namespace krvg {
 
 namespace {
-
-// The colour a raw game value paints: &H00BBGGRR&, or a system colour (high bit) from one fixed
-// palette so that grids look alike on every desktop.
-QColor PaintColor(uint32_t value) {
-  if (value & 0x80000000u) {
-    switch (value & 0xFFu) {
-      case 0x00: return QColor(0xC8, 0xC8, 0xC8);  // scroll bars
-      case 0x04: return QColor(0xF0, 0xF0, 0xF0);  // menu
-      case 0x05: return QColor(0xFF, 0xFF, 0xFF);  // window background
-      case 0x0C: return QColor(0xAB, 0xAB, 0xAB);  // application workspace
-      case 0x0D: return QColor(0x00, 0x78, 0xD7);  // highlight
-      case 0x0E: return QColor(0xFF, 0xFF, 0xFF);  // highlight text
-      case 0x0F: return QColor(0xF0, 0xF0, 0xF0);  // button face
-      case 0x10: return QColor(0xA0, 0xA0, 0xA0);  // button shadow
-      case 0x11: return QColor(0x6D, 0x6D, 0x6D);  // grey text
-      case 0x14: return QColor(0xFF, 0xFF, 0xFF);  // button highlight
-      case 0x18: return QColor(0xFF, 0xFF, 0xE1);  // tool tip background
-      default: return QColor(0, 0, 0);             // window, menu, button and tool tip texts
-    }
-  }
-  return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
-}
-
-// The family a layout's font name shows in: the metric twins of the fonts the layouts were
-// drawn with; other names as they are.
-QString FontFamilyFor(const QString& layoutName) {
-  const QString name = layoutName.trimmed();
-  if (name.compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0 ||
-      name.compare(u"Arial", Qt::CaseInsensitive) == 0) {
-    return QStringLiteral("Liberation Sans");
-  }
-  if (name.compare(u"Times New Roman", Qt::CaseInsensitive) == 0) {
-    return QStringLiteral("Liberation Serif");
-  }
-  return name;
-}
 
 Qt::Alignment AlignmentFlags(int code) {
   static constexpr Qt::AlignmentFlag kHorizontal[3] = {Qt::AlignLeft, Qt::AlignHCenter,
@@ -57,25 +25,6 @@ Qt::Alignment AlignmentFlags(int code) {
                                                     Qt::AlignBottom};
   code = std::clamp(code, 0, 8);
   return kHorizontal[code / 3] | kVertical[code % 3];
-}
-
-int VbButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-int VbButtons(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-         (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int VbShift(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 float ToTwips(qreal pixels) { return float(pixels * FlexGridModel::kTwipsPerPixel); }
@@ -166,48 +115,33 @@ void FlexGrid::scrollContentsBy(int, int) {
 // ---------------------------------------------------------------------------------------------
 // Mouse
 
-void FlexGrid::NoteMouse(const QPointF& pos) {
+// Remembers the cell under the mouse; true when the point lies on a cell, not beyond the grid.
+bool FlexGrid::NoteMouse(const QPointF& pos) {
   int row = 0;
   int col = 0;
   bool onCell = false;
   CellAtPixel(int(pos.x()), int(pos.y()), &row, &col, &onCell);
   mouseRow_ = std::max(row, 0);
   mouseCol_ = std::max(col, 0);
+  return onCell;
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
-  const QPointF pos = event->position();
-  int row = 0;
-  int col = 0;
-  bool onCell = false;
-  CellAtPixel(int(pos.x()), int(pos.y()), &row, &col, &onCell);
-  mouseRow_ = std::max(row, 0);
-  mouseCol_ = std::max(col, 0);
-  if (onCell && !IsFixedCell(row, col)) {
-    SetRow(row);
-    SetCol(col);
+  if (NoteMouse(event->position()) && !IsFixedCell(mouseRow_, mouseCol_)) {
+    SetRow(mouseRow_);
+    SetCol(mouseCol_);
   }
-  if (event->button() == Qt::LeftButton) leftPressed_ = true;
-  emit MouseDown(VbButton(event->button()), VbShift(event->modifiers()), ToTwips(pos.x()),
-                 ToTwips(pos.y()));
+  detail::ReportMousePress(this, event, ToTwips, ToTwips);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
-  const QPointF pos = event->position();
-  NoteMouse(pos);
-  emit MouseUp(VbButton(event->button()), VbShift(event->modifiers()), ToTwips(pos.x()),
-               ToTwips(pos.y()));
-  if (event->button() == Qt::LeftButton && leftPressed_) {
-    leftPressed_ = false;
-    emit Click();
-  }
+  NoteMouse(event->position());
+  detail::ReportMouseRelease(this, event, ToTwips, ToTwips);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF pos = event->position();
-  NoteMouse(pos);
-  emit MouseMove(VbButtons(event->buttons()), VbShift(event->modifiers()), ToTwips(pos.x()),
-                 ToTwips(pos.y()));
+  NoteMouse(event->position());
+  detail::ReportMouseMove(this, event, ToTwips, ToTwips);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,7 +156,7 @@ const QFont& FlexGrid::FontFor(int row, int col) {
                       QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-');
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
-    QFont font(FontFamilyFor(name));
+    QFont font(SubstituteFontFamily(name));
     font.setPointSizeF(size);
     font.setBold(bold);
     font.setItalic(italic);
@@ -234,7 +168,7 @@ const QFont& FlexGrid::FontFor(int row, int col) {
 void FlexGrid::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   const QRect view = viewport()->rect();
-  painter.fillRect(view, PaintColor(BackColorBkg()));
+  painter.fillRect(view, VbColorToQColor(BackColorBkg()));
   if (Rows() == 0 || Cols() == 0) return;
 
   // The rows and columns on view: the fixed ones, then the scrolling ones from TopRow/LeftCol.
@@ -280,20 +214,20 @@ void FlexGrid::PaintRange(QPainter& painter, const FlexCellRange& range, const Q
   const int r = range.Row1;
   const int c = range.Col1;
   const bool fixed = IsFixedCell(r, c);
-  painter.fillRect(cell, PaintColor(PaintBackColor(r, c)));
+  painter.fillRect(cell, VbColorToQColor(PaintBackColor(r, c)));
 
   // Grid lines on the cell's right and bottom edges.
   const int lines = fixed ? GridLinesFixed() : GridLines();
   const int lw = lines == 0 ? 0 : GridLineWidth();
   QRect content = cell.adjusted(0, 0, -lw, -lw);
   if (lines == 1) {
-    const QColor color = PaintColor(fixed ? GridColorFixed() : GridColor());
+    const QColor color = VbColorToQColor(fixed ? GridColorFixed() : GridColor());
     painter.fillRect(QRect(cell.right() - lw + 1, cell.top(), lw, cell.height()), color);
     painter.fillRect(QRect(cell.left(), cell.bottom() - lw + 1, cell.width(), lw), color);
   } else if (lines >= 2) {
     // Button-like edges: light on the top and left, shaded on the right and bottom.
-    const QColor light = PaintColor(0x80000014u);
-    const QColor shade = PaintColor(0x80000010u);
+    const QColor light = VbColorToQColor(0x80000014u);
+    const QColor shade = VbColorToQColor(0x80000010u);
     const QColor& topLeft = lines == 2 ? shade : light;
     const QColor& bottomRight = lines == 2 ? light : shade;
     painter.fillRect(QRect(cell.left(), cell.top(), cell.width() - lw, 1), topLeft);
@@ -321,7 +255,7 @@ void FlexGrid::PaintRange(QPainter& painter, const FlexCellRange& range, const Q
     text.replace(u'\r', u'\n');
   }
   painter.setFont(FontFor(r, c));
-  painter.setPen(PaintColor(PaintForeColor(r, c)));
+  painter.setPen(VbColorToQColor(PaintForeColor(r, c)));
   const QRect box = content.adjusted(2, 0, -2, 0);
   int flags = int(AlignmentFlags(PaintAlignment(r, c)));
   if (WordWrap()) flags |= Qt::TextWordWrap;

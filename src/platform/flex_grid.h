@@ -5,7 +5,7 @@
 //
 // A press first makes the pressed cell current (never a fixed cell, and nothing changes when
 // the press is beyond the last row or column), then MouseDown fires. MouseUp fires on release
-// and Click after a left-button release. MouseRow and MouseCol name the cell under the mouse at
+// and Click after a left-button release over the grid. MouseRow and MouseCol name the cell under the mouse at
 // the last mouse event (the last row or column when the mouse is beyond them).
 //
 // Every change repaints on the next turn of the event loop, so a fill of many cells paints once.
@@ -69,7 +69,7 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
  private:
   void SyncScrollBars();
   void ScheduleScrollBarSync();
-  void NoteMouse(const QPointF& pos);
+  bool NoteMouse(const QPointF& pos);
   void PaintRange(QPainter& painter, const FlexCellRange& range, const QRect& view);
   const QFont& FontFor(int row, int col);
 
@@ -77,7 +77,6 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   int borderStyle_ = 1;
   int mouseRow_ = 0;
   int mouseCol_ = 0;
-  bool leftPressed_ = false;
   bool syncing_ = false;
   bool syncQueued_ = false;
   QHash<QString, QFont> fonts_;

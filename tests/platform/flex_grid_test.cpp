@@ -8,18 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app_helper.h"
+
 namespace krvg {
 namespace {
-
-// One application for the whole test binary, made when a test first needs widgets. It is never
-// destroyed: tearing it down among the program's exit handlers would race Qt's own globals.
-void EnsureApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "krvg_platform_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 constexpr uint32_t kRed = 0x000000FFu;
 
@@ -430,7 +422,7 @@ struct MouseReport {
 class FlexGridWidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
+    test::EnsureApp();
     grid_ = std::make_unique<FlexGrid>();
     grid_->resize(302, 202);  // a client area of 300 x 200 inside the single-line border
     grid_->SetRows(6);
