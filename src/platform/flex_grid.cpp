@@ -136,7 +136,15 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
   NoteMouse(event->position());
-  detail::ReportMouseRelease(this, event, ToTwips, ToTwips);
+  detail::ReportMouseRelease(this, event, ToTwips, ToTwips, afterDoubleClick_);
+}
+
+// The second press of a double click reports DblClick alone, and its release clicks no second
+// time, so a click handler that toggles a cell does not undo itself.
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  NoteMouse(event->position());
+  afterDoubleClick_ = true;
+  emit DblClick();
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {

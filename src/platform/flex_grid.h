@@ -5,7 +5,8 @@
 //
 // A press first makes the pressed cell current (never a fixed cell, and nothing changes when
 // the press is beyond the last row or column), then MouseDown fires. MouseUp fires on release
-// and Click after a left-button release over the grid. MouseRow and MouseCol name the cell under the mouse at
+// and Click after a left-button release over the grid; a double click gives MouseDown, MouseUp,
+// Click, DblClick, MouseUp. MouseRow and MouseCol name the cell under the mouse at
 // the last mouse event (the last row or column when the mouse is beyond them).
 //
 // Every change repaints on the next turn of the event loop, so a fill of many cells paints once.
@@ -55,6 +56,7 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   void MouseUp(int button, int shift, float x, float y);
   void MouseMove(int button, int shift, float x, float y);
   void Click();
+  void DblClick();
 
  protected:
   void Changed(Change change) override;
@@ -64,6 +66,7 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -77,6 +80,7 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   int borderStyle_ = 1;
   int mouseRow_ = 0;
   int mouseCol_ = 0;
+  bool afterDoubleClick_ = false;
   bool syncing_ = false;
   bool syncQueued_ = false;
   QHash<QString, QFont> fonts_;

@@ -436,11 +436,13 @@ class FlexGridWidgetTest : public ::testing::Test {
       up_.push_back({b, s, x, y, grid_->Row(), grid_->Col()});
     });
     QObject::connect(grid_.get(), &FlexGrid::Click, [this] { ++clicks_; });
+    QObject::connect(grid_.get(), &FlexGrid::DblClick, [this] { ++doubleClicks_; });
   }
   std::unique_ptr<FlexGrid> grid_;
   std::vector<MouseReport> down_;
   std::vector<MouseReport> up_;
   int clicks_ = 0;
+  int doubleClicks_ = 0;
 };
 
 TEST_F(FlexGridWidgetTest, PressMakesThePressedCellCurrentThenReportsInTwips) {
@@ -472,6 +474,17 @@ TEST_F(FlexGridWidgetTest, PressMakesThePressedCellCurrentThenReportsInTwips) {
   EXPECT_EQ(down_[1].shift, 2);
   EXPECT_EQ(up_[1].button, 2);
   EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(FlexGridWidgetTest, DoubleClickClicksOnce) {
+  Send(*grid_, QEvent::MouseButtonPress, {130, 50}, Qt::LeftButton);
+  Send(*grid_, QEvent::MouseButtonRelease, {130, 50}, Qt::LeftButton);
+  Send(*grid_, QEvent::MouseButtonDblClick, {130, 50}, Qt::LeftButton);
+  Send(*grid_, QEvent::MouseButtonRelease, {130, 50}, Qt::LeftButton);
+  EXPECT_EQ(down_.size(), 1u);
+  EXPECT_EQ(up_.size(), 2u);
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(doubleClicks_, 1);
 }
 
 TEST_F(FlexGridWidgetTest, PressOnFixedCellsOrBeyondTheGridKeepsTheCurrentCell) {
