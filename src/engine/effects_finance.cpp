@@ -1,0 +1,177 @@
+// Arrival of a shipment at the receiving unit, the instalments of a bank loan, and the payment of
+// a sale by the customer.
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "data/dates.h"
+#include "data/text_helpers.h"
+#include "data/vb.h"
+#include "engine/game_context.h"
+#include "engine/timed_effects.h"
+
+namespace krvg {
+
+namespace {
+
+constexpr int kStraightLoan = 2;
+constexpr int kAnnuityLoan = 3;
+
+void CheckAccount(int account) {
+  if (account < 0 || account >= kMaxEntities) throw UnappliableEntry("it names account " + std::to_string(account));
+}
+
+// Instalments a year for a repayment frequency (0 quarterly, 1 annual, 2 monthly); 0 for a digit
+// the game does not know.
+int InstalmentsPerYear(int frequency) {
+  switch (frequency) {
+    case 0: return 4;
+    case 1: return 1;
+    case 2: return 12;
+    default: return 0;
+  }
+}
+
+// The principal share of one instalment, before it is capped by what is still outstanding.
+float RegularPart(const LoanApplicationRecord& loan, int instalments) {
+  const int frequency = loan.RepaymentCode % 10;
+  if (loan.LoanType == kStraightLoan) {
+    return instalments != 0 ? loan.Amount / static_cast<float>(instalments) : 0.0f;
+  }
+  if (loan.LoanType == kAnnuityLoan) {
+    float r = loan.Rate / 100.0f;
+    if (frequency == 0) r = r / 4.0f;
+    if (frequency == 2) r = r / 12.0f;
+    const double growth = std::pow(1.0 + r, instalments) - 1.0;
+    if (growth == 0.0) return 0.0f;
+    // The principal share of the constant annuity payment: it grows while the instalments left
+    // count down.
+    return static_cast<float>(static_cast<double>(loan.Amount) * r *
+                              std::pow(1.0 + r, instalments - loan.Instalments) / growth);
+  }
+  return 0.0f;
+}
+
+// The next instalment day, one repayment period after the game date; nothing for an unknown
+// frequency.
+std::optional<float> NextInstalmentDay(double gameDate, int frequency) {
+  const int y = Year(gameDate);
+  const int m = Month(gameDate);
+  const int d = Day(gameDate);
+  switch (frequency) {
+    case 0: return static_cast<float>(DateSerial(y, m + 3, d));
+    case 1: return static_cast<float>(DateSerial(y + 1, m, d));
+    case 2: return static_cast<float>(DateSerial(y, m + 1, d));
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void ApplyShipmentArrival(TimedCall& call) {
+  const TransportRecord shipment = call.Record(call.Model().TransportActivities);
+  CompanyData& c = call.Work();
+  call.Load("12/078");
+  const int t = shipment.ToUnit;
+  const int p = shipment.Product;
+  if (p >= kMaxEntities) throw UnappliableEntry("it names product " + std::to_string(p));
+  // A shipment to an abolished unit is lost.
+  if (!call.Abolished(t)) {
+    const float n = shipment.Amount;
+    // The shipment takes the average value of all goods of that product travelling to the unit.
+    float value = 0.0f;
+    if (c.GoodsInTransitVolume(t, p) != 0.0f) value = n * c.GoodsInTransitValue(t, p) / c.GoodsInTransitVolume(t, p);
+    c.GoodsInTransitValue(t, p) = c.GoodsInTransitValue(t, p) - value;
+    c.FinishedGoodsValue(t, p) = c.FinishedGoodsValue(t, p) + value;
+    c.GoodsInTransitVolume(t, p) = c.GoodsInTransitVolume(t, p) - n;
+    c.InventoryAvailable(t, p) = c.InventoryAvailable(t, p) + n;
+    c.GoodsReceivedVolume(t, p) = c.GoodsReceivedVolume(t, p) + n;
+    c.GoodsReceivedValue(t, p) = c.GoodsReceivedValue(t, p) + value;
+  }
+  call.Store();
+  call.RemoveRecord(PendingListId::TransportActivities);
+}
+
+void ApplyLoanInstalment(TimedCall& call) {
+  GameContext& ctx = call.Ctx();
+  LoanApplicationRecord instalment = call.Record(call.Model().LoanApplications);
+  CompanyData& c = call.Work();
+  call.Load("$higlkm");
+  const int a = instalment.Account;
+  CheckAccount(a);
+  const int left = instalment.Instalments;
+  const int frequency = instalment.RepaymentCode % 10;
+  const int instalments = (instalment.RepaymentCode / 10) * InstalmentsPerYear(frequency);
+
+  float part = RegularPart(instalment, instalments);
+  const float outstanding = c.RegularRepayments(a) + c.VoluntaryRepayments(a) - c.AccountPrincipal(a);
+  const int32_t instalmentDay = CLng(call.Entry().Date);
+  std::optional<float> nextDay;
+  bool last = false;
+  if (static_cast<float>(outstanding - part) > 0.0f && left != 1) {
+    part = MinOf(part, outstanding);
+    instalment.EffectiveDay = instalmentDay;
+    instalment.Instalments = static_cast<int16_t>(left - 1);
+    nextDay = NextInstalmentDay(ctx.GameDate, frequency);
+  } else {
+    // The last instalment repays whatever is outstanding, so voluntary repayments shorten the
+    // schedule.
+    part = outstanding;
+    instalment.EffectiveDay = instalmentDay;
+    instalment.Instalments = 0;
+    last = true;
+  }
+  instalment.Amount = -part;
+
+  c.RegularRepayments(a) = c.RegularRepayments(a) - part;
+  c.CashBalance = c.CashBalance - part;
+  // The interest accrued since the last instalment is paid with it.
+  c.CashBalance = c.CashBalance + c.AccruedInterest(a);
+  c.AccruedInterest(a) = 0.0f;
+  call.Store();
+
+  // The pending record keeps the loan's principal for the next instalment; the logged record
+  // carries the repayment.
+  LoanApplicationRecord kept = instalment;
+  kept.Amount = -c.AccountPrincipal(a);
+  call.Record(call.Model().LoanApplications) = kept;
+  if (last) {
+    call.RemoveEntry();
+  } else if (nextDay) {
+    call.Entry().Date = *nextDay;
+  }
+  // (An unknown frequency leaves the entry as it was; the executor takes it out.)
+
+  // The decision log shows every instalment as a record with a negative amount. The instalment is
+  // booked by now: a log that is full or cannot be written is reported, not booked again.
+  if (instalment.Amount != 0.0f) {
+    try {
+      DecisionFileImage log = DecisionFileImage::Load(ctx, DecisionFile::LoanApplications, call.Corporation());
+      log.Append(instalment);
+      log.Save();
+    } catch (const std::runtime_error& fault) {
+      std::cerr << "A loan instalment of corporation " << call.Corporation()
+                << " was booked but not logged: " << fault.what() << '\n';
+    }
+  }
+}
+
+void ApplyCustomerPayment(TimedCall& call) {
+  const ReceivableRecord receivable = call.Record(call.Model().SalesReceivables);
+  CompanyData& c = call.Work();
+  call.Load("n+");
+  const int u = receivable.Unit;
+  const int p = receivable.Product;
+  if (p >= kMaxEntities) throw UnappliableEntry("it names product " + std::to_string(p));
+  // The debtors of an abolished unit were collected when it was abolished.
+  if (!call.Abolished(u)) {
+    c.TradeDebtors(u, p) = c.TradeDebtors(u, p) - receivable.Amount;
+    c.CashBalance = c.CashBalance + receivable.Amount;
+  }
+  call.Store();
+  call.RemoveRecord(PendingListId::SalesReceivables);
+}
+
+}  // namespace krvg
