@@ -38,6 +38,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
   viewport()->setMouseTracking(true);
+  scrollBarExtent_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -63,8 +64,15 @@ void FlexGrid::SetBorderStyle(int style) {
 
 FlexGridModel::ClientArea FlexGrid::CurrentClientArea() const {
   const int frame = 2 * frameWidth();
-  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return {std::max(width() - frame, 0), std::max(height() - frame, 0), extent};
+  return {std::max(width() - frame, 0), std::max(height() - frame, 0), scrollBarExtent_};
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) {
+    scrollBarExtent_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    ScheduleScrollBarSync();
+  }
 }
 
 void FlexGrid::Changed(Change change) {

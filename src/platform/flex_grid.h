@@ -68,6 +68,7 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SyncScrollBars();
@@ -80,6 +81,7 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   int borderStyle_ = 1;
   int mouseRow_ = 0;
   int mouseCol_ = 0;
+  int scrollBarExtent_ = 0;  // the style's, asked once and again when the style changes
   bool afterDoubleClick_ = false;
   bool syncing_ = false;
   bool syncQueued_ = false;
