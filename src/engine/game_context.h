@@ -4,6 +4,8 @@
 
 #include "decisions/decision_context.h"
 #include "engine/accounting.h"
+#include "engine/daily_step.h"
+#include "engine/market_model.h"
 
 namespace krvg {
 
@@ -19,6 +21,23 @@ class GameContext : public DecisionContext {
   // ---- accounting ---------------------------------------------------------------------------
   // The balance-sheet and tax figures of the copy of the company data last computed.
   BalanceTotals BalanceWorkTotals;
+
+  // ---- the game day -------------------------------------------------------------------------
+  // CurrentQuarter as the previous heartbeat saw it; the heartbeat moves it on after the daily
+  // step, so on the first day of a quarter it still names the quarter before.
+  int16_t LastQuarterSeen = 0;
+  // The market model's tables, linking one game day to the next.
+  MarketModelState Market;
+  // Which game day the daily step has booked for whom.
+  DailyStepProgress DailyStep;
+  // Dividends declared for a fiscal year (0 the first game year, to 100) and corporation - 1
+  // (0 to 20). Nothing in this edition declares any, so every element stays 0.
+  std::array<std::array<float, kMaxEntities>, 101> AnnualPayments{};
+
+  // ---- automatic decisions ------------------------------------------------------------------
+  // The month (1 to 12) of the game date at the last monthly advertising pass; 0 at start. One
+  // value for all corporations.
+  int16_t LastDecisionMonth = 0;
 
   // (the other clock values and the rest of the engine state are added by the engine)
 };
