@@ -2,6 +2,7 @@
 // (19, 197), decision authorities (30) and the structure reset (100).
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/text_helpers.h"
 #include "data/vb.h"
