@@ -1,5 +1,7 @@
 #include "ui/framework/window_contract_logic.h"
 
+#include <initializer_list>
+
 namespace krvg {
 
 std::string FoldCase(std::string_view text) {
@@ -143,6 +145,28 @@ const WindowClassContract* FindWindowClass(std::string_view className) {
   for (const auto& entry : WindowClassContracts())
     if (TagIs(entry.ClassName, className)) return &entry;
   return nullptr;
+}
+
+WindowControlNeeds ControlsCarriedBy(std::string_view className) {
+  auto among = [&](std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (TagIs(className, n)) return true;
+    return false;
+  };
+  WindowControlNeeds needs;
+  needs.ShortcutMenu = among({"KRVGDemo", "market", "Productions", "Transp", "Investm", "Finance", "BS",
+                              "PL", "Sales_report", "QA", "QB", "Bank", "PendingDecisions", "OrdSurv",
+                              "PriceDev", "Memorandum"});
+  needs.HintGrid = among({"Bank", "Investm", "market", "Productions", "QA", "QB", "Sales_report", "Transp"});
+  needs.InCellEditor = among({"Finance", "Transp"});
+  if (among({"KRVGDemo", "market", "Productions", "Transp", "Investm", "Finance", "Sales_report", "QA",
+             "QB", "PendingDecisions", "OrdSurv", "Memorandum"}))
+    needs.BadgeLayout = 1;
+  else if (among({"Bank", "BS"}))
+    needs.BadgeLayout = 2;
+  else if (among({"PL"}))
+    needs.BadgeLayout = 3;
+  return needs;
 }
 
 }  // namespace krvg

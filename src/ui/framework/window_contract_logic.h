@@ -108,6 +108,16 @@ const std::vector<WindowClassContract>& WindowClassContracts();
 // The entry of a class (letter case ignored), or nullptr.
 const WindowClassContract* FindWindowClass(std::string_view className);
 
+// The controls of the shared operations that a window class carries by design (besides the
+// clock and label controls the heartbeat plan asks of its Tag).
+struct WindowControlNeeds {
+  bool ShortcutMenu = false;  // Menushortcut with menuselection(0..28)
+  bool HintGrid = false;      // MSFlexGrid100 with Label100
+  bool InCellEditor = false;  // TextGrid
+  int BadgeLayout = 0;        // 1, 2 or 3; 0 for a window without the corporation badge
+};
+WindowControlNeeds ControlsCarriedBy(std::string_view className);
+
 // Letter case folded the way the Tag and control-name comparisons fold it (ASCII only).
 std::string FoldCase(std::string_view text);
 

@@ -1,0 +1,102 @@
+// The base of every window of the game.
+//
+// A window has a class name (what the registry loads it by), a Tag (what shared code identifies
+// the window on show by), the load/activate/unload cycle that the registry drives, its geometry
+// in twips, the public refresh methods it offers (window_capabilities.h) and the controls that
+// shared code reaches on it by name. A window registers those controls under their names and
+// indices (RegisterControl); names compare without regard to letter case. An accessor returns
+// nullptr on a window that lacks the control.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/framework/window_capabilities.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QLineEdit;
+
+namespace krvg {
+
+struct WindowEnvironment;
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  Form(WindowEnvironment& env, std::string className, std::string tag, QWidget* parent = nullptr);
+  ~Form() override;
+
+  WindowEnvironment& Env() const { return env_; }
+  const std::string& ClassName() const { return className_; }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  // ---- the cycle, run by FormRegistry ------------------------------------------------------
+  // Load runs once when the window is first used (and again when a caller runs it directly);
+  // Activate whenever navigation brings the window to the front; Unload when it is left.
+  virtual void formLoad() {}
+  virtual void formActivate() {}
+  virtual void formUnload() {}
+  bool IsLoaded() const { return loaded_; }
+
+  // ---- capabilities ------------------------------------------------------------------------
+  // The window's public method, or nullptr when the window does not offer it.
+  template <class Capability>
+  Capability* As() {
+    if constexpr (requires { Capability::kMethod; }) {
+      if (!Offers(Capability::kMethod)) return nullptr;
+    }
+    return dynamic_cast<Capability*>(this);
+  }
+  // Whether the window offers a method it implements; a real window offers all it implements.
+  virtual bool Offers(WindowMethod method) const { return true; }
+
+  // ---- geometry in twips -------------------------------------------------------------------
+  // Left and Top on the screen for a window; Width and Height of its frame.
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void Move(double left, double top);
+  void Resize(double width, double height);
+  // Whether the registry shows the window maximised (the design's WindowState).
+  bool DesignMaximised() const { return designMaximised_; }
+  void SetDesignMaximised(bool on) { designMaximised_ = on; }
+
+  // ---- controls by name ----------------------------------------------------------------------
+  // Index -1 for a single control, 0 and up for an element of a control array.
+  void RegisterControl(std::string_view name, QObject* control, int index = -1);
+  QObject* Control(std::string_view name, int index = -1) const;
+  template <class T>
+  T* ControlAs(std::string_view name, int index = -1) const {
+    return dynamic_cast<T*>(Control(name, index));
+  }
+
+  // The controls shared code reaches by name.
+  QMenu* Menushortcut() const;
+  QAction* menuselection(int index) const;
+  QLineEdit* TextGrid() const;
+  QPushButton* CommentsButton() const;
+  QAction* MenuClosing_Balance() const;
+  QAction* MenuClosing_PL() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class FormRegistry;
+  WindowEnvironment& env_;
+  std::string className_;
+  std::string tag_;
+  bool loaded_ = false;
+  bool designMaximised_ = true;
+  std::map<std::string, QPointer<QObject>> controls_;
+};
+
+}  // namespace krvg

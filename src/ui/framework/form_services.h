@@ -1,0 +1,47 @@
+// The small services every window calls: centring, enabling a button with its colour, sound
+// effects, decision areas, waiting a few seconds and ending the program. The rules behind them
+// are in form_services_logic.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/framework/form_services_logic.h"
+
+class QWidget;
+
+namespace krvg {
+
+struct WindowEnvironment;
+
+// Left = Screen.Width / 2 - Width / 2 and Top = Screen.Height / 2 - Height / 2, in twips, for a
+// window on the screen or a frame in its window alike.
+void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget);
+// The same for Left only.
+void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget);
+
+// Enabled = the value; True (-1) paints the button white, False (0) in the system menu colour,
+// any other value changes Enabled only.
+void SetButtonEnabled(QWidget* button, int enabled);
+// The colour value SetButtonEnabled gave the button last (the design's button face before).
+uint32_t ButtonBackColor(const QWidget* button);
+
+// Plays sound effect n ("s" & n & ".krvg" in the program folder) unless sound is switched off;
+// returns at once.
+void PlaySoundEffect(WindowEnvironment& env, int sound);
+
+// Whether the displayed corporation's decision area is open to the station.
+bool IsDecisionAreaOpen(const WindowEnvironment& env, uint8_t satellite, uint8_t area);
+
+// The hourglass, a wait of about the given whole seconds on the game's clock (nothing else
+// runs meanwhile), then the arrow.
+void WaitSeconds(WindowEnvironment& env, int seconds);
+
+// The common exit of the error traps: the arrow pointer, the error and where it happened on
+// standard error, and the end of the program with a non-zero status. Nothing is saved.
+inline constexpr int kErrorExitStatus = 1;
+void EndProgram(WindowEnvironment& env, const std::string& error, const std::string& where);
+// The player's own end of the game: status 0.
+void EndProgramNormally(WindowEnvironment& env);
+
+}  // namespace krvg

@@ -1,0 +1,102 @@
+#include "ui/framework/shortcut_menu.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+#include "platform/game_text.h"
+#include "ui/framework/form.h"
+#include "ui/framework/shortcut_menu_logic.h"
+#include "ui/framework/window_environment.h"
+
+namespace krvg {
+
+QMenu* BuildShortcutMenu(Form& form, std::function<void(int)> onChoose) {
+  auto* menu = new QMenu(&form);
+  menu->setObjectName("Menushortcut");
+  form.RegisterControl("Menushortcut", menu);
+  WindowEnvironment* env = &form.Env();
+  if (!onChoose) onChoose = [env](int entry) { NavigateToMenuEntry(*env, entry); };
+  for (int i = 0; i < kShortcutEntryCount; ++i) {
+    const std::string caption = ShortcutCaptionFor(form.ClassName(), i);
+    QAction* item = menu->addAction(GameTextToQString(caption));
+    item->setObjectName(QString("menuselection(%1)").arg(i));
+    if (caption == "-") item->setSeparator(true);
+    item->setVisible(!ShortcutEntryHiddenAtDesign(form.ClassName(), i));
+    QObject::connect(item, &QAction::triggered, menu, [onChoose, i] { onChoose(i); });
+    form.RegisterControl("menuselection", item, i);
+  }
+  return menu;
+}
+
+void PrepareShortcutMenu(WindowEnvironment& env) {
+  Form* form = env.Registry.CurrentForm();
+  if (!form) return;
+  for (int entry : {13, 14, 15}) {
+    QAction* item = form->menuselection(entry);
+    if (!item) {
+      env.ContractBreach("window " + form->ClassName() + " lacks menuselection(" +
+                         std::to_string(entry) + ") of the shortcut menu");
+      return;
+    }
+    item->setEnabled(ShortcutEntryEnabled(entry, env.Game.CurrentQuarter));
+  }
+}
+
+void ShowShortcutMenu(WindowEnvironment& env) {
+  PrepareShortcutMenu(env);
+  Form* form = env.Registry.CurrentForm();
+  if (!form || !form->Menushortcut()) return;
+  if (env.PopupMenu)
+    env.PopupMenu(*form->Menushortcut());
+  else
+    form->Menushortcut()->exec(QCursor::pos());
+}
+
+void NavigateToMenuEntry(WindowEnvironment& env, int entry) {
+  const ShortcutEntry* e = FindShortcutEntry(entry);
+  if (!e) return;
+  FormRegistry& registry = env.Registry;
+  QPointer<Form> previous = registry.CurrentForm();
+  const std::string previousClass = previous ? previous->ClassName() : std::string();
+  const std::string previousTag = previous ? previous->Tag() : std::string();
+
+  switch (e->Action) {
+    case ShortcutAction::None:
+    case ShortcutAction::Separator:
+      return;
+    case ShortcutAction::EditionNotice:
+      env.Platform.MessageBox.MsgBox(kEditionNoticeText, vbInformation, kEditionNoticeTitle);
+      return;
+    case ShortcutAction::ShowWindow: {
+      Form* target = registry.Instance(e->TargetClass);
+      registry.SetCurrentForm(target);
+      if (e->View == ShortcutView::BalanceSheet) env.BalanceSheetView = e->ViewValue;
+      if (e->View == ShortcutView::ProfitAndLoss) env.ProfitAndLossView = e->ViewValue;
+      registry.Show(target);
+      if (e->ReloadAfterShow && registry.Existing(e->TargetClass) == target) {
+        // A window already on show rebuilds itself for the new view.
+        target->formLoad();
+        target->formActivate();
+      }
+      break;
+    }
+    case ShortcutAction::QuitGame: {
+      Form* main = registry.Instance(e->TargetClass);
+      registry.SetCurrentForm(main);
+      registry.Show(main);
+      if (auto* quit = main->As<IQuitGame>())
+        quit->quit1();
+      else
+        env.ContractBreach("window " + main->ClassName() + " lacks quit1");
+      break;
+    }
+  }
+
+  const NavigationCleanup cleanup =
+      PlanNavigationCleanup(entry, previousClass, previousTag, e->TargetClass ? e->TargetClass : "");
+  if (cleanup.UnloadMemoDialog) registry.Unload("MemoDialog");
+  if (cleanup.UnloadPrevious && previous) registry.Unload(previous.data());
+}
+
+}  // namespace krvg

@@ -1,0 +1,75 @@
+// What every window reaches besides its own controls: the game state, the desktop services,
+// the registry of windows and the state that belongs to the window side of the game (sound on
+// or off, debug mode, the management menu, the statement views, the last hint cell, the shared
+// pictures). The program owns exactly one; every window test builds its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QPixmap>
+
+#include "engine/game_context.h"
+#include "platform/platform_services.h"
+#include "ui/framework/form_registry.h"
+
+class QMenu;
+
+namespace krvg {
+
+// The row and column of the grid cell found by the last LocateGridCell.
+struct HintCellIndex {
+  int Row = 0;
+  int Col = 0;
+};
+
+// The pictures that the hidden picture store keeps for all windows.
+struct SharedPictures {
+  QPixmap Logo;                        // the displayed corporation's logotype (Picture10)
+  QPixmap ManagementIcon;              // the station icon of the game management (Image10(1))
+  std::array<QPixmap, 9> IconFrames;   // the animated window icon (Image2(0) to Image2(8))
+  std::array<QPixmap, 3> UnitPictures; // the corporate-unit types (the main window's Image8)
+  // The design size of a unit picture in twips, used while the main window is not loaded.
+  double UnitPictureWidth = 480;
+  double UnitPictureHeight = 480;
+};
+
+struct WindowEnvironment {
+  WindowEnvironment(GameContext& game, PlatformServices platform)
+      : Game(game), Platform(platform), Registry(*this) {}
+  WindowEnvironment(const WindowEnvironment&) = delete;
+  WindowEnvironment& operator=(const WindowEnvironment&) = delete;
+
+  GameContext& Game;
+  PlatformServices Platform;
+  FormRegistry Registry;
+
+  // ---- window-side state ---------------------------------------------------------------------
+  bool SoundOff = false;             // the main window's "Sound On/Off"
+  bool DebugMode = false;            // stop buttons and debug controls
+  bool ManagementMenuShown = false;  // the game-management menu is displayed
+  uint8_t BalanceSheetView = 0;      // which balance sheet the balance-sheet window shows
+  uint8_t ProfitAndLossView = 7;     // which account the profit and loss window shows
+  uint8_t SatelliteNumber = 0;       // the workstation; 0, the main station, in this edition
+  HintCellIndex HintCell;
+  int WindowIconFrame = 0;           // the frame of the animated icon shown next (0 to 8)
+  SharedPictures Pictures;
+
+  // Pops up a shortcut menu and returns when it has closed; tests replace it so that nothing
+  // blocks.
+  std::function<void(QMenu&)> PopupMenu;
+
+  // ---- broken window contract ------------------------------------------------------------------
+  // A window that passes a Tag test but lacks the method or control the caller reaches is a
+  // programming error: it is written to standard error and the program ends with status 3.
+  // The descriptions are kept for tests.
+  void ContractBreach(const std::string& what);
+  std::vector<std::string> Breaches;
+};
+
+inline constexpr int kContractBreachExitStatus = 3;
+
+}  // namespace krvg

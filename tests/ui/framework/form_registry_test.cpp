@@ -1,0 +1,76 @@
+// Windows are loaded on first use, activated by navigation and unloaded when left.
+#include <algorithm>
+
+#include <QLineEdit>
+
+#include "window_test_support.h"
+
+namespace krvg::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST_F(WindowTest, LoadOnceActivateWhenShownUnloadForgetsEverything) {
+  FormRegistry& registry = env.Registry;
+  Form* bank = registry.Instance("bank");  // class names ignore letter case
+  EXPECT_FALSE(bank->IsLoaded());
+  EXPECT_TRUE(journal->empty());
+  registry.Show(bank);
+  registry.Show(bank);  // already the active window: no second activation
+  EXPECT_EQ(*journal, (Calls{"Bank.Load", "Bank.Activate"}));
+  EXPECT_TRUE(bank->isVisible());
+
+  // Another window shown, then this one again: activated again, not loaded again.
+  registry.Show("QA");
+  registry.Show(bank);
+  EXPECT_EQ(journal->back(), "Bank.Activate");
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "Bank.Load"), 1);
+
+  // Hidden and shown again: activated again.
+  registry.Hide(bank);
+  registry.Show(bank);
+  EXPECT_EQ(journal->back(), "Bank.Activate");
+
+  registry.SetCurrentForm(bank);
+  registry.Unload(bank);
+  EXPECT_EQ(journal->back(), "Bank.Unload");
+  EXPECT_EQ(registry.CurrentForm(), nullptr);
+  EXPECT_EQ(registry.ActiveForm(), nullptr);
+  EXPECT_FALSE(registry.IsLoaded("Bank"));
+  // The next use is a fresh window.
+  Form* again = registry.Load("Bank");
+  EXPECT_TRUE(again->IsLoaded());
+  EXPECT_EQ(journal->back(), "Bank.Load");
+  EXPECT_THROW(registry.Instance("Graph"), std::out_of_range);
+}
+
+TEST_F(WindowTest, QtFocusDoesNotActivate) {
+  Form* market = Open("market");
+  Open("Bank");
+  const size_t before = journal->size();
+  // The desktop hands the focus back to the market window (say, after a message box closed).
+  market->activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(journal->size(), before);
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "Bank");
+}
+
+TEST_F(WindowTest, ClosingAWindowFromTheDesktopUnloadsIt) {
+  Form* qb = Open("QB");
+  qb->close();
+  EXPECT_FALSE(env.Registry.IsLoaded("QB"));
+  EXPECT_EQ(journal->back(), "QB.Unload");
+}
+
+TEST_F(WindowTest, ControlsAreFoundByNameWhateverTheLetterCase) {
+  Form* finance = Open("Finance");
+  ASSERT_NE(finance->TextGrid(), nullptr);
+  EXPECT_EQ(finance->ControlAs<QLineEdit>("textgrid"), finance->TextGrid());
+  EXPECT_EQ(finance->menuselection(3), finance->Control("MenuSelection", 3));
+  // A window without the control answers nothing.
+  EXPECT_EQ(Open("Bank")->TextGrid(), nullptr);
+  EXPECT_EQ(finance->menuselection(29), nullptr);
+}
+
+}  // namespace
+}  // namespace krvg::testing

@@ -1,0 +1,75 @@
+// What a window test needs: one QApplication for the whole test binary (made on first use), a
+// fresh game in a temporary program folder on a fake clock, the recording desktop services and
+// a window environment with every window class standing in as a StubForm. Header only, so the
+// test binaries of the other window groups can use it too.
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+#include "engine/game_context.h"
+#include "platform/fake_services.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+#include "ui/framework/qt_ui_hooks.h"
+#include "ui/framework/stub_form.h"
+#include "ui/framework/window_environment.h"
+
+namespace krvg::testing {
+
+inline void EnsureTestApplication() {
+  if (QApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "krvg_window_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+// Makes the application before any member that needs it.
+struct TestApplicationGuard {
+  TestApplicationGuard() { EnsureTestApplication(); }
+};
+
+// Game 40909 (1 January 2012) at 14:30:10 on the fake clock unless a test sets another.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    game.AppFolder = folder.path();
+    game.SetClock(&clock);
+    game.SetHooks(&hooks);
+    env.PopupMenu = [this](QMenu&) { ++menusPoppedUp; };
+    RegisterStandInWindows(env, journal);
+  }
+  ~WindowTest() override {
+    game.SetHooks(nullptr);
+    // Windows unloaded during the test are destroyed once control returns to the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The window of a class as a stub (nullptr when it is another kind or not there).
+  StubForm* Stub(const char* className) { return dynamic_cast<StubForm*>(env.Registry.Existing(className)); }
+  // Shows a window and makes it current, as a menu would.
+  Form* Open(const char* className) {
+    Form* form = env.Registry.Instance(className);
+    env.Registry.SetCurrentForm(form);
+    env.Registry.Show(form);
+    return form;
+  }
+
+  TestApplicationGuard application;
+  TempFolder folder;
+  FakeClock clock{40909.0 + (14 * 3600 + 30 * 60 + 10) / 86400.0};
+  GameContext game;
+  FakePlatformServices fakes;
+  WindowEnvironment env{game, fakes.Services()};
+  QtUiHooks hooks{env};
+  std::shared_ptr<CallJournal> journal = std::make_shared<CallJournal>();
+  int menusPoppedUp = 0;
+};
+
+}  // namespace krvg::testing
