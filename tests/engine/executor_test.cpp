@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "decisions/intake.h"
 #include "engine/executor.h"
 #include "engine/executor_fixture.h"
 
@@ -145,6 +146,49 @@ TEST_F(ExecutorTest, EntriesOfOtherCorporationsWorkOnTheirOwnFiles) {
   RunAt(kDay + 0.5);
   EXPECT_FLOAT_EQ(ReadLive(1)->CurrentPrices(0, 0), 1200.0f);
   EXPECT_FLOAT_EQ(ReadLive(2)->CurrentPrices(0, 0), 1100.0f);
+}
+
+TEST_F(ExecutorTest, DecisionsTakenThroughTheIntakeRunTheirCourse) {
+  ctx.PriceTableIndex = 0;
+  for (int r = 0; r < 4; ++r) {
+    ctx.PriceIndexTable[0][static_cast<size_t>(3 + 3 * r)] = 100.0f;
+    ctx.PriceIndexTable[0][static_cast<size_t>(4 + 3 * r)] = 44.0f;
+    ctx.ExchangeQuotes[static_cast<size_t>(3 + r)] = 200;
+  }
+  EditLive([](CompanyData& c) {
+    c.MaterialsAvailable(0) = 100.0f;
+    c.MaterialsAvailableValue(0) = 200000.0f;
+  });
+  ASSERT_TRUE(SubmitDecision(ctx, 1, 6, 0, 0, 20));          // a batch of 20 items at unit 0
+  ASSERT_TRUE(SubmitDecision(ctx, 1, 7, 1, 100, 10));        // 10 tons from the vendor for unit 1
+  ASSERT_TRUE(SubmitDecision(ctx, 1, 7, 0, 1, 5));           // 5 tons moved from unit 1 to unit 0
+  ASSERT_TRUE(SubmitDecision(ctx, 1, 15, 103, 1000000, kDay, 10, 8, 0));  // an annuity loan, granted
+  ASSERT_TRUE(SubmitDecision(ctx, 1, 2, 0, 1, 2400));        // a new price
+  const int loanAccount = model().LoanApplications[1][0].Account;
+
+  for (int day = 1; day <= 400 && !queue().empty(); ++day) {
+    ctx.GameDate = kDay + day + 0.25;
+    ExecuteDueDecisions(ctx);
+    const size_t n = queue().size();
+    for (size_t b = 0; b < n; ++b)
+      if (queue()[b].Code == 61) RunStandingDecision(ctx, queue()[b].Corporation, queue()[b].ListIndex);
+    ASSERT_THAT(CheckDecisionConsistency(ctx), IsEmpty()) << "day " << day;
+  }
+
+  EXPECT_THAT(queue(), IsEmpty());
+  EXPECT_THAT(model().ProductionOrders[1], IsEmpty());
+  EXPECT_THAT(model().MaterialOrders[1], IsEmpty());
+  ASSERT_EQ(model().LoanApplications[1].size(), 1u);
+  EXPECT_EQ(model().LoanApplications[1][0].Instalments, 0);
+  const auto live = ReadLive();
+  EXPECT_EQ(live->InventoryAvailable(0, 0), 20.0f);
+  EXPECT_EQ(live->ProductionOrderVolume(0, 0), 0.0f);
+  EXPECT_EQ(live->WorkInProgressValue(0, 0), 0.0f);
+  EXPECT_EQ(live->MaterialsOnOrder(1), 0.0f);
+  EXPECT_EQ(live->MaterialsInTransit(0), 0.0f);
+  EXPECT_EQ(live->TradeCreditors(1), 0.0f);
+  EXPECT_EQ(live->CurrentPrices(0, 1), 2400.0f);
+  EXPECT_FLOAT_EQ(live->RegularRepayments(loanAccount), -1000000.0f);
 }
 
 }  // namespace
