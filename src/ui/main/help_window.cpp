@@ -1,0 +1,72 @@
+#include "ui/main/help_window.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/main/main_menu_logic.h"
+
+namespace krvg {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle("KRVG Help");
+  resize(640, 560);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(false);
+  back_ = new QPushButton("Back", this);
+  forward_ = new QPushButton("Forward", this);
+  auto* contents = new QPushButton("Contents", this);
+  auto* close = new QPushButton("Close", this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addWidget(contents);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+  connect(contents, &QPushButton::clicked, this,
+          [this] { ShowHelpPage(folder_ / HelpPageForContext(kHelpContents)); });
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void HelpWindow::ShowHelpPage(const std::filesystem::path& page) {
+  folder_ = page.parent_path();
+  std::error_code error;
+  if (std::filesystem::is_regular_file(page, error)) {
+    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+  } else {
+    browser_->setHtml(QString("<h1>Help</h1><p>The help page \"%1\" is missing from the program folder.</p>")
+                          .arg(QString::fromStdString(page.string()).toHtmlEscaped()));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+std::filesystem::path HelpWindow::CurrentPage() const {
+  const QUrl source = browser_->source();
+  if (source.isEmpty()) return {};
+  return std::filesystem::path(source.toLocalFile().toStdString());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace krvg

@@ -1,0 +1,39 @@
+// Our help window: the game's HTML help pages in a browser of their own, with Back, Forward,
+// Contents and Close. It floats beside the game, which goes on while it is open.
+#pragma once
+
+#include <filesystem>
+
+#include <QWidget>
+
+#include "ui/main/main_services.h"
+
+class QTextBrowser;
+class QPushButton;
+
+namespace krvg {
+
+class HelpWindow : public QWidget, public IHelpViewer {
+  Q_OBJECT
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+
+  // Shows the page (its folder is where the links and Contents lead). A missing page shows a
+  // note that names it.
+  void ShowHelpPage(const std::filesystem::path& page) override;
+
+  QTextBrowser* Browser() const { return browser_; }
+  // The page on show (empty when it was missing).
+  std::filesystem::path CurrentPage() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QTextBrowser* browser_;
+  QPushButton* back_;
+  QPushButton* forward_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace krvg

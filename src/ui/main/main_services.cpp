@@ -1,0 +1,45 @@
+#include "ui/main/main_services.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "ui/framework/form.h"
+
+namespace krvg {
+
+void QtPrinterSetup::ShowPrinterSetup(QWidget* parent) {
+  // The dialog's answer changes nothing: the game prints nothing from here.
+  QPrinter printer;
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle("Print");
+  dialog.exec();
+}
+
+namespace {
+
+// Ends the loop when the window is hidden (it is closed or unloaded).
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(QWidget* watched, QEventLoop* loop) : loop_(loop) { watched->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) loop_->quit();
+    return false;
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+
+}  // namespace
+
+void WaitUntilFormCloses(Form& form) {
+  if (!form.isVisible()) return;
+  QEventLoop loop;
+  HideWatcher watcher(&form, &loop);
+  QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace krvg

@@ -1,0 +1,47 @@
+// The desktop services the main window uses beyond those every window has: the printer set-up
+// dialog, the help window and the showing of a window modally. Each is an interface, so window
+// tests record the calls instead of blocking on a dialog.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace krvg {
+
+class Form;
+
+// The platform's printer set-up dialog. A cancel or a failure of the dialog is the player's
+// business: nothing is reported and nothing is printed.
+class IPrinterSetup {
+ public:
+  virtual ~IPrinterSetup() = default;
+  virtual void ShowPrinterSetup(QWidget* parent) = 0;
+};
+
+class QtPrinterSetup : public IPrinterSetup {
+ public:
+  void ShowPrinterSetup(QWidget* parent) override;
+};
+
+// Our help: a page of the help folder under the program folder.
+class IHelpViewer {
+ public:
+  virtual ~IHelpViewer() = default;
+  virtual void ShowHelpPage(const std::filesystem::path& page) = 0;
+};
+
+struct MainWindowServices {
+  IPrinterSetup* Printer = nullptr;
+  IHelpViewer* Help = nullptr;
+  // Waits while a window shown modally is open, and returns when it has been closed or unloaded.
+  // Empty: an event loop of its own runs until the window goes (WaitUntilFormCloses).
+  std::function<void(Form&)> WaitWhileModal;
+};
+
+// Runs the events until the window is hidden or destroyed; returns at once when it is not shown.
+void WaitUntilFormCloses(Form& form);
+
+}  // namespace krvg

@@ -1,0 +1,375 @@
+// The main window as the player meets it: its look, the corporation box, the management menu, the
+// scenario panel, the keys and the menus that open, refuse or switch things.
+#include <fstream>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "data/company_file.h"
+#include "data/files.h"
+#include "data/text_helpers.h"
+#include "platform/flex_grid.h"
+#include "platform/picture_box.h"
+#include "platform/vb_image.h"
+#include "platform/vb_label.h"
+#include "ui/framework/window_test_support.h"
+#include "ui/main/help_window.h"
+#include "ui/main/main_window.h"
+
+namespace krvg::testing {
+namespace {
+
+class FakePrinterSetup : public IPrinterSetup {
+ public:
+  void ShowPrinterSetup(QWidget*) override {
+    ++Shown;
+    if (Fail) throw std::runtime_error("no printer");
+  }
+  int Shown = 0;
+  bool Fail = false;
+};
+
+class FakeHelpViewer : public IHelpViewer {
+ public:
+  void ShowHelpPage(const std::filesystem::path& page) override { Pages.push_back(page); }
+  std::vector<std::filesystem::path> Pages;
+};
+
+class MainWindowTest : public WindowTest {
+ protected:
+  MainWindowTest() {
+    CreateGameFolders(folder.path());
+    game.NumberOfCorporations = 3;
+    game.BaseYear = 2011;
+    game.CorporationNames[0] = FitText("Game Management", 20);
+    game.CorporationNames[1] = FitText("Alpha", 20);
+    game.CorporationNames[2] = FitText("Beta", 20);
+    game.CorporationNames[3] = FitText("Gamma", 20);
+    game.OwnCorporation = 1;
+    MainWindowServices services;
+    services.Printer = &printer;
+    services.Help = &help;
+    services.WaitWhileModal = [this](Form& form) { modalWindows.push_back(form.ClassName()); };
+    RegisterMainWindow(env, services);
+  }
+
+  // As the login leaves it: current, shown and activated.
+  KRVGDemo* ShowMain() {
+    Form* form = env.Registry.Instance("KRVGDemo");
+    env.Registry.SetCurrentForm(form);
+    env.Registry.Show(form);
+    return MainWindowOf(env);
+  }
+
+  std::vector<int> Sounds() const { return fakes.Sound.Played; }
+
+  FakePrinterSetup printer;
+  FakeHelpViewer help;
+  std::vector<std::string> modalWindows;
+};
+
+TEST_F(MainWindowTest, LooksAsDesignedWithNothingChosenAndTheManagementMenuHidden) {
+  KRVGDemo* main = ShowMain();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->windowTitle(), "The Korvalen Game * Demo");
+  EXPECT_EQ(main->Tag(), "krvg");
+  EXPECT_EQ(main->Client->palette().color(QPalette::Window), QColor(0, 0, 0x40));
+  ASSERT_EQ(main->ComboBox1->count(), 3);
+  EXPECT_EQ(main->ComboBox1->itemText(0), "Alpha");
+  EXPECT_EQ(main->ComboBox1->itemText(1), "Beta");
+  EXPECT_EQ(main->ComboBox1->itemText(2), "Gamma");
+  EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
+  EXPECT_FALSE(main->MenuItem("MenuManagement")->isVisible());
+  EXPECT_FALSE(main->msflexgrid3->isVisible());
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  // The login made it current before showing it: no sound of return.
+  EXPECT_EQ(Sounds(), std::vector<int>{});
+  // Controls that shared code reaches by name.
+  for (const char* name : {"MenuClosing_Balance", "MenuClosing_PL", "Image21", "Image1", "Line1", "Line2", "Shape4",
+                           "Image11", "Menushortcut"})
+    EXPECT_NE(main->Control(name), nullptr) << name;
+  EXPECT_NE(main->Control("label1000", 3), nullptr);
+  EXPECT_NE(main->Control("menuselection", 28), nullptr);
+  EXPECT_FALSE(main->MenuClosing_Balance()->isEnabled());
+  EXPECT_TRUE(main->MenuItem("MenuSound")->isChecked());
+  // The menu bar, in the order of the design.
+  QStringList bar;
+  for (QAction* a : main->MenuBar->actions())
+    if (a->isVisible()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&New Decisions", "&Reports", "Overviews", "Market &Surveys", "News and &Communication",
+                              "Corporate Settings", "&Help", "&Quit"}));
+}
+
+TEST_F(MainWindowTest, ScenarioPanelShowsWhileTheButtonIsHeld) {
+  KRVGDemo* main = ShowMain();
+  EXPECT_FALSE(main->Picture2->isVisible());
+  main->Label7_MouseDown(0);  // the other labels do nothing on pressing
+  EXPECT_FALSE(main->Picture2->isVisible());
+  main->Label7_MouseDown(2);
+  EXPECT_TRUE(main->Picture2->isVisible());
+  const std::string text = main->Label7[5]->Caption();
+  EXPECT_EQ(text.rfind("There are three Corporations operating: Alpha, Beta and Gamma.", 0), 0u);
+  EXPECT_NE(text.find("Their Ordinary Share Capital is \u20AC43,000,000."), std::string::npos);
+  // Centred on the screen, in the window's coordinates.
+  const ScreenMetrics& m = env.Platform.Screen;
+  EXPECT_NEAR(m.ToTwips(main->Picture2->x()), m.Width() / 2.0 - 6015 / 2.0, 15);
+  main->Label7_MouseUp(2);
+  EXPECT_FALSE(main->Picture2->isVisible());
+}
+
+TEST_F(MainWindowTest, ManagementMenuFollowsTheButtonAndTheHidingKey) {
+  KRVGDemo* main = ShowMain();
+  // The hiding key with the menu hidden changes nothing.
+  main->Form_KeyDown(36, 3);
+  EXPECT_FALSE(env.ManagementMenuShown);
+  main->Command3_Click();
+  EXPECT_TRUE(env.ManagementMenuShown);
+  EXPECT_TRUE(main->MenuItem("MenuManagement")->isVisible());
+  EXPECT_TRUE(main->msflexgrid3->isVisible());
+  EXPECT_TRUE(main->Image10->isVisible());
+  EXPECT_EQ(main->Command3->toolTip(), "Hide Game Management Menu");
+  main->Form_KeyDown(36, 1);  // Shift alone is not the key
+  EXPECT_TRUE(env.ManagementMenuShown);
+  main->Form_KeyDown(36, 3);
+  EXPECT_FALSE(env.ManagementMenuShown);
+  EXPECT_FALSE(main->MenuItem("MenuManagement")->isVisible());
+  EXPECT_FALSE(main->msflexgrid3->isVisible());
+  EXPECT_FALSE(main->Image10->isVisible());
+  EXPECT_EQ(main->Command3->toolTip(), "Display Part of Game Management Menu");
+  main->Command3_Click();
+  EXPECT_TRUE(env.ManagementMenuShown);
+}
+
+TEST_F(MainWindowTest, DebugKeySwitchesTheDebugControls) {
+  KRVGDemo* main = ShowMain();
+  main->Form_KeyUp(123, 3);
+  EXPECT_TRUE(env.DebugMode);
+  EXPECT_TRUE(main->stopbutton->isVisible());
+  EXPECT_TRUE(main->Command1->isVisible());
+  EXPECT_EQ(main->Label2->Caption(), "Internet Version 3.0 Revision: 1");
+  main->Form_KeyUp(65, 0);  // any other key leaves the mode
+  EXPECT_TRUE(env.DebugMode);
+  EXPECT_TRUE(main->Label2->isVisible());
+  main->Form_KeyUp(123, 3);
+  EXPECT_FALSE(env.DebugMode);
+  EXPECT_FALSE(main->stopbutton->isVisible());
+  EXPECT_FALSE(main->Label2->isVisible());
+}
+
+TEST_F(MainWindowTest, EscapeAndTheQuitItemEndTheGameNormally) {
+  KRVGDemo* main = ShowMain();
+  main->Form_KeyPress(27);
+  ASSERT_TRUE(fakes.Exit.Status.has_value());
+  EXPECT_EQ(*fakes.Exit.Status, 0);
+  main->ClickMenu("MenuQuit");
+  EXPECT_EQ(fakes.Exit.Calls, 2);
+}
+
+TEST_F(MainWindowTest, ReportsAreRefusedUntilTheyExist) {
+  KRVGDemo* main = ShowMain();
+  game.CurrentQuarter = 1;
+  main->ClickMenu("MenuBank");
+  ASSERT_EQ(fakes.MessageBox.Count(), 1u);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Quarterly Bank Statement");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt,
+            "You have to wait until April 1, 2012 in order to read your Quarterly Bank Statement.");
+  EXPECT_EQ(fakes.MessageBox.Last().Icon, vbExclamation);
+  game.CurrentQuarter = 0;
+  main->ClickMenu("MenuQuarterlyBalanceSheets");
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Balance Sheet");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt,
+            "You have to wait until January 1, 2012 in order to read your Quarterly Balance Sheet.");
+  game.NumberOfCorporations = 1;
+  game.CurrentQuarter = 9;
+  main->ClickMenu("MenuCompetitorsProfitandLossAccounts");
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Competitor's Profit and Loss Account");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "Your Company has no competitor.");
+  // A refusal opens nothing and plays nothing.
+  EXPECT_EQ(Sounds(), std::vector<int>{});
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  EXPECT_FALSE(env.Registry.IsLoaded("Bank"));
+  EXPECT_FALSE(env.Registry.IsLoaded("BS"));
+}
+
+TEST_F(MainWindowTest, MenusOpenTheirWindowsWithViewAndSound) {
+  KRVGDemo* main = ShowMain();
+  main->ClickMenu("MenuMarket");
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "market");
+  EXPECT_EQ(Sounds(), std::vector<int>{2});
+  // The main window stays loaded under the window opened.
+  EXPECT_TRUE(env.Registry.IsLoaded("KRVGDemo"));
+  main->ClickMenu("MenuLiquidity");
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "BS");
+  EXPECT_EQ(env.BalanceSheetView, 20);
+  game.CurrentQuarter = 5;
+  main->ClickMenu("MenuAnnualProfitandLossAccounts");
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "PL");
+  EXPECT_EQ(env.ProfitAndLossView, 11);
+  EXPECT_EQ(Sounds(), (std::vector<int>{2, 2, 2}));
+  // The transport and Gazette items bring their windows without a sound of their own; the
+  // Gazette item hides the main window's Gazette icon.
+  main->ShowGazetteIcon();
+  main->ClickMenu("MenuTransportation");
+  main->ClickMenu("MenuGazette");
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "Gazette");
+  EXPECT_FALSE(main->GazetteImage->isVisible());
+  EXPECT_EQ(Sounds(), (std::vector<int>{2, 2, 2}));
+  // The memo window gets its Tag before the sound.
+  main->MenuMemo_Click();
+  EXPECT_EQ(env.Registry.CurrentForm()->Tag(), "memorandum");
+  EXPECT_EQ(Sounds(), (std::vector<int>{2, 2, 2, 2}));
+}
+
+TEST_F(MainWindowTest, SoundOffSilencesEverythingAfter) {
+  KRVGDemo* main = ShowMain();
+  main->ClickMenu("MenuMarket");
+  EXPECT_EQ(Sounds(), std::vector<int>{2});
+  main->ClickMenu("MenuSound");
+  EXPECT_TRUE(env.SoundOff);
+  EXPECT_FALSE(main->MenuItem("MenuSound")->isChecked());
+  main->ClickMenu("MenuFinance");
+  main->ClickMenu("MenuChat");
+  main->ClickMenu("MenuPrinter");
+  EXPECT_EQ(Sounds(), std::vector<int>{2});
+  EXPECT_EQ(printer.Shown, 1);
+  main->ClickMenu("MenuSound");
+  EXPECT_TRUE(main->MenuItem("MenuSound")->isChecked());
+  main->ClickMenu("MenuInvestment");
+  EXPECT_EQ(Sounds(), (std::vector<int>{2, 2}));
+}
+
+TEST_F(MainWindowTest, BalanceTypeSwitchesAndNamesTheNextLayout) {
+  KRVGDemo* main = ShowMain();
+  game.BalanceType = 0;
+  main->ClickMenu("Menu_BalanceType");
+  EXPECT_EQ(game.BalanceType, 1);
+  EXPECT_EQ(main->MenuItem("Menu_BalanceType")->text(), "Traditional Balance Type");
+  main->ClickMenu("Menu_BalanceType");
+  EXPECT_EQ(game.BalanceType, 0);
+  EXPECT_EQ(main->MenuItem("Menu_BalanceType")->text(), "EU Balance Type");
+}
+
+TEST_F(MainWindowTest, NoticesPrintFlashHelpAndAbout) {
+  KRVGDemo* main = ShowMain();
+  main->ClickMenu("MenuTime_devel");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "This Menu Item is not available in the Demo Version of KRVG.");
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "KRVG Demo");
+  EXPECT_EQ(Sounds(), std::vector<int>{});
+  main->ClickMenu("MenuEditVar");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "This Menu Item is not yet available in the Demo Version of KRVG.");
+  EXPECT_EQ(Sounds(), std::vector<int>{2});
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  // A failing printer dialog is ignored.
+  printer.Fail = true;
+  main->ClickMenu("MenuPrinter");
+  EXPECT_EQ(printer.Shown, 1);
+  // The flash window is prepared and shown modally, then sound 2.
+  main->ClickMenu("MenuFlash");
+  EXPECT_EQ(modalWindows, std::vector<std::string>{"Flash"});
+  EXPECT_EQ(env.Registry.Existing("Flash")->windowTitle(), "Send Flash Message from Game Management");
+  // Help opens our pages at the context the item names.
+  main->Menu_HelpSelection_Click(1);
+  main->Menu_HelpSelection_Click(2);
+  main->Menu_HelpSelection_Click(3);
+  main->Menu_HelpSelection_Click(4);
+  ASSERT_EQ(help.Pages.size(), 3u);
+  EXPECT_EQ(help.Pages[0], folder.path() / "Help" / "contents.html");
+  EXPECT_EQ(help.Pages[1], folder.path() / "Help" / "standard_buttons.html");
+  EXPECT_EQ(help.Pages[2], folder.path() / "Help" / "using_help.html");
+  main->Menu_HelpSelection_Click(5);
+  EXPECT_EQ(modalWindows, (std::vector<std::string>{"Flash", "AboutBox"}));
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "AboutBox");
+  EXPECT_EQ(Sounds(), (std::vector<int>{2, 2, 2, 2}));
+}
+
+TEST_F(MainWindowTest, PickingACorporationShowsItsDataAndClosesTheWindowsOfTheOneBefore) {
+  // Gamma's live state and logo on disk.
+  game.LiveCompany.CashBalance = 4242.5;
+  WriteCompanyFile(game, 0, kLivePeriod, 3);
+  game.LiveCompany.CashBalance = 0;
+  QImage logo(40, 30, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(QString::fromStdString((folder.path() / "Files" / "Initial Files" / "CorplogoD.krvg").string()),
+                        "PNG"));
+  KRVGDemo* main = ShowMain();
+  for (const char* window : {"market", "BS", "Bank", "PendingDecisions"}) env.Registry.Load(window);
+  main->ComboBox1_Click(2);
+  EXPECT_EQ(game.OwnCorporation, 3);
+  EXPECT_DOUBLE_EQ(game.LiveCompany.CashBalance, 4242.5);
+  EXPECT_EQ(env.Pictures.Logo.size(), QSize(40, 30));
+  EXPECT_EQ(main->Image11->Picture().size(), QSize(40, 30));
+  for (const char* window : {"market", "BS", "Bank"}) EXPECT_FALSE(env.Registry.IsLoaded(window)) << window;
+  EXPECT_TRUE(env.Registry.IsLoaded("PendingDecisions"));
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  // A corporation without a logo file shows none; the rest goes on.
+  main->ComboBox1_Click(1);
+  EXPECT_EQ(game.OwnCorporation, 2);
+  EXPECT_TRUE(env.Pictures.Logo.isNull());
+}
+
+TEST_F(MainWindowTest, DamagedLiveFileIsNamedAndTheDisplayStays) {
+  game.LiveCompany.CashBalance = 77;
+  // A live file of Beta that is far too short for its counts.
+  const std::filesystem::path file = CompanyFilePath(game, kLivePeriod, 2);
+  BinaryImage image;
+  image.PutU8(0, 200);
+  image.Save(file);
+  KRVGDemo* main = ShowMain();
+  main->ComboBox1_Click(1);
+  ASSERT_EQ(fakes.MessageBox.Count(), 1u);
+  // The message names the file.
+  EXPECT_NE(fakes.MessageBox.Last().Prompt.find(file.filename().string()), std::string::npos);
+  EXPECT_EQ(game.OwnCorporation, 1);
+  EXPECT_DOUBLE_EQ(game.LiveCompany.CashBalance, 77);
+}
+
+TEST_F(MainWindowTest, ComingBackWithoutBeingMadeCurrentPlaysTheReturnSound) {
+  KRVGDemo* main = ShowMain();
+  main->ClickMenu("MenuMarket");
+  fakes.Sound.Played.clear();
+  env.Registry.Hide(main);
+  env.Registry.Show(main);
+  EXPECT_EQ(Sounds(), std::vector<int>{11});
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+}
+
+TEST_F(MainWindowTest, MemoIconsBlinkWhileAMemoIsUnread) {
+  KRVGDemo* main = ShowMain();
+  main->UnreadMemoFlag = true;
+  main->RefreshLogoAndMemoIcons();
+  EXPECT_TRUE(main->Image4->isVisible());
+  const bool first = main->Image7[1]->isVisible();
+  main->RefreshLogoAndMemoIcons();
+  EXPECT_NE(main->Image7[1]->isVisible(), first);
+  EXPECT_NE(main->Image7[0]->isVisible(), main->Image7[1]->isVisible());
+  main->UnreadMemoFlag = false;
+  main->RefreshLogoAndMemoIcons();
+  EXPECT_FALSE(main->Image4->isVisible());
+  EXPECT_FALSE(main->Image7[0]->isVisible());
+  EXPECT_FALSE(main->Image7[1]->isVisible());
+}
+
+TEST(HelpWindow, ShowsOurPageAndNamesAMissingOne) {
+  EnsureTestApplication();
+  TempFolder folder;
+  const std::filesystem::path page = folder.path() / "contents.html";
+  {
+    std::ofstream out(page);
+    out << "<html><body><h1>Contents of the game</h1></body></html>";
+  }
+  HelpWindow window;
+  window.ShowHelpPage(page);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.Browser()->toPlainText().contains("Contents of the game"));
+  window.ShowHelpPage(folder.path() / "nowhere.html");
+  EXPECT_TRUE(window.Browser()->toPlainText().contains("nowhere.html"));
+}
+
+}  // namespace
+}  // namespace krvg::testing
