@@ -6,6 +6,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "platform/flex_grid.h"
+#include "platform/picture_box.h"
+#include "platform/vb_image.h"
+#include "platform/vb_label.h"
+#include "platform/vb_shape.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -53,10 +58,27 @@ QObject* Form::Control(std::string_view name, int index) const {
 
 QMenu* Form::Menushortcut() const { return ControlAs<QMenu>("Menushortcut"); }
 QAction* Form::menuselection(int index) const { return ControlAs<QAction>("menuselection", index); }
+FlexGrid* Form::MSFlexGrid100() const { return ControlAs<FlexGrid>("MSFlexGrid100"); }
+VbLabel* Form::Label100() const { return ControlAs<VbLabel>("Label100"); }
 QLineEdit* Form::TextGrid() const { return ControlAs<QLineEdit>("TextGrid"); }
+VbShape* Form::Shape4() const { return ControlAs<VbShape>("Shape4"); }
+VbShape* Form::Shape5() const { return ControlAs<VbShape>("Shape5"); }
+VbImage* Form::Image1() const { return ControlAs<VbImage>("Image1"); }
+VbLabel* Form::label1000(int index) const { return ControlAs<VbLabel>("label1000", index); }
+VbImage* Form::Image10() const { return ControlAs<VbImage>("Image10"); }
+VbLabel* Form::Label10() const { return ControlAs<VbLabel>("Label10"); }
+VbImage* Form::Image11() const { return ControlAs<VbImage>("Image11"); }
 QPushButton* Form::CommentsButton() const { return ControlAs<QPushButton>("CommentsButton"); }
+VbLine* Form::Line1() const { return ControlAs<VbLine>("Line1"); }
+VbLine* Form::Line2() const { return ControlAs<VbLine>("Line2"); }
+VbImage* Form::Image2() const { return ControlAs<VbImage>("Image2"); }
+VbLabel* Form::Label1() const { return ControlAs<VbLabel>("Label1"); }
 QAction* Form::MenuClosing_Balance() const { return ControlAs<QAction>("MenuClosing_Balance"); }
 QAction* Form::MenuClosing_PL() const { return ControlAs<QAction>("MenuClosing_PL"); }
+VbImage* Form::Image21() const { return ControlAs<VbImage>("Image21"); }
+VbLabel* Form::Label5(int index) const { return ControlAs<VbLabel>("Label5", index); }
+FlexGrid* Form::MSFlexGrid200() const { return ControlAs<FlexGrid>("MSFlexGrid200"); }
+VbPictureBox* Form::Picture1() const { return ControlAs<VbPictureBox>("Picture1"); }
 
 void Form::closeEvent(QCloseEvent* event) {
   // Closing a window from the desktop unloads it like any other way of leaving it.

@@ -25,6 +25,12 @@ class QLineEdit;
 namespace krvg {
 
 struct WindowEnvironment;
+class FlexGrid;
+class VbImage;
+class VbLabel;
+class VbLine;
+class VbPictureBox;
+class VbShape;
 
 class Form : public QWidget {
   Q_OBJECT
@@ -79,12 +85,34 @@ class Form : public QWidget {
   }
 
   // The controls shared code reaches by name.
+  // shortcut menu
   QMenu* Menushortcut() const;
   QAction* menuselection(int index) const;
+  // pop-up hint grid and in-cell editor
+  FlexGrid* MSFlexGrid100() const;
+  VbLabel* Label100() const;
   QLineEdit* TextGrid() const;
+  // corporation badge and clock
+  VbShape* Shape4() const;
+  VbShape* Shape5() const;
+  VbImage* Image1() const;
+  VbLabel* label1000(int index) const;
+  VbImage* Image10() const;
+  VbLabel* Label10() const;
+  VbImage* Image11() const;
   QPushButton* CommentsButton() const;
+  VbLine* Line1() const;
+  VbLine* Line2() const;
+  VbImage* Image2() const;   // the Gazette's clock face
+  VbLabel* Label1() const;   // the memo window's date and time
+  // main window and Gazette items the heartbeat sets
   QAction* MenuClosing_Balance() const;
   QAction* MenuClosing_PL() const;
+  VbImage* Image21() const;
+  VbLabel* Label5(int index) const;
+  // figure breakdown pop-up and chart
+  FlexGrid* MSFlexGrid200() const;
+  VbPictureBox* Picture1() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

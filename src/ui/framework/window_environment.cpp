@@ -2,12 +2,24 @@
 
 #include <iostream>
 
+#include "platform/pictures.h"
+
 namespace krvg {
 
 void WindowEnvironment::ContractBreach(const std::string& what) {
   Breaches.push_back(what);
   std::cerr << "The Korvalen Game: a window breaks the window contract: " << what << std::endl;
   Platform.Exit.EndProgram(kContractBreachExitStatus);
+}
+
+void LoadSharedPictures(WindowEnvironment& env) {
+  const auto& folder = env.Game.AppFolder;
+  SharedPictures& p = env.Pictures;
+  for (size_t i = 0; i < p.IconFrames.size(); ++i)
+    p.IconFrames[i] = LoadDesignPicture(folder, "icon_frame" + std::to_string(i));
+  p.ManagementIcon = LoadDesignPicture(folder, "management");
+  for (size_t i = 0; i < p.UnitPictures.size(); ++i)
+    p.UnitPictures[i] = LoadDesignPicture(folder, "unit_type" + std::to_string(i));
 }
 
 }  // namespace krvg

@@ -72,4 +72,10 @@ struct WindowEnvironment {
 
 inline constexpr int kContractBreachExitStatus = 3;
 
+// Loads the design pictures of the picture store from the program folder's "Images": the nine
+// icon frames, the management icon and the three unit types. A missing picture stays empty
+// (nothing is shown in its place). The logotype is the displayed corporation's and is loaded
+// where the corporation is chosen.
+void LoadSharedPictures(WindowEnvironment& env);
+
 }  // namespace krvg

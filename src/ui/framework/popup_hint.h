@@ -1,0 +1,31 @@
+// The pop-up hint grid and the in-cell editor on the window on show. The arithmetic is
+// hint_logic's; the windows compose the hint texts and decide what an edit means.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace krvg {
+
+class FlexGrid;
+struct WindowEnvironment;
+
+// The cell of the grid under the point (x, y), in twips inside the grid as its MouseDown gives
+// them, into env.HintCell.
+void LocateGridCell(WindowEnvironment& env, const FlexGrid& grid, double x, double y);
+
+// Shows CurrentForm's hint grid MSFlexGrid100 with the text for the point (x, y) of the grid:
+// mode 0 the text alone, mode 1 the picture of the corporate unit `unit` beside it. The
+// container is the frame that holds the grid, or the grid itself when it stands on the window.
+// An empty text leaves everything as it was.
+void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGrid& grid,
+                   const QWidget& container, int mode, int unit, double x, double y);
+
+// Puts CurrentForm's editor TextGrid over the cell (row, column) of the grid, in front and with
+// the focus; the cell becomes the grid's current cell. A cell outside the grid moves nothing.
+void PlaceEditBoxOnCell(WindowEnvironment& env, FlexGrid& grid, const QWidget& container, int row,
+                        int column);
+
+}  // namespace krvg
