@@ -1,6 +1,8 @@
 #include "decisions/decision_model.h"
 
 #include <cmath>
+#include <tuple>
+#include <type_traits>
 
 #include "data/data_context.h"
 #include "data/vb.h"
@@ -73,217 +75,164 @@ int PendingCount(const DecisionModel& m, PendingListId id, int corporation) {
 void DecisionModel::Clear() { *this = DecisionModel{}; }
 
 // ---- records ------------------------------------------------------------------------------------
+//
+// Each record type lists its fields once, in the order they lie in a decision file; Put and Get
+// walk that list, so the layout of a record is written down in one place.
 
-void StructuralDecisionRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, Subtype);
-  img.PutU8(at + 1, Position);
-  img.PutU8(at + 2, RegionOrProduct);
-  img.PutU8(at + 3, Destination);
-  img.PutI32(at + 4, DecisionDay);
-  img.PutI32(at + 8, EffectiveDay);
+// The fields of record type R, as member pointers in file order.
+template <typename R>
+constexpr std::tuple<> kFieldsOf{};
+
+namespace {
+
+template <typename R, typename M>
+constexpr size_t SizeOf(M R::*) {
+  return sizeof(M);
 }
 
+// The length of a record in a file: its fields with no gaps between them.
+template <typename R>
+constexpr size_t PackedLength() {
+  return std::apply([](auto... field) { return (size_t{0} + ... + SizeOf(field)); }, kFieldsOf<R>);
+}
+
+template <typename M>
+void PutField(BinaryImage& img, size_t at, M v) {
+  if constexpr (std::is_same_v<M, uint8_t>) {
+    img.PutU8(at, v);
+  } else if constexpr (std::is_same_v<M, int16_t>) {
+    img.PutI16(at, v);
+  } else if constexpr (std::is_same_v<M, int32_t>) {
+    img.PutI32(at, v);
+  } else {
+    static_assert(std::is_same_v<M, float>, "a record field is a byte, a 16- or 32-bit number or a single");
+    img.PutF32(at, v);
+  }
+}
+
+template <typename M>
+void GetField(const BinaryImage& img, size_t at, M& v) {
+  if constexpr (std::is_same_v<M, uint8_t>) {
+    v = img.U8(at);
+  } else if constexpr (std::is_same_v<M, int16_t>) {
+    v = img.I16(at);
+  } else if constexpr (std::is_same_v<M, int32_t>) {
+    v = img.I32(at);
+  } else {
+    static_assert(std::is_same_v<M, float>, "a record field is a byte, a 16- or 32-bit number or a single");
+    v = img.F32(at);
+  }
+}
+
+template <typename R>
+void PutFields(const R& r, BinaryImage& img, size_t at) {
+  static_assert(PackedLength<R>() == R::kLength, "the fields of a record must fill its length");
+  std::apply([&](auto... field) { ((PutField(img, at, r.*field), at += SizeOf(field)), ...); }, kFieldsOf<R>);
+}
+
+template <typename R>
+R GetFields(const BinaryImage& img, size_t at) {
+  static_assert(PackedLength<R>() == R::kLength, "the fields of a record must fill its length");
+  R r;
+  std::apply([&](auto... field) { ((GetField(img, at, r.*field), at += SizeOf(field)), ...); }, kFieldsOf<R>);
+  return r;
+}
+
+}  // namespace
+
+template <>
+constexpr auto kFieldsOf<StructuralDecisionRecord> = std::tuple{
+    &StructuralDecisionRecord::Subtype, &StructuralDecisionRecord::Position,
+    &StructuralDecisionRecord::RegionOrProduct, &StructuralDecisionRecord::Destination,
+    &StructuralDecisionRecord::DecisionDay, &StructuralDecisionRecord::EffectiveDay};
+void StructuralDecisionRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 StructuralDecisionRecord StructuralDecisionRecord::Get(const BinaryImage& img, size_t at) {
-  StructuralDecisionRecord r;
-  r.Subtype = img.U8(at + 0);
-  r.Position = img.U8(at + 1);
-  r.RegionOrProduct = img.U8(at + 2);
-  r.Destination = img.U8(at + 3);
-  r.DecisionDay = img.I32(at + 4);
-  r.EffectiveDay = img.I32(at + 8);
-  return r;
+  return GetFields<StructuralDecisionRecord>(img, at);
 }
 
-void MarketDecisionRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, Market);
-  img.PutU8(at + 1, Product);
-  img.PutF32(at + 2, Value);
-  img.PutI32(at + 6, DecisionDay);
-  img.PutI32(at + 10, EffectiveDay);
-}
-
+template <>
+constexpr auto kFieldsOf<MarketDecisionRecord> = std::tuple{
+    &MarketDecisionRecord::Market, &MarketDecisionRecord::Product, &MarketDecisionRecord::Value,
+    &MarketDecisionRecord::DecisionDay, &MarketDecisionRecord::EffectiveDay};
+void MarketDecisionRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 MarketDecisionRecord MarketDecisionRecord::Get(const BinaryImage& img, size_t at) {
-  MarketDecisionRecord r;
-  r.Market = img.U8(at + 0);
-  r.Product = img.U8(at + 1);
-  r.Value = img.F32(at + 2);
-  r.DecisionDay = img.I32(at + 6);
-  r.EffectiveDay = img.I32(at + 10);
-  return r;
+  return GetFields<MarketDecisionRecord>(img, at);
 }
 
-void InvestmentDecisionRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, Target);
-  img.PutF32(at + 1, Amount);
-  img.PutI32(at + 5, DecisionDay);
-  img.PutI32(at + 9, EffectiveDay);
-}
-
+template <>
+constexpr auto kFieldsOf<InvestmentDecisionRecord> = std::tuple{
+    &InvestmentDecisionRecord::Target, &InvestmentDecisionRecord::Amount, &InvestmentDecisionRecord::DecisionDay,
+    &InvestmentDecisionRecord::EffectiveDay};
+void InvestmentDecisionRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 InvestmentDecisionRecord InvestmentDecisionRecord::Get(const BinaryImage& img, size_t at) {
-  InvestmentDecisionRecord r;
-  r.Target = img.U8(at + 0);
-  r.Amount = img.F32(at + 1);
-  r.DecisionDay = img.I32(at + 5);
-  r.EffectiveDay = img.I32(at + 9);
-  return r;
+  return GetFields<InvestmentDecisionRecord>(img, at);
 }
 
-void ProductionOrderRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, Unit);
-  img.PutU8(at + 1, Product);
-  img.PutF32(at + 2, LotSize);
-  img.PutI32(at + 6, DecisionDay);
-  img.PutI32(at + 10, StartDay);
-  img.PutF32(at + 14, DueDay);
-  img.PutF32(at + 18, LabourCost);
-  img.PutF32(at + 22, MaterialCost);
-  img.PutU8(at + 26, Status);
-}
-
+template <>
+constexpr auto kFieldsOf<ProductionOrderRecord> = std::tuple{
+    &ProductionOrderRecord::Unit, &ProductionOrderRecord::Product, &ProductionOrderRecord::LotSize,
+    &ProductionOrderRecord::DecisionDay, &ProductionOrderRecord::StartDay, &ProductionOrderRecord::DueDay,
+    &ProductionOrderRecord::LabourCost, &ProductionOrderRecord::MaterialCost, &ProductionOrderRecord::Status};
+void ProductionOrderRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 ProductionOrderRecord ProductionOrderRecord::Get(const BinaryImage& img, size_t at) {
-  ProductionOrderRecord r;
-  r.Unit = img.U8(at + 0);
-  r.Product = img.U8(at + 1);
-  r.LotSize = img.F32(at + 2);
-  r.DecisionDay = img.I32(at + 6);
-  r.StartDay = img.I32(at + 10);
-  r.DueDay = img.F32(at + 14);
-  r.LabourCost = img.F32(at + 18);
-  r.MaterialCost = img.F32(at + 22);
-  r.Status = img.U8(at + 26);
-  return r;
+  return GetFields<ProductionOrderRecord>(img, at);
 }
 
-void MaterialDecisionRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, Unit);
-  img.PutU8(at + 1, Source);
-  img.PutF32(at + 2, Tons);
-  img.PutI32(at + 6, DecisionDay);
-  img.PutI32(at + 10, DueDay);
-  img.PutI32(at + 14, PaymentDay);
-  img.PutF32(at + 18, TotalValue);
-  img.PutF32(at + 22, GoodsValue);
-}
-
+template <>
+constexpr auto kFieldsOf<MaterialDecisionRecord> = std::tuple{
+    &MaterialDecisionRecord::Unit, &MaterialDecisionRecord::Source, &MaterialDecisionRecord::Tons,
+    &MaterialDecisionRecord::DecisionDay, &MaterialDecisionRecord::DueDay, &MaterialDecisionRecord::PaymentDay,
+    &MaterialDecisionRecord::TotalValue, &MaterialDecisionRecord::GoodsValue};
+void MaterialDecisionRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 MaterialDecisionRecord MaterialDecisionRecord::Get(const BinaryImage& img, size_t at) {
-  MaterialDecisionRecord r;
-  r.Unit = img.U8(at + 0);
-  r.Source = img.U8(at + 1);
-  r.Tons = img.F32(at + 2);
-  r.DecisionDay = img.I32(at + 6);
-  r.DueDay = img.I32(at + 10);
-  r.PaymentDay = img.I32(at + 14);
-  r.TotalValue = img.F32(at + 18);
-  r.GoodsValue = img.F32(at + 22);
-  return r;
+  return GetFields<MaterialDecisionRecord>(img, at);
 }
 
-void TransportRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, FromUnit);
-  img.PutF32(at + 1, Amount);
-  img.PutU8(at + 5, ToUnit);
-  img.PutU8(at + 6, Product);
-  img.PutI32(at + 7, DecisionDay);
-  img.PutI32(at + 11, ArrivalDay);
-  img.PutU8(at + 15, Mode);
-}
-
+template <>
+constexpr auto kFieldsOf<TransportRecord> = std::tuple{
+    &TransportRecord::FromUnit, &TransportRecord::Amount, &TransportRecord::ToUnit, &TransportRecord::Product,
+    &TransportRecord::DecisionDay, &TransportRecord::ArrivalDay, &TransportRecord::Mode};
+void TransportRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 TransportRecord TransportRecord::Get(const BinaryImage& img, size_t at) {
-  TransportRecord r;
-  r.FromUnit = img.U8(at + 0);
-  r.Amount = img.F32(at + 1);
-  r.ToUnit = img.U8(at + 5);
-  r.Product = img.U8(at + 6);
-  r.DecisionDay = img.I32(at + 7);
-  r.ArrivalDay = img.I32(at + 11);
-  r.Mode = img.U8(at + 15);
-  return r;
+  return GetFields<TransportRecord>(img, at);
 }
 
-void LoanApplicationRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, LoanType);
-  img.PutU8(at + 1, ApplicationType);
-  img.PutF32(at + 2, Amount);
-  img.PutI32(at + 6, ApplicationDay);
-  img.PutI16(at + 10, Instalments);
-  img.PutI32(at + 12, EffectiveDay);
-  img.PutI32(at + 16, ApprovalDay);
-  img.PutU8(at + 20, RepaymentCode);
-  img.PutF32(at + 21, Rate);
-  img.PutU8(at + 25, Account);
-}
-
+template <>
+constexpr auto kFieldsOf<LoanApplicationRecord> = std::tuple{
+    &LoanApplicationRecord::LoanType, &LoanApplicationRecord::ApplicationType, &LoanApplicationRecord::Amount,
+    &LoanApplicationRecord::ApplicationDay, &LoanApplicationRecord::Instalments,
+    &LoanApplicationRecord::EffectiveDay, &LoanApplicationRecord::ApprovalDay, &LoanApplicationRecord::RepaymentCode,
+    &LoanApplicationRecord::Rate, &LoanApplicationRecord::Account};
+void LoanApplicationRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 LoanApplicationRecord LoanApplicationRecord::Get(const BinaryImage& img, size_t at) {
-  LoanApplicationRecord r;
-  r.LoanType = img.U8(at + 0);
-  r.ApplicationType = img.U8(at + 1);
-  r.Amount = img.F32(at + 2);
-  r.ApplicationDay = img.I32(at + 6);
-  r.Instalments = img.I16(at + 10);
-  r.EffectiveDay = img.I32(at + 12);
-  r.ApprovalDay = img.I32(at + 16);
-  r.RepaymentCode = img.U8(at + 20);
-  r.Rate = img.F32(at + 21);
-  r.Account = img.U8(at + 25);
-  return r;
+  return GetFields<LoanApplicationRecord>(img, at);
 }
 
-void TransactionRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutU8(at + 0, Security);
-  img.PutF32(at + 1, Amount);
-  img.PutF32(at + 5, PurchasePrice);
-  img.PutF32(at + 9, SalesPrice);
-  img.PutI32(at + 13, Day);
-}
-
+template <>
+constexpr auto kFieldsOf<TransactionRecord> = std::tuple{
+    &TransactionRecord::Security, &TransactionRecord::Amount, &TransactionRecord::PurchasePrice,
+    &TransactionRecord::SalesPrice, &TransactionRecord::Day};
+void TransactionRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 TransactionRecord TransactionRecord::Get(const BinaryImage& img, size_t at) {
-  TransactionRecord r;
-  r.Security = img.U8(at + 0);
-  r.Amount = img.F32(at + 1);
-  r.PurchasePrice = img.F32(at + 5);
-  r.SalesPrice = img.F32(at + 9);
-  r.Day = img.I32(at + 13);
-  return r;
+  return GetFields<TransactionRecord>(img, at);
 }
 
-void SurveyOrderRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutI32(at + 0, OrderDay);
-  img.PutI32(at + 4, AvailableDay);
-  img.PutU8(at + 8, Class);
-  img.PutU8(at + 9, Type);
-  img.PutU8(at + 10, FirstLevel);
-  img.PutU8(at + 11, SecondLevel);
-  img.PutU8(at + 12, ThirdLevel);
-  img.PutU8(at + 13, Option);
-}
-
+template <>
+constexpr auto kFieldsOf<SurveyOrderRecord> = std::tuple{
+    &SurveyOrderRecord::OrderDay, &SurveyOrderRecord::AvailableDay, &SurveyOrderRecord::Class,
+    &SurveyOrderRecord::Type, &SurveyOrderRecord::FirstLevel, &SurveyOrderRecord::SecondLevel,
+    &SurveyOrderRecord::ThirdLevel, &SurveyOrderRecord::Option};
+void SurveyOrderRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 SurveyOrderRecord SurveyOrderRecord::Get(const BinaryImage& img, size_t at) {
-  SurveyOrderRecord r;
-  r.OrderDay = img.I32(at + 0);
-  r.AvailableDay = img.I32(at + 4);
-  r.Class = img.U8(at + 8);
-  r.Type = img.U8(at + 9);
-  r.FirstLevel = img.U8(at + 10);
-  r.SecondLevel = img.U8(at + 11);
-  r.ThirdLevel = img.U8(at + 12);
-  r.Option = img.U8(at + 13);
-  return r;
+  return GetFields<SurveyOrderRecord>(img, at);
 }
 
-void AssetSaleRecord::Put(BinaryImage& img, size_t at) const {
-  img.PutI32(at + 0, SaleDay);
-  img.PutI16(at + 4, Items);
-  img.PutF32(at + 6, Amount);
-  img.PutF32(at + 10, Result);
-}
-
+template <>
+constexpr auto kFieldsOf<AssetSaleRecord> = std::tuple{
+    &AssetSaleRecord::SaleDay, &AssetSaleRecord::Items, &AssetSaleRecord::Amount, &AssetSaleRecord::Result};
+void AssetSaleRecord::Put(BinaryImage& img, size_t at) const { PutFields(*this, img, at); }
 AssetSaleRecord AssetSaleRecord::Get(const BinaryImage& img, size_t at) {
-  AssetSaleRecord r;
-  r.SaleDay = img.I32(at + 0);
-  r.Items = img.I16(at + 4);
-  r.Amount = img.F32(at + 6);
-  r.Result = img.F32(at + 10);
-  return r;
+  return GetFields<AssetSaleRecord>(img, at);
 }
 
 // ---- decision files -----------------------------------------------------------------------------
