@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
 
+#include "bench_support.h"
 #include "data/company_file.h"
 #include "data/data_context.h"
 
@@ -14,24 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace krvg;
-
-// A program folder of its own with the company files folder, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() / ("krvg_bench_" + std::to_string(rd()));
-    fs::create_directories(path_ / "Files" / "Company Files");
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using krvg::bench::BenchFolder;
 
 void FillLargest(CompanyData& c) {
   c.NumberOfSecurities = kMaxSecurities;

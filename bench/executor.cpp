@@ -10,10 +10,7 @@
 //                                  queue removals without any file traffic
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-#include <string>
-
+#include "bench_support.h"
 #include "data/company_file.h"
 #include "decisions/parameter_tables.h"
 #include "decisions/queue.h"
@@ -22,26 +19,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace krvg;
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() / ("krvg_bench_" + std::to_string(rd()));
-    fs::create_directories(path_ / "Files" / "Company Files");
-    fs::create_directories(path_ / "Files" / "Parameters");
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using krvg::bench::BenchFolder;
 
 constexpr double kToday = 41100.5;
 constexpr int kQueueLength = 5000;
