@@ -3,7 +3,6 @@
 // dispatch of every kind from 12 on to its handler.
 #include <string>
 
-#include "data/dates.h"
 #include "data/text_helpers.h"
 #include "data/vb.h"
 #include "decisions/intake_finance.h"
@@ -32,27 +31,6 @@ IntakeHandler FinanceIntakeHandler(int kind) {
     case 30: return IntakeDecisionAuthorities;
     case 100: return IntakeResetStructure;
     default: return nullptr;
-  }
-}
-
-int16_t LoanInstalmentCount(int repaymentCode) {
-  const int years = repaymentCode / 10;
-  switch (repaymentCode % 10) {
-    case 0: return static_cast<int16_t>(years * 4);
-    case 1: return static_cast<int16_t>(years);
-    case 2: return static_cast<int16_t>(years * 12);
-    default: return 0;
-  }
-}
-
-int32_t FirstInstalmentDay(int32_t effectiveDay, int frequency) {
-  const double e = effectiveDay;
-  const int y = Year(e), m = Month(e), d = Day(e);
-  switch (frequency) {
-    case 0: return CLng(DateSerial(y, m + 3, d));
-    case 1: return CLng(DateSerial(y + 1, m, d));
-    case 2: return CLng(DateSerial(y, m + 1, d));
-    default: return effectiveDay;
   }
 }
 

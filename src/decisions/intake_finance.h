@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "decisions/intake.h"
+#include "decisions/loan_instalments.h"
 
 namespace krvg {
 
@@ -24,15 +25,6 @@ void IntakeStockIssueApplication(IntakeCall& in);
 void IntakeStockIssueApproval(IntakeCall& in);
 void IntakeDecisionAuthorities(IntakeCall& in);
 void IntakeResetStructure(IntakeCall& in);
-
-// The number of instalments of a loan with the repayment code (years x 10 + frequency):
-// years x 4 quarterly (0), years annually (1), years x 12 monthly (2); 0 for any other frequency.
-int16_t LoanInstalmentCount(int repaymentCode);
-
-// The day of a granted loan's first instalment: one repayment period after its effective day,
-// the month or year carried by the date builder (30 November + 3 months is 2 March).
-// frequency 0 quarterly, 1 annual, 2 monthly; any other frequency gives the effective day.
-int32_t FirstInstalmentDay(int32_t effectiveDay, int frequency);
 
 // The price of one market survey: its charge and its delay in whole days.
 struct SurveyPrice {

@@ -8,6 +8,7 @@
 #include "data/vb.h"
 #include "decisions/decision_context.h"
 #include "decisions/decision_model.h"
+#include "decisions/loan_instalments.h"
 #include "decisions/queue.h"
 
 namespace krvg {
@@ -18,26 +19,6 @@ int32_t DayNumber(double serial) { return static_cast<int32_t>(Int(serial)); }
 
 // 31 December of a year: the day the start situation is dated by.
 int32_t YearEndDay(int year) { return DayNumber(DateSerial(year, 12, 31)); }
-
-// Instalments a year by the last digit of a repayment code: 0 quarterly, 1 annual, 2 monthly.
-int PaymentsAYear(int code) {
-  switch (code % 10) {
-    case 0: return 4;
-    case 1: return 1;
-    case 2: return 12;
-    default: return 0;
-  }
-}
-
-// The first instalment of a loan granted on the game date: a quarter, a year or a month later.
-float FirstInstalmentDay(double gameDate, int code) {
-  const int y = Year(gameDate), m = Month(gameDate), d = Day(gameDate);
-  switch (code % 10) {
-    case 0: return static_cast<float>(DateSerial(y, m + 3, d));
-    case 1: return static_cast<float>(DateSerial(y + 1, m, d));
-    default: return static_cast<float>(DateSerial(y, m + 1, d));
-  }
-}
 
 bool HoldsOneSecurity(uint8_t s) { return s == 3 || s == 5 || s == 6 || s == 7; }
 bool RunsOneLoan(uint8_t s) { return s == 3 || s == 4 || s == 5 || s == 7; }
@@ -95,7 +76,7 @@ void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
   // before anything is written or queued.
   for (int b : accounts) {
     const int code = CByte(w.AccountRepaymentCodes(b));
-    if (PaymentsAYear(code) == 0)
+    if (InstalmentsPerYear(code % 10) == 0)
       throw DataFileError(CompanyFilePath(ctx, kInitialFilePeriod, s),
                           "the loan on account " + std::to_string(b) + " has the repayment code " +
                               std::to_string(code) + ", whose last digit is not 0, 1 or 2");
@@ -113,7 +94,7 @@ void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
     r.ApplicationType = 1;
     r.Amount = -w.AccountPrincipal(b);
     r.ApplicationDay = applicationDay;
-    r.Instalments = static_cast<int16_t>((code / 10) * PaymentsAYear(code));
+    r.Instalments = LoanInstalmentCount(code);
     r.EffectiveDay = effectiveDay;
     r.ApprovalDay = applicationDay;
     r.RepaymentCode = static_cast<uint8_t>(code);
@@ -127,8 +108,8 @@ void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
   // Each loan runs from the start: it is pending, and its first instalment is queued.
   for (const LoanApplicationRecord& r : loans) {
     const int index = AppendPendingRecord(ctx.Decisions.LoanApplications, c, r);
-    AppendQueueEntry(ctx.Decisions, FirstInstalmentDay(ctx.GameDate, r.RepaymentCode),
-                     Code(DecisionKind::LoanInstalment), c, index);
+    const int32_t first = FirstInstalmentDay(ctx.GameDate, r.RepaymentCode % 10);
+    AppendQueueEntry(ctx.Decisions, static_cast<float>(first), Code(DecisionKind::LoanInstalment), c, index);
   }
 }
 

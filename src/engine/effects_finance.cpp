@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/dates.h"
 #include "data/text_helpers.h"
 #include "data/vb.h"
+#include "decisions/loan_instalments.h"
 #include "engine/game_context.h"
 #include "engine/timed_effects.h"
 
@@ -21,17 +21,6 @@ constexpr int kAnnuityLoan = 3;
 
 void CheckAccount(int account) {
   if (account < 0 || account >= kMaxEntities) throw UnappliableEntry("it names account " + std::to_string(account));
-}
-
-// Instalments a year for a repayment frequency (0 quarterly, 1 annual, 2 monthly); 0 for a digit
-// the game does not know.
-int InstalmentsPerYear(int frequency) {
-  switch (frequency) {
-    case 0: return 4;
-    case 1: return 1;
-    case 2: return 12;
-    default: return 0;
-  }
 }
 
 // The principal share of one instalment, before it is capped by what is still outstanding.
@@ -52,20 +41,6 @@ float RegularPart(const LoanApplicationRecord& loan, int instalments) {
                               std::pow(1.0 + r, instalments - loan.Instalments) / growth);
   }
   return 0.0f;
-}
-
-// The next instalment day, one repayment period after the game date; nothing for an unknown
-// frequency.
-std::optional<float> NextInstalmentDay(double gameDate, int frequency) {
-  const int y = Year(gameDate);
-  const int m = Month(gameDate);
-  const int d = Day(gameDate);
-  switch (frequency) {
-    case 0: return static_cast<float>(DateSerial(y, m + 3, d));
-    case 1: return static_cast<float>(DateSerial(y + 1, m, d));
-    case 2: return static_cast<float>(DateSerial(y, m + 1, d));
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -103,7 +78,7 @@ void ApplyLoanInstalment(TimedCall& call) {
   CheckAccount(a);
   const int left = instalment.Instalments;
   const int frequency = instalment.RepaymentCode % 10;
-  const int instalments = (instalment.RepaymentCode / 10) * InstalmentsPerYear(frequency);
+  const int instalments = LoanInstalmentCount(instalment.RepaymentCode);
 
   float part = RegularPart(instalment, instalments);
   const float outstanding = c.RegularRepayments(a) + c.VoluntaryRepayments(a) - c.AccountPrincipal(a);
@@ -114,7 +89,8 @@ void ApplyLoanInstalment(TimedCall& call) {
     part = MinOf(part, outstanding);
     instalment.EffectiveDay = instalmentDay;
     instalment.Instalments = static_cast<int16_t>(left - 1);
-    nextDay = NextInstalmentDay(ctx.GameDate, frequency);
+    // One repayment period after today; an unknown frequency has no next day.
+    if (InstalmentsPerYear(frequency) != 0) nextDay = static_cast<float>(FirstInstalmentDay(ctx.GameDate, frequency));
   } else {
     // The last instalment repays whatever is outstanding, so voluntary repayments shorten the
     // schedule.
