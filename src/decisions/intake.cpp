@@ -16,6 +16,10 @@ IntakeCall::IntakeCall(DecisionContext& ctx, const DecisionValues& values)
 
 IntakeCall::~IntakeCall() = default;
 
+int32_t IntakeCall::GameDay() const { return CLng(Int(GameDate())); }
+
+int32_t RoundDay(double date) { return CLng(Round(date)); }
+
 void IntakeCall::LoadBlocks(const std::string& blockCodes) {
   if (blockCodes.empty()) return;
   ReadCompanyFileBlocks(ctx_, kWorkSlot, kLivePeriod, Corporation(), blockCodes);

@@ -26,11 +26,12 @@
 //   in.AppendToFile(DecisionFile::Improvement, record)       // staged append, returns new count
 //   in.File(DecisionFile::...)              // the staged image, to read or rewrite records
 //   in.DeleteFile(DecisionFile::Structural) // the file is gone after a successful submit
-//   int k = in.AppendPending(in.Model().ImprovementDecisions, record);
-//   in.Queue(float(record.EffectiveDay), 12, k);
+//   in.AppendPendingAndQueue(in.Model().ImprovementDecisions, record, float(record.EffectiveDay), 12);
+//   in.AppendPending(list, record), in.Queue(date, code, k)   // the two steps on their own
 //   in.Model().ApplicationsForApproval.push_back(...)  // any other change of the staged model
 //   in.Refuse("why");                       // throws; nothing of the call remains
-// in.GameDate() is the game date; in.Corporation() and in.Kind() what was passed.
+// in.GameDate() is the game date, in.GameDay() its day (time of day dropped), RoundDay(x) a date
+// rounded to its nearest day; in.Corporation() and in.Kind() what was passed.
 #pragma once
 
 #include <array>
@@ -86,6 +87,8 @@ class IntakeCall {
   int Corporation() const { return values_.corporation; }
   int Kind() const { return values_.kind; }
   double GameDate() const { return ctx_.GameDate; }
+  // The day of the game date, its time of day dropped: the day most decisions are dated by.
+  int32_t GameDay() const;
   const ParameterTables& Params() const { return ctx_.Params; }
 
   // ---- company data ----------------------------------------------------------------------
@@ -116,6 +119,11 @@ class IntakeCall {
     return AppendPendingRecord(list, Corporation(), record);
   }
   void Queue(float date, int code, int listIndex);
+  // Both: the record is appended and an entry naming it queued for the date; returns its index.
+  template <typename R>
+  int AppendPendingAndQueue(PendingList<R>& list, const R& record, float date, int code) {
+    return krvg::AppendPendingAndQueue(*model_, list, Corporation(), record, date, code);
+  }
 
   // ---- the values a1..a8 (i from 1), converted as the fields that take them --------------
   // A position or number held in a byte: through a 16-bit whole number (a half to even).
@@ -153,6 +161,9 @@ class IntakeCall {
   bool wholeFile_ = false;
   std::map<DecisionFile, StagedFile> files_;
 };
+
+// A date as a day number, rounded half to even: how the intake dates the end of a lead time.
+int32_t RoundDay(double date);
 
 using IntakeHandler = void (*)(IntakeCall&);
 

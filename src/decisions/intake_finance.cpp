@@ -12,8 +12,6 @@ namespace krvg {
 
 namespace {
 
-int32_t RoundDay(double x) { return CLng(Round(x)); }
-
 constexpr uint8_t kGrantMarker = 100;
 
 }  // namespace
@@ -136,8 +134,8 @@ void IntakeLoanApplication(IntakeCall& in) {
 
   r.Instalments = LoanInstalmentCount(r.RepaymentCode);
   r.LoanType = static_cast<uint8_t>(r.LoanType - kGrantMarker);
-  const int k = in.AppendPending(model.LoanApplications, r);
-  in.Queue(static_cast<float>(FirstInstalmentDay(r.EffectiveDay, frequency)), Code(DecisionKind::LoanInstalment), k);
+  in.AppendPendingAndQueue(model.LoanApplications, r, static_cast<float>(FirstInstalmentDay(r.EffectiveDay, frequency)),
+                           Code(DecisionKind::LoanInstalment));
 
   // The log shows the application and then the loan as granted.
   in.AppendToFile(DecisionFile::LoanApplications, r);
@@ -174,7 +172,7 @@ void IntakeSecurityTransaction(IntakeCall& in) {
   TransactionRecord& t = in.Model().CurrentSecurityTransaction;
   t.Security = s;
   t.Amount = amount;
-  t.Day = CLng(Int(in.GameDate()));
+  t.Day = in.GameDay();
 
   const int q = in.ctx().ExchangeQuotes.at(s);  // tenths of a money unit
   const double price = q / 10.0;

@@ -54,7 +54,7 @@ void IntakeInvestment(IntakeCall& in) {
   InvestmentDecisionRecord r;
   r.Target = unit;
   r.Amount = amount;
-  r.DecisionDay = CLng(Int(in.GameDate()));
+  r.DecisionDay = in.GameDay();
   // The lead time counts from the moment of the decision, then the day is floored: 18:00 plus
   // 30.25 days is the start of the 31st day after.
   r.EffectiveDay = CLng(Int(in.GameDate() + static_cast<double>(lead)));
@@ -65,8 +65,7 @@ void IntakeInvestment(IntakeCall& in) {
   *value = static_cast<float>(*value + cost);
   w.CashBalance -= cost;
 
-  const int k = in.AppendPending(*list, r);
-  in.Queue(static_cast<float>(r.EffectiveDay), kind, k);
+  in.AppendPendingAndQueue(*list, r, static_cast<float>(r.EffectiveDay), kind);
 }
 
 }  // namespace krvg

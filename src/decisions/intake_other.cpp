@@ -13,8 +13,6 @@ namespace krvg {
 
 namespace {
 
-int32_t RoundDay(double x) { return CLng(Round(x)); }
-
 // ---- survey prices ---------------------------------------------------------------------------
 
 // The survey groups of the region-level forecasts: first row of their charges in
@@ -319,7 +317,7 @@ void IntakeStockIssueApproval(IntakeCall& in) {
   r.Target = in.Byte(1, "the approval flag");
   r.Amount = in.Single(2, "the share capital");
   r.DecisionDay = in.Long(3, "the application day");
-  r.EffectiveDay = CLng(Int(in.GameDate()));
+  r.EffectiveDay = in.GameDay();
 
   if (r.Target == 1) {
     in.LoadBlocks("$");

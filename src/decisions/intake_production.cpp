@@ -33,7 +33,7 @@ void Overtime(IntakeCall& in, uint8_t u) {
   r.Unit = u;
   r.Product = static_cast<uint8_t>(kOvertime);
   r.LotSize = static_cast<float>(in.Long(3, "overtime percentage"));
-  r.DecisionDay = CLng(Int(in.GameDate()));
+  r.DecisionDay = in.GameDay();
   r.StartDay = CLng(in.GameDate());
   in.AppendToFile(DecisionFile::Production, r);
   in.Work().OvertimeLevel(u) = r.LotSize;
@@ -70,7 +70,7 @@ void Batch(IntakeCall& in, uint8_t u, uint8_t p) {
   rec.Unit = u;
   rec.Product = p;
   rec.LotSize = lot;
-  rec.DecisionDay = CLng(Int(in.GameDate()));
+  rec.DecisionDay = in.GameDay();
   rec.StartDay = CLng(s);
   rec.DueDay = static_cast<float>(static_cast<double>(rec.StartDay) + time);
   // The region's yearly wage in thousands over 11 months of 4 weeks of 40 hours.
@@ -91,8 +91,8 @@ void Batch(IntakeCall& in, uint8_t u, uint8_t p) {
   w.MaterialsUsed(u) += tons;
   w.MaterialsUsedValue(u) += m;
 
-  const int k = in.AppendPending(in.Model().ProductionOrders, rec);
-  in.Queue(static_cast<float>(rec.StartDay), Code(DecisionKind::ProductionOrder), k);
+  in.AppendPendingAndQueue(in.Model().ProductionOrders, rec, static_cast<float>(rec.StartDay),
+                           Code(DecisionKind::ProductionOrder));
 }
 
 // The later batches of a cancelled one's unit move forward by d - 1 days.
@@ -237,7 +237,7 @@ void IntakeMaterialDecision(IntakeCall& in) {
   r.Unit = u;
   r.Source = source;
   r.Tons = tons;
-  r.DecisionDay = CLng(Int(in.GameDate()));
+  r.DecisionDay = in.GameDay();
   int code = 0;
   if (vendor) {
     r.DueDay = CLng(Int(in.GameDate()) + P.RegionalInvestmentParameters(18, ru));
@@ -275,8 +275,7 @@ void IntakeMaterialDecision(IntakeCall& in) {
     w.MaterialMoveCosts(u) += c;
     code = Code(DecisionKind::MaterialMoveArrival);
   }
-  const int k = in.AppendPending(in.Model().MaterialOrders, r);
-  in.Queue(static_cast<float>(r.DueDay), code, k);
+  in.AppendPendingAndQueue(in.Model().MaterialOrders, r, static_cast<float>(r.DueDay), code);
 }
 
 }  // namespace krvg

@@ -10,8 +10,6 @@ namespace krvg {
 
 namespace {
 
-int32_t RoundDay(double x) { return CLng(Round(x)); }
-
 // A structural decision changes the structure at once and pays its one-off cost at once; the
 // executor makes it effective on its effective day.
 void StructuralDecision(IntakeCall& in) {
@@ -138,8 +136,7 @@ void StructuralDecision(IntakeCall& in) {
       break;
   }
 
-  const int k = in.AppendPending(in.Model().StructuralDecisions, r);
-  in.Queue(static_cast<float>(r.EffectiveDay), kind, k);
+  in.AppendPendingAndQueue(in.Model().StructuralDecisions, r, static_cast<float>(r.EffectiveDay), kind);
 }
 
 // Price (2), advertising (3), development (4) and reserved inventory (5): recorded at once and in
@@ -164,8 +161,7 @@ void MarketDecision(IntakeCall& in) {
     in.AppendToFile(DecisionFile::Development, r);
     w.DevelopmentCosts(product) += amount;
     w.CashBalance -= amount;
-    const int k = in.AppendPending(in.Model().DevelopmentDecisions, r);
-    in.Queue(static_cast<float>(r.EffectiveDay), kind, k);
+    in.AppendPendingAndQueue(in.Model().DevelopmentDecisions, r, static_cast<float>(r.EffectiveDay), kind);
     return;
   }
 
@@ -206,7 +202,7 @@ void MarketDecision(IntakeCall& in) {
   r.Market = at;
   r.Product = product;
   r.Value = value;
-  r.DecisionDay = CLng(Int(in.GameDate()));
+  r.DecisionDay = in.GameDay();
   r.EffectiveDay = RoundDay(in.GameDate() + P.RegionalParameters(region, row));
   in.AppendToFile(file, r);
 
@@ -218,8 +214,7 @@ void MarketDecision(IntakeCall& in) {
   DecisionModel& m = in.Model();
   PendingList<MarketDecisionRecord>& list =
       kind == 2 ? m.PriceDecisions : kind == 3 ? m.AdvertisingDecisions : m.ReservedInventoryDecisions;
-  const int k = in.AppendPending(list, r);
-  in.Queue(static_cast<float>(r.EffectiveDay), kind, k);
+  in.AppendPendingAndQueue(list, r, static_cast<float>(r.EffectiveDay), kind);
 }
 
 }  // namespace

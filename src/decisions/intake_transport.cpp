@@ -27,7 +27,7 @@ void IntakeShipment(IntakeCall& in) {
   r.Amount = q;
   r.ToUnit = t;
   r.Product = p;
-  r.DecisionDay = CLng(Int(in.GameDate()));
+  r.DecisionDay = in.GameDay();
   // Counted from the start of the decision day.
   r.ArrivalDay = CLng(Int(in.GameDate()) + T(rf, 3 * rt));
   r.Mode = mode;
@@ -46,8 +46,8 @@ void IntakeShipment(IntakeCall& in) {
   w.CashBalance -= c;
   w.TransportCosts(f) += c;
 
-  const int k = in.AppendPending(in.Model().TransportActivities, r);
-  in.Queue(static_cast<float>(r.ArrivalDay), Code(DecisionKind::Shipment), k);
+  in.AppendPendingAndQueue(in.Model().TransportActivities, r, static_cast<float>(r.ArrivalDay),
+                           Code(DecisionKind::Shipment));
 }
 
 }  // namespace krvg

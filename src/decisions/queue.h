@@ -32,6 +32,21 @@ int AppendPendingRecord(PendingList<R>& list, int corporation, const R& record) 
 // Appends an entry at the end of the queue.
 void AppendQueueEntry(DecisionModel& m, float date, int code, int corporation, int listIndex);
 
+// Appends a record to the corporation's list and an entry naming it, due on the date, to the
+// queue; returns the record's list index. Throws as the two above, having appended neither.
+template <typename R>
+int AppendPendingAndQueue(DecisionModel& m, PendingList<R>& list, int corporation, const R& record, float date,
+                          int code) {
+  const int k = AppendPendingRecord(list, corporation, record);
+  try {
+    AppendQueueEntry(m, date, code, corporation, k);
+  } catch (...) {
+    list[corporation].pop_back();
+    throw;
+  }
+  return k;
+}
+
 // The position of the first queue entry, from the front, for which the test holds.
 std::optional<size_t> FindQueueEntry(const DecisionModel& m,
                                      const std::function<bool(const DecisionQueueEntry&)>& test);

@@ -107,9 +107,9 @@ void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
 
   // Each loan runs from the start: it is pending, and its first instalment is queued.
   for (const LoanApplicationRecord& r : loans) {
-    const int index = AppendPendingRecord(ctx.Decisions.LoanApplications, c, r);
     const int32_t first = FirstInstalmentDay(ctx.GameDate, r.RepaymentCode % 10);
-    AppendQueueEntry(ctx.Decisions, static_cast<float>(first), Code(DecisionKind::LoanInstalment), c, index);
+    AppendPendingAndQueue(ctx.Decisions, ctx.Decisions.LoanApplications, c, r, static_cast<float>(first),
+                          Code(DecisionKind::LoanInstalment));
   }
 }
 
@@ -176,8 +176,8 @@ void SeedStructuralDecisionsFile(DecisionContext& ctx, int c, uint8_t s) {
   file.Save();
 
   for (const Pending& p : pending) {
-    const int index = AppendPendingRecord(ctx.Decisions.StructuralDecisions, c, p.record);
-    AppendQueueEntry(ctx.Decisions, static_cast<float>(p.record.EffectiveDay), Code(p.kind), c, index);
+    AppendPendingAndQueue(ctx.Decisions, ctx.Decisions.StructuralDecisions, c, p.record,
+                          static_cast<float>(p.record.EffectiveDay), Code(p.kind));
   }
 }
 

@@ -32,9 +32,7 @@ class ExecutorFixture : public ::testing::Test {
   // index.
   template <typename R>
   int Pend(PendingList<R>& list, const R& record, int code, float date, int corporation = 1) {
-    const int k = AppendPendingRecord(list, corporation, record);
-    AppendQueueEntry(model(), date, code, corporation, k);
-    return k;
+    return AppendPendingAndQueue(model(), list, corporation, record, date, code);
   }
 
   // Sets the game date and runs the executor, as the first heartbeat of a day does.
