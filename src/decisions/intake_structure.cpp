@@ -10,6 +10,13 @@ namespace krvg {
 
 namespace {
 
+// A new market, product or unit takes the next free position, which raises the count.
+void TakeNextPosition(IntakeCall& in, uint8_t position, int16_t& count, const char* what) {
+  if (position != count || position >= kMaxEntities)
+    in.Refuse(std::string("a new ") + what + " takes the next free position, " + std::to_string(count + 1));
+  count = static_cast<int16_t>(position + 1);
+}
+
 // A structural decision changes the structure at once and pays its one-off cost at once; the
 // executor makes it effective on its effective day.
 void StructuralDecision(IntakeCall& in) {
@@ -27,9 +34,7 @@ void StructuralDecision(IntakeCall& in) {
     case 0: {  // new market in region a2
       const uint8_t region = in.Byte(2, "region");
       in.Region(region);
-      if (a1 != w.NumberOfMarkets || a1 >= kMaxEntities)
-        in.Refuse("a new market takes the next free position, " + std::to_string(w.NumberOfMarkets + 1));
-      w.NumberOfMarkets = static_cast<int16_t>(a1 + 1);
+      TakeNextPosition(in, a1, w.NumberOfMarkets, "market");
       w.MarketRegions[a1] = region;
       r.Subtype = 0;
       r.RegionOrProduct = w.MarketRegions[a1];
@@ -39,9 +44,7 @@ void StructuralDecision(IntakeCall& in) {
     case 1: {  // adopt catalogue product a2
       const uint8_t product = in.Byte(2, "product");
       in.CatalogueProduct(product);
-      if (a1 != w.NumberOfAdoptedProducts || a1 >= kMaxEntities)
-        in.Refuse("a new product takes the next free position, " + std::to_string(w.NumberOfAdoptedProducts + 1));
-      w.NumberOfAdoptedProducts = static_cast<int16_t>(a1 + 1);
+      TakeNextPosition(in, a1, w.NumberOfAdoptedProducts, "product");
       w.AdoptedProducts[a1] = product;
       r.Subtype = 1;
       r.RegionOrProduct = w.AdoptedProducts[a1];
@@ -51,9 +54,7 @@ void StructuralDecision(IntakeCall& in) {
     case 9: {  // new unit in region a2
       const uint8_t region = in.Byte(2, "region");
       in.Region(region);
-      if (a1 != w.NumberOfUnits || a1 >= kMaxEntities)
-        in.Refuse("a new unit takes the next free position, " + std::to_string(w.NumberOfUnits + 1));
-      w.NumberOfUnits = static_cast<int16_t>(a1 + 1);
+      TakeNextPosition(in, a1, w.NumberOfUnits, "unit");
       w.UnitStatus[a1] = 1;  // under construction
       w.UnitRegions[a1] = region;
       r.Subtype = 2;
