@@ -19,10 +19,6 @@ namespace {
 constexpr int kStraightLoan = 2;
 constexpr int kAnnuityLoan = 3;
 
-void CheckAccount(int account) {
-  if (account < 0 || account >= kMaxEntities) throw UnappliableEntry("it names account " + std::to_string(account));
-}
-
 // The principal share of one instalment, before it is capped by what is still outstanding.
 float RegularPart(const LoanApplicationRecord& loan, int instalments) {
   const int frequency = loan.RepaymentCode % 10;
@@ -51,7 +47,7 @@ void ApplyShipmentArrival(TimedCall& call) {
   call.Load("12/078");
   const int t = shipment.ToUnit;
   const int p = shipment.Product;
-  if (p >= kMaxEntities) throw UnappliableEntry("it names product " + std::to_string(p));
+  CheckPosition(p, "product");
   // A shipment to an abolished unit is lost.
   if (!call.Abolished(t)) {
     const float n = shipment.Amount;
@@ -75,7 +71,7 @@ void ApplyLoanInstalment(TimedCall& call) {
   CompanyData& c = call.Work();
   call.Load("$higlkm");
   const int a = instalment.Account;
-  CheckAccount(a);
+  CheckPosition(a, "account");
   const int left = instalment.Instalments;
   const int frequency = instalment.RepaymentCode % 10;
   const int instalments = LoanInstalmentCount(instalment.RepaymentCode);
@@ -140,7 +136,7 @@ void ApplyCustomerPayment(TimedCall& call) {
   call.Load("n+");
   const int u = receivable.Unit;
   const int p = receivable.Product;
-  if (p >= kMaxEntities) throw UnappliableEntry("it names product " + std::to_string(p));
+  CheckPosition(p, "product");
   // The debtors of an abolished unit were collected when it was abolished.
   if (!call.Abolished(u)) {
     c.TradeDebtors(u, p) = c.TradeDebtors(u, p) - receivable.Amount;

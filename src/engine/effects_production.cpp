@@ -29,11 +29,6 @@ std::optional<size_t> RunningEntry(const DecisionModel& m, int corporation, int 
   });
 }
 
-void CheckUnitProduct(int unit, int product) {
-  if (unit < 0 || unit >= kMaxEntities) throw UnappliableEntry("it names unit " + std::to_string(unit));
-  if (product < 0 || product >= kMaxEntities) throw UnappliableEntry("it names product " + std::to_string(product));
-}
-
 }  // namespace
 
 void ApplyProductionStart(TimedCall& call) {
@@ -43,7 +38,8 @@ void ApplyProductionStart(TimedCall& call) {
   call.Load("n.");
   const int u = order.Unit;
   const int p = order.Product;
-  CheckUnitProduct(u, p);
+  CheckPosition(u, "unit");
+  CheckPosition(p, "product");
   if (call.Abolished(u)) {
     // Nothing is booked; the batch is closed and leaves at the next day's run.
     call.Store();

@@ -11,10 +11,6 @@ namespace krvg {
 
 namespace {
 
-void CheckPosition(int position, const char* what) {
-  if (position < 0 || position >= kMaxEntities) throw UnappliableEntry(std::string("it names ") + what + " " + std::to_string(position));
-}
-
 // Opens the bit of a position in a 32-bit mask. The bit is set rather than its value added, so
 // that a position opened twice cannot carry into its neighbour.
 void OpenBit(int32_t& mask, int position, const char* what) {

@@ -38,14 +38,19 @@ void TimedCall::RemoveRecord(PendingListId list) {
   RemovePendingRecord(ctx_.Decisions, list, corporation_, listIndex_);
 }
 
+void CheckPosition(int position, const char* what) {
+  if (position < 0 || position >= kMaxEntities)
+    throw UnappliableEntry(std::string("it names ") + what + " " + std::to_string(position));
+}
+
 bool TimedCall::Abolished(int unit) {
-  if (unit < 0 || unit >= kMaxEntities) throw UnappliableEntry("it names unit " + std::to_string(unit));
+  CheckPosition(unit, "unit");
   return ctx_.WorkCompany.UnitStatus[static_cast<size_t>(unit)] == kAbolishedStatus;
 }
 
 int ProductionColumn(GameContext& ctx, const CompanyData& c, int unit, int product) {
-  if (unit < 0 || unit >= kMaxEntities) throw UnappliableEntry("it names unit " + std::to_string(unit));
-  if (product < 0 || product >= kMaxEntities) throw UnappliableEntry("it names product " + std::to_string(product));
+  CheckPosition(unit, "unit");
+  CheckPosition(product, "product");
   const int column = c.UnitRegions[static_cast<size_t>(unit)] * ctx.NumberOfProducts +
                      c.AdoptedProducts[static_cast<size_t>(product)];
   const int columns = decltype(ctx.Params.ProductionParameters)::cols();

@@ -27,6 +27,9 @@ class UnappliableEntry : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// Raises UnappliableEntry ("it names unit 22") for a position outside the tables (0 to 20).
+void CheckPosition(int position, const char* what);
+
 inline constexpr uint8_t kAbolishedStatus = 3;
 
 class TimedCall {
