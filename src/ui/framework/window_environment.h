@@ -45,7 +45,6 @@ struct WindowEnvironment {
 
   GameContext& Game;
   PlatformServices Platform;
-  FormRegistry Registry;
 
   // ---- window-side state ---------------------------------------------------------------------
   bool SoundOff = false;             // the main window's "Sound On/Off"
@@ -68,6 +67,9 @@ struct WindowEnvironment {
   // The descriptions are kept for tests.
   void ContractBreach(const std::string& what);
   std::vector<std::string> Breaches;
+
+  // Last, so that the windows go before the state they may read.
+  FormRegistry Registry;
 };
 
 inline constexpr int kContractBreachExitStatus = 3;
