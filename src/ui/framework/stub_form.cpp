@@ -74,7 +74,12 @@ void AddContractControls(Form& form) {
   const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form.Tag(), true, false);
   if (needs.ShortcutMenu) BuildShortcutMenu(form);
   if (needs.HintGrid) {
-    Design<FlexGrid>(form, "MSFlexGrid100", -1, 0, 0, 2000, 495)->hide();
+    auto* hint = Design<FlexGrid>(form, "MSFlexGrid100", -1, 0, 0, 2000, 495);
+    hint->SetFixedRows(0);
+    hint->SetFixedCols(0);
+    hint->SetRows(1);
+    hint->SetCols(1);
+    hint->hide();
     auto* label = Design<VbLabel>(form, "Label100", -1, 0, 0, 1000, 255);
     label->SetAutoSize(true);
     label->hide();
