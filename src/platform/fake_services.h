@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform_services.h"
+#include "platform/xlsx_writer.h"
 
 namespace krvg {
 
@@ -95,7 +96,7 @@ class FakeProgramExit : public IProgramExit {
 class FakePlatformServices {
  public:
   explicit FakePlatformServices(ScreenMetrics screen = ScreenMetrics(1366, 768)) : Screen(screen) {}
-  PlatformServices Services() { return PlatformServices{MessageBox, Sound, Music, Cursor, Exit, Screen}; }
+  PlatformServices Services() { return PlatformServices{MessageBox, Sound, Music, Cursor, Exit, Screen, &Desktop}; }
 
   FakeMessageBox MessageBox;
   FakeSoundPlayer Sound;
@@ -103,6 +104,7 @@ class FakePlatformServices {
   FakeCursor Cursor;
   FakeProgramExit Exit;
   ScreenMetrics Screen;
+  FakeDesktopOpener Desktop;
 };
 
 }  // namespace krvg

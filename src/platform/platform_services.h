@@ -13,6 +13,8 @@
 
 namespace krvg {
 
+class IDesktopOpener;  // xlsx_writer.h
+
 // ---- message boxes -------------------------------------------------------------------------
 // The style argument adds up one button set, one icon and one default button, as the windows
 // write it (vbYesNo + vbQuestion + vbDefaultButton2).
@@ -132,6 +134,9 @@ struct PlatformServices {
   ICursor& Cursor;
   IProgramExit& Exit;
   ScreenMetrics Screen;
+  // Shows a file (a spreadsheet workbook) in the desktop's own application; none in a program
+  // that shows nothing.
+  IDesktopOpener* Desktop = nullptr;
 };
 
 }  // namespace krvg

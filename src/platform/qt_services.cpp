@@ -194,7 +194,7 @@ void QtProgramExit::EndProgram(int status) {
 QtPlatformServices::QtPlatformServices(const std::filesystem::path& appFolder) : Sound(appFolder) {}
 
 PlatformServices QtPlatformServices::Services() {
-  return PlatformServices{MessageBox, Sound, Music, Cursor, Exit, ScreenMetrics::FromPrimaryScreen()};
+  return PlatformServices{MessageBox, Sound, Music, Cursor, Exit, ScreenMetrics::FromPrimaryScreen(), &Desktop};
 }
 
 }  // namespace krvg

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/platform_services.h"
+#include "platform/xlsx_writer.h"
 
 class QSoundEffect;
 class QMediaPlayer;
@@ -69,6 +70,7 @@ class QtPlatformServices {
   QtMusicPlayer Music;
   QtCursor Cursor;
   QtProgramExit Exit;
+  QtDesktopOpener Desktop;
 };
 
 }  // namespace krvg

@@ -56,6 +56,9 @@ struct WindowEnvironment {
   HintCellIndex HintCell;
   int WindowIconFrame = 0;           // the frame of the animated icon shown next (0 to 8)
   SharedPictures Pictures;
+  bool CashFlowShown = false;        // the player switched the cash-flow tool window on
+  // Which windows show their comments button, one bit per window; nothing in this edition sets one.
+  std::array<uint8_t, 3> CommentsFlags{};
 
   // Pops up a shortcut menu and returns when it has closed; tests replace it so that nothing
   // blocks.

@@ -1,0 +1,174 @@
+#include "ui/framework/cash_flow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/flex_grid.h"
+#include "platform/key_catcher.h"
+#include "platform/pictures.h"
+#include "platform/vb_colors.h"
+#include "platform/vb_events.h"
+#include "ui/framework/window_environment.h"
+#include "ui/framework/window_shell_logic.h"
+
+namespace krvg {
+
+namespace {
+
+constexpr double kWidth = 4755;
+constexpr double kHeight = 3930;
+// The design's top; the left follows the window on show at load.
+constexpr double kTop = 360;
+
+}  // namespace
+
+CashFlow::CashFlow(WindowEnvironment& env) : Form(env, kCashFlowClass, "") {
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle("Cash Flow");
+  SetDesignMaximised(false);
+  Resize(kWidth, kHeight);
+  const ScreenMetrics& m = env.Platform.Screen;
+
+  auto* grid = new FlexGrid(this);
+  PlaceTwips(grid, m, 240, 600, 4335, 3135);
+  grid->SetRows(kCashFlowRows);
+  grid->SetCols(2);
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(0);
+  grid->SetBackColorFixed(kVbWhite);
+  grid->SetGridLines(1);
+  grid->SetScrollBars(0);
+  grid->SetMergeCells(1);
+  grid->SetFontName("MS Sans Serif");
+  MsflexGrid1[0] = grid;
+  RegisterControl("MsflexGrid1", grid, 0);
+
+  // The copy button has no work here: it stays as the window's design has it.
+  auto* xl = new QPushButton(this);
+  xl->setIcon(QIcon(LoadDesignPicture(env.Game.AppFolder, "xl")));
+  xl->setToolTip("Copy to Excel Worksheet");
+  SetWidgetBackColor(xl, kVbWhite);
+  PlaceTwips(xl, m, kWidth - 240 - 495, 120, 495, 375);
+  XL[0] = xl;
+  RegisterControl("XL", xl, 0);
+
+  Text1 = new KeyCatcher(this);
+  PlaceTwips(Text1, m, 240, 120, 495, 255);
+  connect(Text1, &KeyCatcher::KeyDown, this, &CashFlow::Text1_KeyDown);
+  RegisterControl("Text1", Text1);
+
+  // Key preview: every key typed in the window passes the window first.
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void CashFlow::formLoad() {
+  // Its right edge lines up with the window on show.
+  double left = 0;
+  if (Form* current = Env().Registry.CurrentForm()) left = current->Left() + current->Width() - Width();
+  Move(left, kTop);
+
+  FlexGrid* grid = MsflexGrid1[0];
+  grid->SetColWidth(0, 2500);
+  grid->SetColWidth(1, 1500);
+  const auto labels = CashFlowLabels();
+  for (int r = 0; r < kCashFlowRows; ++r) {
+    grid->SetRow(r);
+    grid->SetCol(0);
+    grid->SetText(QString::fromStdString(labels[size_t(r)]));
+    if (r == 0) grid->SetCellFontBold(true);
+  }
+  grid->SetRow(0);
+  grid->SetCol(1);
+  grid->SetCellFontBold(true);
+  grid->SetText("Cash Flow");
+  grid->SetMergeRow(0, true);
+}
+
+void CashFlow::update_display() {
+  GameContext& game = Env().Game;
+  FlexGrid* grid = MsflexGrid1[0];
+  if (game.GameDate == 0.0) return;
+  grid->SetVisible(false);
+  const auto texts = RefreshCashFlowFigures(marks_, game.LiveCompany, game.GameDate);
+  if (texts)
+    for (int r = 1; r < kCashFlowRows; ++r) grid->SetTextMatrix(r, 1, QString::fromStdString((*texts)[size_t(r - 1)]));
+  grid->SetVisible(true);
+}
+
+void CashFlow::Form_KeyPress(int KeyAscii) {
+  // Esc hides the window; whether the player has it switched on stays as it is.
+  if (KeyAscii == kKeyAsciiEscape) hide();
+}
+
+void CashFlow::Text1_KeyDown(int KeyCode, int Shift) {
+  if (IsCashFlowKey(KeyCode, Shift)) ToggleCashFlowWindow(Env());
+}
+
+bool CashFlow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == this || watched == QApplication::focusWidget())) {
+    const int ascii = VbKeyAscii(*static_cast<QKeyEvent*>(event));
+    if (ascii == kKeyAsciiEscape) {
+      Form_KeyPress(ascii);
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void CashFlow::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  // The key catcher takes the keys while the window is up.
+  Text1->setFocus();
+}
+
+void CashFlow::closeEvent(QCloseEvent* event) {
+  // The tool window lives for the whole run: its close box hides it, keeping its marks.
+  event->ignore();
+  hide();
+}
+
+void RegisterCashFlowWindow(WindowEnvironment& env) {
+  env.Registry.RegisterClass(kCashFlowClass, [](WindowEnvironment& e) { return std::make_unique<CashFlow>(e); });
+}
+
+namespace {
+
+Form* LoadedCashFlow(WindowEnvironment& env) { return env.Registry.Load(env.Registry.Instance(kCashFlowClass)); }
+
+void ShowModeless(Form* window) {
+  window->show();
+  window->raise();
+}
+
+}  // namespace
+
+void ShowCashFlowWindow(WindowEnvironment& env) { ShowModeless(LoadedCashFlow(env)); }
+
+void ToggleCashFlowWindow(WindowEnvironment& env) {
+  env.CashFlowShown = !env.CashFlowShown;
+  Form* window = LoadedCashFlow(env);
+  if (env.CashFlowShown)
+    ShowModeless(window);
+  else
+    window->hide();
+}
+
+void CashFlowKey(WindowEnvironment& env, std::string_view windowClass) {
+  if (CashFlowKeyEffectIn(windowClass) == CashFlowKeyEffect::Toggle)
+    ToggleCashFlowWindow(env);
+  else
+    ShowCashFlowWindow(env);
+}
+
+void BringUpCashFlowIfShown(WindowEnvironment& env) {
+  if (!env.CashFlowShown) return;
+  Form* window = LoadedCashFlow(env);
+  ShowModeless(window);
+  window->activateWindow();
+  window->setFocus();
+}
+
+}  // namespace krvg

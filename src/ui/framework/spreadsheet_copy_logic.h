@@ -1,0 +1,57 @@
+// The copy of a window's grids to a spreadsheet worksheet, without Qt: which sheet cell each
+// title and grid text goes to, the skip rule for texts that repeat the text read just before,
+// and, per copy button of each window, the sheet row where the grids begin, whether the skip rule
+// applies and which workbook the copy goes to.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/xlsx_writer.h"
+
+namespace krvg {
+
+// A grid's texts as the copy reads them: rows and columns counted from 0, the fixed ones
+// included, row by row.
+struct GridTexts {
+  int Rows = 0;
+  int Cols = 0;
+  std::vector<std::string> Texts;  // Rows x Cols, row-major
+  const std::string& Text(int row, int col) const { return Texts[size_t(row) * size_t(Cols) + size_t(col)]; }
+};
+
+enum class GridArrangement {
+  Stacked,     // one under another, one empty sheet row between two grids
+  SideBySide,  // the next grid starts 8 columns further right, in the same rows
+};
+
+enum class CopyWorkbook { ExcelWorksheet, MasterWorksheet };
+
+// How one copy button copies: the first grid's row 0 goes to sheet row FirstRow.
+struct CopyRules {
+  int FirstRow = 3;
+  bool SkipRepeats = true;
+  GridArrangement Arrangement = GridArrangement::Stacked;
+  CopyWorkbook Workbook = CopyWorkbook::ExcelWorksheet;
+};
+
+// The rules of copy button XL(index) of the window with that Tag; nullopt for a window or
+// button that copies nothing.
+std::optional<CopyRules> CopyRulesFor(std::string_view tag, int index);
+
+// The workbook's path under the program folder: "\KRVG Files\XL Files\KRVG_ExcelWorksheet.xlsx"
+// or "...\KRVG_MasterWorksheet.xlsx".
+std::string CopyWorkbookGamePath(CopyWorkbook workbook);
+inline constexpr const char* kCopyFolderGamePath = "\\KRVG Files\\XL Files";
+
+// The cells of the new worksheet: the titles first (sheet row -> text, in column 1), then every
+// grid cell in reading order (row by row, left to right, grid after grid). An empty text writes
+// nothing, so a title keeps its cell when an empty grid cell falls on it. With the skip rule a
+// cell whose text equals the text read just before (also across grids) is not written.
+WorksheetCells WorksheetOfCopy(const std::vector<std::pair<int, std::string>>& titles,
+                               const std::vector<GridTexts>& grids, const CopyRules& rules);
+
+}  // namespace krvg
