@@ -1,27 +1,14 @@
 #include "support/intake_fixture.h"
 
-#include <gmock/gmock.h>
-
 #include <fstream>
 #include <iterator>
 
 #include "data/company_file.h"
 #include "data/files.h"
-#include "decisions/parameter_tables.h"
-#include "decisions/queue.h"
 
 namespace krvg::testing {
 
 IntakeFixture::IntakeFixture() {
-  CreateGameFolders(folder.path());
-  ctx.AppFolder = folder.path();
-  ctx.NumberOfCorporations = 3;
-  ctx.NumberOfRegions = 4;
-  ctx.NumberOfProducts = 3;
-  ctx.LiveCompany.NumberOfSecurities = 3;
-  SetDefaultParameters(ctx);
-  FillParameterTables(ctx);
-
   // One step of the price-index schedule: productivity index 100 and a yearly wage of 44
   // thousand (25 an hour) in every region.
   ctx.PriceTableIndex = 0;
@@ -32,37 +19,11 @@ IntakeFixture::IntakeFixture() {
   // Securities at 100.0, materials at 20 thousand a ton (in tenths).
   for (int s = 0; s < 3; ++s) ctx.ExchangeQuotes[static_cast<size_t>(s)] = 1000;
   for (int r = 0; r < 4; ++r) ctx.ExchangeQuotes[static_cast<size_t>(3 + r)] = 200;
-
-  ctx.GameDate = kDay + 0.25;
-  for (int c = 1; c <= 2; ++c) {
-    StartCompany(ctx.WorkCompany);
-    WriteCompanyFile(ctx, kWorkSlot, kLivePeriod, c);
-  }
-  ctx.WorkCompany = CompanyData{};
-}
-
-IntakeFixture::~IntakeFixture() = default;
-
-void IntakeFixture::TearDown() {
-  EXPECT_THAT(CheckDecisionConsistency(ctx), ::testing::IsEmpty());
+  WriteLiveFiles(StartCompany);
 }
 
 void IntakeFixture::StartCompany(CompanyData& c) {
-  c = CompanyData{};
-  c.NumberOfSecurities = 3;
-  c.NumberOfMarkets = 2;
-  c.NumberOfAdoptedProducts = 2;
-  c.NumberOfUnits = 2;
-  c.NumberOfAccounts = 3;
-  c.MarketRegions[0] = 0;
-  c.MarketRegions[1] = 1;
-  c.AdoptedProducts[0] = 0;
-  c.AdoptedProducts[1] = 1;
-  c.UnitRegions[0] = 0;
-  c.UnitRegions[1] = 1;
-  c.AccountTypes = {0, 1, 2};
-  c.OpenMarketsMask = 3;
-  c.AvailableProductsMask = 3;
+  LayOutCompany(c);
   c.CashBalance = 50000000.0;
   c.ShareCapital = 43000000.0f;
   c.SecurityUnits(0) = 10000.0f;
@@ -71,9 +32,6 @@ void IntakeFixture::StartCompany(CompanyData& c) {
   c.InterestRates(2) = 10.0f;
   c.AccountRepaymentCodes(2) = 50.0f;
   for (int u = 0; u < 2; ++u) {
-    c.PlantCapacity(u) = 3840.0f;
-    c.UnitProductivity(u) = 1.0f;
-    c.UnitWarehouseCapacity(u) = 5000.0f;
     c.MaterialsAvailable(u) = 100.0f;
     c.MaterialsAvailableValue(u) = 2000000.0f;
     for (int p = 0; p < 2; ++p) {
@@ -97,21 +55,6 @@ IntakeResult IntakeFixture::Submit(int kind, double a1, double a2, double a3, do
 IntakeResult IntakeFixture::SubmitFor(int corporation, int kind, double a1, double a2, double a3, double a4,
                                       double a5, double a6, double a7, const std::string& s1) {
   return SubmitDecision(ctx, corporation, kind, a1, a2, a3, a4, a5, a6, a7, 0, s1, "");
-}
-
-std::unique_ptr<CompanyData> IntakeFixture::ReadLive(int corporation) const {
-  DataContext reader;
-  reader.AppFolder = ctx.AppFolder;
-  ReadCompanyFile(reader, kCompareSlot, kLivePeriod, corporation);
-  return std::make_unique<CompanyData>(reader.CompareCompany);
-}
-
-void IntakeFixture::EditLive(const std::function<void(CompanyData&)>& edit, int corporation) {
-  DataContext editor;
-  editor.AppFolder = ctx.AppFolder;
-  ReadCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
-  edit(editor.WorkCompany);
-  WriteCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
 }
 
 std::vector<uint8_t> IntakeFixture::FileBytesOf(const CompanyData& company) const {
