@@ -22,13 +22,9 @@ CopyCounts CountsOf(const CompanyData& c) {
           Bounded(c.NumberOfSecurities, kMaxSecurities)};
 }
 
+// The copy in the slot, or nullptr for a slot that does not exist (whose figures all stay 0).
 CompanyData* SlotOrNull(GameContext& ctx, int slot) {
-  switch (slot) {
-    case kLiveSlot: return &ctx.LiveCompany;
-    case kWorkSlot: return &ctx.WorkCompany;
-    case kCompareSlot: return &ctx.CompareCompany;
-    default: return nullptr;
-  }
+  return slot >= kLiveSlot && slot <= kCompareSlot ? &ctx.Slot(slot) : nullptr;
 }
 
 float FinanceParameter(const GameContext& ctx, int i) { return ctx.Params.FinanceParameters(i); }
