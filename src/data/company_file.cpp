@@ -29,19 +29,11 @@ void ForEachElement(const CompanyFileLayout& L, int block, BlockShape shape, F&&
   const int base = L.base[static_cast<size_t>(block)];
   switch (shape) {
     case BlockShape::Security:
-      for (int i = 0; i < L.S; ++i) f(base + i, i);
-      break;
     case BlockShape::Market:
-      for (int i = 0; i < L.M; ++i) f(base + i, i);
-      break;
     case BlockShape::Product:
-      for (int i = 0; i < L.P; ++i) f(base + i, i);
-      break;
     case BlockShape::Unit:
-      for (int i = 0; i < L.U; ++i) f(base + i, i);
-      break;
     case BlockShape::Account:
-      for (int i = 0; i < L.A; ++i) f(base + i, i);
+      for (int i = 0, n = L.Extent(shape); i < n; ++i) f(base + i, i);
       break;
     case BlockShape::UnitProduct:
     case BlockShape::MarketProduct: {
