@@ -164,6 +164,24 @@ std::vector<std::string> Sections(const std::string& pattern) {
   return out;
 }
 
+// The literal text that starts at pattern[i] in both the number and the date patterns: a quoted
+// text ("..."; an unclosed quote runs to the end) or one character after a backslash. Returns
+// false for anything else; else sets text and moves i to the literal's last character.
+bool QuotedLiteral(const std::string& pattern, size_t& i, std::string& text) {
+  if (pattern[i] == '"') {
+    const size_t end = pattern.find('"', i + 1);
+    const size_t stop = end == std::string::npos ? pattern.size() : end;
+    text = pattern.substr(i + 1, stop - i - 1);
+    i = stop;
+    return true;
+  }
+  if (pattern[i] == '\\' && i + 1 < pattern.size()) {
+    text = std::string(1, pattern[++i]);
+    return true;
+  }
+  return false;
+}
+
 struct NumToken {
   enum Kind { Digit, Point, Comma, Literal } kind;
   char placeholder = 0;  // '0' or '#'
@@ -182,13 +200,9 @@ std::vector<NumToken> TokenizeNumber(const std::string& section) {
   };
   for (size_t i = 0; i < section.size(); ++i) {
     const char c = section[i];
-    if (c == '"') {
-      const size_t end = section.find('"', i + 1);
-      const size_t stop = end == std::string::npos ? section.size() : end;
-      literal(section.substr(i + 1, stop - i - 1));
-      i = stop;
-    } else if (c == '\\' && i + 1 < section.size()) {
-      literal(std::string(1, section[++i]));
+    std::string quoted;
+    if (QuotedLiteral(section, i, quoted)) {
+      literal(quoted);
     } else if (c == '0' || c == '#') {
       tokens.push_back({NumToken::Digit, c, {}});
     } else if (c == '.' && !seenPoint) {
@@ -383,13 +397,9 @@ std::vector<DateToken> TokenizeDate(const std::string& pattern) {
   };
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
-    if (c == '"') {
-      const size_t end = pattern.find('"', i + 1);
-      const size_t stop = end == std::string::npos ? pattern.size() : end;
-      literal(pattern.substr(i + 1, stop - i - 1));
-      i = stop;
-    } else if (c == '\\' && i + 1 < pattern.size()) {
-      literal(std::string(1, pattern[++i]));
+    std::string quoted;
+    if (QuotedLiteral(pattern, i, quoted)) {
+      literal(quoted);
     } else if (IsDateLetter(c)) {
       const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       size_t run = 1;
