@@ -55,7 +55,7 @@ CashFlow::CashFlow(WindowEnvironment& env) : Form(env, kCashFlowClass, "") {
   RegisterControl("XL", xl, 0);
 
   Text1 = new KeyCatcher(this);
-  PlaceTwips(Text1, m, 240, 120, 495, 255);
+  PlaceTwips(Text1, m, 240, 120, 255, 495);
   connect(Text1, &KeyCatcher::KeyDown, this, &CashFlow::Text1_KeyDown);
   RegisterControl("Text1", Text1);
 

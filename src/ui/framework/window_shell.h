@@ -80,8 +80,8 @@ class WindowShell : public QObject {
   QWidget* Surface() const { return surface_; }
 
   // ---- floating panels and drops --------------------------------------------------------------------
-  // A floating panel of the window: registered as Frame5(index), dragged by its surface, a drop
-  // target itself, and a source of the right-button menu.
+  // A floating panel of the window, standing on the surface: registered as Frame5(index),
+  // dragged by its surface, a drop target itself, and a source of the right-button menu.
   void AddFloatingPanel(FloatingPanel* panel);
   FloatingPanel* Frame5(int index) const;
   // A fixed frame that takes drops (and pops up the menu on the right button).

@@ -279,6 +279,7 @@ TEST_F(WindowShellTest, HousekeepingDebugControlsStopButtonAndComments) {
   shell->WireStopButton(stop);
   stop->click();
   EXPECT_EQ(fakes.Exit.Status, 0);
+  EXPECT_TRUE(env.Breaches.empty());
 }
 
 TEST_F(WindowShellTest, ProductionsSetsItsStopControlAtEveryActivation) {
