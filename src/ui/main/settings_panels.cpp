@@ -9,6 +9,7 @@
 
 #include "data/files.h"
 #include "platform/flex_grid.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/platform_services.h"
 #include "platform/vb_colors.h"
@@ -33,6 +34,7 @@ class SettingsFrame : public QFrame {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     SetWidgetBackColor(this, kSettingsPanelBackColor);
+    setFont(MakeLayoutFont("MS Sans Serif", 8.25));
   }
 
  protected:
@@ -43,7 +45,7 @@ class SettingsFrame : public QFrame {
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(VbColorToQColor(kSettingsCaptionColor));
-    painter.drawText(QRect(8, 1, width() - 16, QFontMetrics(bold).height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(8, 1, width() - 8, QFontMetrics(bold).height()), Qt::AlignLeft | Qt::AlignVCenter,
                      caption_);
   }
 
@@ -54,10 +56,13 @@ class SettingsFrame : public QFrame {
 // The panels' own small pictures, drawn here: the tick of an open decision area and the faces of
 // the save, open, draw and clear buttons.
 QPixmap DrawnPicture(const std::string& name) {
-  QPixmap picture(32, 32);
+  // The tick is as small as the cells it stands in.
+  const int size = name == "tick" ? 16 : 32;
+  QPixmap picture(size, size);
   picture.fill(Qt::transparent);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 32.0, size / 32.0);
   if (name == "tick") {
     p.setPen(QPen(QColor(0x10, 0x80, 0x20), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath path;
@@ -159,6 +164,7 @@ void SettingsPanels::Build() {
   AuthorityGrid->SetCols(kAuthorityCols);
   AuthorityGrid->SetFixedRows(kAuthorityFirstAreaRow);
   AuthorityGrid->SetFixedCols(1);
+  AuthorityGrid->SetScrollBars(0);
   AuthorityGrid->SetToolTipText("Click to Change");
   connect(AuthorityGrid, &FlexGrid::Click, this, &SettingsPanels::MSFlexGrid2_Click);
   main_.RegisterControl("MSFlexGrid2", AuthorityGrid, 0);
