@@ -181,7 +181,8 @@ void IntakeCall::Commit() {
 IntakeHandler IntakeHandlerOf(int kind) {
   switch (kind) {
     case 0: case 1: case 9: case 10: case 11: return IntakeStructuralDecision;
-    case 2: case 3: case 4: case 5: return IntakeMarketDecision;
+    case 2: case 3: case 5: return IntakeMarketDecision;
+    case 4: return IntakeDevelopmentDecision;
     case 6: return IntakeProductionOrder;
     case 65: return IntakeCancelProductionOrder;
     case 7: return IntakeMaterialDecision;

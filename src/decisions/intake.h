@@ -14,7 +14,7 @@
 //
 // ---- Adding kinds ----------------------------------------------------------------------------
 // A kind is handled by a function `void Handler(IntakeCall& in)`. The structural, market,
-// production, material and shipment kinds are dispatched in intake.cpp. Every other kind (12 to
+// development, production, material and shipment kinds are dispatched in intake.cpp. Every other kind (12 to
 // 19, 30, 100, 157, 197) is asked of FinanceIntakeHandler(kind), defined in intake_finance.cpp:
 // return the handler of the kind there, or nullptr for a kind that is not one of them.
 // Inside a handler, in the order the kind needs:
@@ -173,9 +173,10 @@ IntakeHandler IntakeHandlerOf(int kind);
 // Kinds 12 to 19, 30, 100, 157 and 197 (intake_finance.cpp).
 IntakeHandler FinanceIntakeHandler(int kind);
 
-// The structural, market, production, material and shipment kinds.
+// The structural, market, development, production, material and shipment kinds.
 void IntakeStructuralDecision(IntakeCall& in);   // 0, 1, 9, 10, 11
-void IntakeMarketDecision(IntakeCall& in);       // 2, 3, 4, 5
+void IntakeMarketDecision(IntakeCall& in);       // 2, 3, 5
+void IntakeDevelopmentDecision(IntakeCall& in);  // 4
 void IntakeProductionOrder(IntakeCall& in);      // 6
 void IntakeCancelProductionOrder(IntakeCall& in);// 65
 void IntakeMaterialDecision(IntakeCall& in);     // 7

@@ -140,31 +140,31 @@ void StructuralDecision(IntakeCall& in) {
   in.AppendPendingAndQueue(in.Model().StructuralDecisions, r, static_cast<float>(r.EffectiveDay), kind);
 }
 
-// Price (2), advertising (3), development (4) and reserved inventory (5): recorded at once and in
-// effect from the effective day; advertising and development are paid at once.
+// Development (4): paid at once, in effect from the effective day.
+void DevelopmentDecision(IntakeCall& in) {
+  in.LoadBlocks("nA");
+  CompanyData& w = in.Work();
+  const uint8_t product = in.Byte(1, "product position");
+  in.Product(product);
+  // Held in 32 bits: a development budget above 32,767 is an ordinary amount.
+  const float amount = static_cast<float>(in.Long(2, "development expenditure"));
+  InvestmentDecisionRecord r;
+  r.Target = product;
+  r.Amount = amount;
+  r.DecisionDay = RoundDay(in.GameDate());
+  r.EffectiveDay = RoundDay(in.GameDate() + in.Params().ProductParameters(w.AdoptedProducts[product], 6));
+  in.AppendToFile(DecisionFile::Development, r);
+  w.DevelopmentCosts(product) += amount;
+  w.CashBalance -= amount;
+  in.AppendPendingAndQueue(in.Model().DevelopmentDecisions, r, static_cast<float>(r.EffectiveDay), in.Kind());
+}
+
+// Price (2), advertising (3) and reserved inventory (5): recorded at once and in effect from the
+// effective day; advertising is paid at once.
 void MarketDecision(IntakeCall& in) {
   const int kind = in.Kind();
   const ParameterTables& P = in.Params();
   const int NP = in.ctx().NumberOfProducts;
-
-  if (kind == 4) {
-    in.LoadBlocks("nA");
-    CompanyData& w = in.Work();
-    const uint8_t product = in.Byte(1, "product position");
-    in.Product(product);
-    // Held in 32 bits: a development budget above 32,767 is an ordinary amount.
-    const float amount = static_cast<float>(in.Long(2, "development expenditure"));
-    InvestmentDecisionRecord r;
-    r.Target = product;
-    r.Amount = amount;
-    r.DecisionDay = RoundDay(in.GameDate());
-    r.EffectiveDay = RoundDay(in.GameDate() + P.ProductParameters(w.AdoptedProducts[product], 6));
-    in.AppendToFile(DecisionFile::Development, r);
-    w.DevelopmentCosts(product) += amount;
-    w.CashBalance -= amount;
-    in.AppendPendingAndQueue(in.Model().DevelopmentDecisions, r, static_cast<float>(r.EffectiveDay), kind);
-    return;
-  }
 
   // Kinds 2 and 5 touch no company data, yet need the corporation's own regions and products:
   // they take them from the live file's header, never from whatever a report left in WorkCompany.
@@ -222,5 +222,6 @@ void MarketDecision(IntakeCall& in) {
 
 void IntakeStructuralDecision(IntakeCall& in) { StructuralDecision(in); }
 void IntakeMarketDecision(IntakeCall& in) { MarketDecision(in); }
+void IntakeDevelopmentDecision(IntakeCall& in) { DevelopmentDecision(in); }
 
 }  // namespace krvg
