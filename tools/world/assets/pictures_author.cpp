@@ -41,6 +41,18 @@ QImage Render(int w, int h, const Draw& draw) {
   return image;
 }
 
+// A disc lit from its upper left: light there, shading to dark towards the rim (spread times the
+// radius away), with an outline.
+void ShadedDisc(QPainter& p, const QPointF& c, double r, double spread, const QColor& light, const QColor& dark,
+                const QPen& outline) {
+  QRadialGradient g(c - QPointF(r / 3, r / 3), r * spread);
+  g.setColorAt(0, light);
+  g.setColorAt(1, dark);
+  p.setPen(outline);
+  p.setBrush(g);
+  p.drawEllipse(c, r, r);
+}
+
 // A rounded button face that the small icons stand on.
 void ButtonFace(QPainter& p, const QSizeF& s, const QColor& top, const QColor& bottom) {
   QLinearGradient g(0, 0, 0, s.height());
@@ -97,12 +109,8 @@ void ClockFace(QPainter& p, const QSizeF& s) {
 void CloseIcon(QPainter& p, const QSizeF& s) {
   const QPointF c(s.width() / 2, s.height() / 2);
   const double r = std::min(s.width(), s.height()) / 2 - 1.5;
-  QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.4);
-  g.setColorAt(0, QColor(0xF0, 0x60, 0x50));
-  g.setColorAt(1, QColor(0xA8, 0x18, 0x10));
-  p.setPen(QPen(QColor(0x70, 0x10, 0x08), 1));
-  p.setBrush(g);
-  p.drawEllipse(c, r, r);
+  ShadedDisc(p, c, r, 1.4, QColor(0xF0, 0x60, 0x50), QColor(0xA8, 0x18, 0x10),
+             QPen(QColor(0x70, 0x10, 0x08), 1));
   p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap));
   const double d = r * 0.45;
   p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
@@ -189,12 +197,8 @@ void CommentsIcon(QPainter& p, const QSizeF& s) {
 void IconFrame(QPainter& p, const QSizeF& s, int frame) {
   const QPointF c(s.width() / 2, s.height() / 2);
   const double r = std::min(s.width(), s.height()) / 2 - 2;
-  QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.5);
-  g.setColorAt(0, QColor(0xFF, 0xE8, 0x90));
-  g.setColorAt(1, QColor(0xB8, 0x80, 0x10));
-  p.setPen(QPen(QColor(0x80, 0x58, 0x08), 1.2));
-  p.setBrush(g);
-  p.drawEllipse(c, r, r);
+  ShadedDisc(p, c, r, 1.5, QColor(0xFF, 0xE8, 0x90), QColor(0xB8, 0x80, 0x10),
+             QPen(QColor(0x80, 0x58, 0x08), 1.2));
   QFont f("DejaVu Serif");
   f.setPixelSize(static_cast<int>(r * 1.2));
   f.setBold(true);
@@ -388,12 +392,8 @@ void MainEmblem(QPainter& p, const QSizeF& s) {
   const double w = s.width(), h = s.height();
   const QPointF c(w * 0.5, h * 0.5);
   const double r = std::min(w, h) * 0.46;
-  QRadialGradient globe(c - QPointF(r / 3, r / 3), r * 1.4);
-  globe.setColorAt(0, QColor(0x70, 0xB0, 0xF0));
-  globe.setColorAt(1, QColor(0x10, 0x38, 0x80));
-  p.setPen(QPen(QColor(0x08, 0x20, 0x50), 1.5));
-  p.setBrush(globe);
-  p.drawEllipse(c, r, r);
+  ShadedDisc(p, c, r, 1.4, QColor(0x70, 0xB0, 0xF0), QColor(0x10, 0x38, 0x80),
+             QPen(QColor(0x08, 0x20, 0x50), 1.5));
   p.setPen(QPen(QColor(255, 255, 255, 90), 1));
   p.setBrush(Qt::NoBrush);
   for (double k : {0.35, 0.7}) p.drawEllipse(c, r * k, r);
