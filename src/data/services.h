@@ -65,6 +65,12 @@ class UiHooks {
   // Every tick while the clock runs, after the game work: the window state, the clock hands,
   // the badge and overview texts, the main window's closing items and the window icon.
   virtual void HeartbeatTick() {}
+
+  // ---- decision logs ----------------------------------------------------------------------
+  // A decision of the corporation was just taken: the decision window on show refills its log
+  // from the decision files when kind (the kind x 10: 60 production, 70 materials, 80 transport,
+  // 130 capacity investment, ...) names its log; any other window shows no change.
+  virtual void ShowDecisionLog(uint8_t corporation, int16_t kind) {}
 };
 
 // A UiHooks that does nothing: the headless runner and tests that do not care use it.

@@ -68,7 +68,7 @@ class ScriptedRandom : public IRandom {
 // Records every call the engine makes on the window side, as text: "update_display()",
 // "update_display(1)", "update_display(1,0)", "UpDateBourse()", "CashFlow" and so on; the
 // heartbeat's occasions by their names ("NewGameDay", "QuotationStep", "QuarterChanged",
-// "HeartbeatTick").
+// "HeartbeatTick"); a decision log as "ShowDecisionLog(1,70)".
 class RecordingUiHooks : public UiHooks {
  public:
   std::string tag;
@@ -89,6 +89,9 @@ class RecordingUiHooks : public UiHooks {
   void QuotationStep() override { calls.push_back("QuotationStep"); }
   void QuarterChanged() override { calls.push_back("QuarterChanged"); }
   void HeartbeatTick() override { calls.push_back("HeartbeatTick"); }
+  void ShowDecisionLog(uint8_t corporation, int16_t kind) override {
+    calls.push_back("ShowDecisionLog(" + std::to_string(corporation) + "," + std::to_string(kind) + ")");
+  }
 
   // The calls made to the window on show, without the cash-flow refresh.
   std::vector<std::string> windowCalls() const;
