@@ -12,6 +12,7 @@
 #include "data/vb.h"
 #include "decisions/decision_model.h"
 #include "decisions/intake.h"
+#include "engine/daily_step.h"
 #include "engine/game_context.h"
 
 namespace krvg {
@@ -44,6 +45,7 @@ class AutomaticRun {
     }
     MonthlyAdvertising();
     Loan();
+    W().CashBalance = CashAsFiled(W().CashBalance);
     WriteCompanyFile(ctx_, kWorkSlot, kLivePeriod, c_);
   }
 

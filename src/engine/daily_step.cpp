@@ -58,6 +58,7 @@ void BookCorporationDay(GameContext& ctx, int c, int32_t today, int month) {
   OfferStatistics offers = ctx.Market.Offers;
   DaySales sales;
   BookDailyFigures(ctx, month, offers, sales);
+  w.CashBalance = CashAsFiled(w.CashBalance);
   WriteCompanyFile(ctx, kWorkSlot, kLivePeriod, c);
 
   ctx.DailyStep.LastBookedDay[static_cast<size_t>(c)] = today;
@@ -66,6 +67,12 @@ void BookCorporationDay(GameContext& ctx, int c, int32_t today, int month) {
 }
 
 }  // namespace
+
+double CashAsFiled(double cash) {
+  float millions = 0.0f, remainder = 0.0f;
+  SplitCashBalance(cash, millions, remainder);
+  return static_cast<double>(millions) * 1000000.0 + static_cast<double>(remainder);
+}
 
 void BookPeriodOpening(GameContext& ctx, int c, int q) {
   CompanyData& w = ctx.WorkCompany;
@@ -98,6 +105,7 @@ void BookPeriodOpening(GameContext& ctx, int c, int q) {
   Add(w.CumulativeDividends, w.Dividends);
 
   // The quarter just ended, as it stood at the end of its last day with the bookings above.
+  w.CashBalance = CashAsFiled(w.CashBalance);
   WriteCompanyFile(ctx, kWorkSlot, q - 1, c);
 
   w.IncomeAtQuarterStart = static_cast<float>(b.AccumulatedIncome);

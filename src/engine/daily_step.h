@@ -62,6 +62,11 @@ void BookPeriodOpening(GameContext& ctx, int c, int q);
 // 1 to 4). A history that has reached its last element (300000) records no further day.
 void RecordQuotationDay(GameContext& ctx);
 
+// The cash balance as a company data file holds it: whole millions and a single-precision
+// remainder. The engine puts its working copy's cash so before it writes the copy, so that the
+// copy it goes on with and the file it wrote agree to the last cent.
+double CashAsFiled(double cash);
+
 // The last element of QuoteHistory.
 inline constexpr int32_t kQuoteHistoryLastElement = 300000;
 

@@ -149,6 +149,7 @@ TEST_F(DailyStepTest, TheDaysFiguresReachTheLiveFilesAndTheDisplayedCopy) {
     EXPECT_GT(live->AccruedInterest(0), 0.0f) << c;
   }
   EXPECT_EQ(ReadLive(2)->SecuritiesMarketValue, 30000.0f);  // 300 units at 100.0
+  EXPECT_EQ(ctx.WorkCompany.CashBalance, ReadLive(3)->CashBalance) << "the working copy is what was written";
   EXPECT_EQ(ctx.LiveCompany.CashBalance, ReadLive(2)->CashBalance);
   EXPECT_EQ(ctx.LiveCompany.SecuritiesMarketValue, 30000.0f);
   EXPECT_THAT(hooks.windowCalls(), ::testing::Contains("update_display()"));
