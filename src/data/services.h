@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace krvg {
@@ -71,6 +72,44 @@ class UiHooks {
   // from the decision files when kind (the kind x 10: 60 production, 70 materials, 80 transport,
   // 130 capacity investment, ...) names its log; any other window shows no change.
   virtual void ShowDecisionLog(uint8_t corporation, int16_t kind) {}
+
+  // ---- start-up and the main window's timers ------------------------------------------------
+  // Empty here too; without windows the game logs in at once and says nothing.
+  // The introduction, shown modally, with the corporation login inside it. Returns the quarter
+  // length the player chose (GameSpeedOption: 0 five minutes, 1 ten, 2 thirty, 3 an hour, 4 two
+  // minutes), or -1 when the player left with "Exit Game" (the program then ends).
+  virtual int RunIntroductionAndLogin() { return 0; }
+  // Makes the main window the window on show and shows it.
+  virtual void ShowMainWindow() {}
+  // Selects the main window's screen-update option button of this index (0 to 4).
+  virtual void SelectScreenUpdateOption(int index) {}
+  // The hourglass pointer while the game is busy, the arrow afterwards.
+  virtual void SetBusyPointer(bool busy) {}
+  // The main window's one-line message grid: shows the text; the empty text hides the line.
+  virtual void ShowStartupMessage(const std::string& text) {}
+  // Makes the main window's Gazette icon visible.
+  virtual void ShowGazetteIcon() {}
+  // The memo service: reads the corporation's memo inbox, fills the memo window's list when it
+  // is on show and sets the unread-memo flag that makes the main window's memo icons blink.
+  virtual void ListMemoInbox(uint8_t corporation) {}
+  // Sound effect n ("s" & n & ".krvg"), unless the sound is switched off.
+  virtual void PlaySoundEffect(uint8_t sound) {}
+  // The login notice: a message box with this text and title, brought to the foreground; when it
+  // has been closed the main window shows the corporation's logo.
+  virtual void AnnounceLogin(const std::string& message, const std::string& title) {}
+  // The corporation logo file to keep as the picture of the hidden picture store.
+  virtual void LoadCorporationLogo(const std::string& file) {}
+  // Timer1: the main window's clock panel shows the clock's values (engine/game_clock.h says
+  // what each control shows).
+  virtual void RefreshClockPanel() {}
+  // Timer2: the logo is reloaded when its file changed and the new-memo icons blink.
+  virtual void RefreshLogoAndMemoIcons() {}
+  // The game cannot go on: the player is told why (a data file that cannot be used is named)
+  // and the program ends with the exit status. The engine has stopped the clock before it calls
+  // this; without windows the message goes to standard error and the caller ends the program.
+  virtual void EndProgram(const std::string& message, int exitStatus) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
 };
 
 // A UiHooks that does nothing: the headless runner and tests that do not care use it.

@@ -68,7 +68,9 @@ class ScriptedRandom : public IRandom {
 // Records every call the engine makes on the window side, as text: "update_display()",
 // "update_display(1)", "update_display(1,0)", "UpDateBourse()", "CashFlow" and so on; the
 // heartbeat's occasions by their names ("NewGameDay", "QuotationStep", "QuarterChanged",
-// "HeartbeatTick"); a decision log as "ShowDecisionLog(1,70)".
+// "HeartbeatTick"); a decision log as "ShowDecisionLog(1,70)"; start-up and the timers as
+// "ShowMainWindow", "PlaySoundEffect(11)", "ShowStartupMessage(Loading Gazette)",
+// "EndProgram(1: message)" and so on.
 class RecordingUiHooks : public UiHooks {
  public:
   std::string tag;
@@ -91,6 +93,31 @@ class RecordingUiHooks : public UiHooks {
   void HeartbeatTick() override { calls.push_back("HeartbeatTick"); }
   void ShowDecisionLog(uint8_t corporation, int16_t kind) override {
     calls.push_back("ShowDecisionLog(" + std::to_string(corporation) + "," + std::to_string(kind) + ")");
+  }
+
+  // What the login answers: the quarter-length option, or -1 for "Exit Game".
+  int loginChoice = 0;
+  int RunIntroductionAndLogin() override {
+    calls.push_back("RunIntroductionAndLogin");
+    return loginChoice;
+  }
+  void ShowMainWindow() override { calls.push_back("ShowMainWindow"); }
+  void SelectScreenUpdateOption(int index) override {
+    calls.push_back("SelectScreenUpdateOption(" + std::to_string(index) + ")");
+  }
+  void SetBusyPointer(bool busy) override { calls.push_back(busy ? "SetBusyPointer(1)" : "SetBusyPointer(0)"); }
+  void ShowStartupMessage(const std::string& text) override { calls.push_back("ShowStartupMessage(" + text + ")"); }
+  void ShowGazetteIcon() override { calls.push_back("ShowGazetteIcon"); }
+  void ListMemoInbox(uint8_t c) override { calls.push_back("ListMemoInbox(" + std::to_string(c) + ")"); }
+  void PlaySoundEffect(uint8_t n) override { calls.push_back("PlaySoundEffect(" + std::to_string(n) + ")"); }
+  void AnnounceLogin(const std::string& message, const std::string& title) override {
+    calls.push_back("AnnounceLogin(" + title + ": " + message + ")");
+  }
+  void LoadCorporationLogo(const std::string& file) override { calls.push_back("LoadCorporationLogo(" + file + ")"); }
+  void RefreshClockPanel() override { calls.push_back("RefreshClockPanel"); }
+  void RefreshLogoAndMemoIcons() override { calls.push_back("RefreshLogoAndMemoIcons"); }
+  void EndProgram(const std::string& message, int exitStatus) override {
+    calls.push_back("EndProgram(" + std::to_string(exitStatus) + ": " + message + ")");
   }
 
   // The calls made to the window on show, without the cash-flow refresh.

@@ -1,0 +1,206 @@
+#include "engine/heartbeat.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <ios>
+#include <string>
+
+#include "data/files.h"
+#include "data/text_helpers.h"
+#include "data/vb.h"
+#include "decisions/decision_model.h"
+#include "engine/game_clock.h"
+#include "engine/game_context.h"
+#include "engine/heartbeat_procedures.h"
+
+namespace krvg {
+
+namespace {
+
+// Thrown once the program has been told to end: unwinds the heartbeat without running more.
+struct HeartbeatStopped {};
+
+// Marks a heartbeat under way for as long as it runs, whatever way it leaves.
+class RunningMark {
+ public:
+  explicit RunningMark(HeartbeatState& state) : state_(state) { state_.Running = true; }
+  ~RunningMark() { state_.Running = false; }
+  RunningMark(const RunningMark&) = delete;
+  RunningMark& operator=(const RunningMark&) = delete;
+
+ private:
+  HeartbeatState& state_;
+};
+
+// Stops the clock and has the program end.
+void StopGame(GameContext& ctx, const std::string& message, int status) {
+  ctx.ClockRunning = false;
+  ctx.ExitStatus = status;
+  ctx.Hooks().EndProgram(message, status);
+}
+
+// A data file that was in use or could not be written: the player waits 2 to 10 seconds (the
+// hourglass meanwhile) and the step is tried again.
+void WaitAfterFileError(GameContext& ctx) {
+  ctx.Hooks().SetBusyPointer(true);
+  const double seconds = 2.0 + CInt(8.0 * ctx.Random().Next());
+  ctx.Clock().Sleep(seconds);
+  ctx.Hooks().SetBusyPointer(false);
+}
+
+// Runs one step of the heartbeat. A step that fails on a data file is tried again after a wait,
+// up to kFileRetries times; then the game stops, naming the file. Every other fault passes on.
+template <class Step>
+void Attempt(GameContext& ctx, Step&& step) {
+  for (int attempt = 0;; ++attempt) {
+    std::string message;
+    try {
+      step();
+      return;
+    } catch (const DataFileError& e) {
+      message = std::string("The game cannot go on: the data file ") + e.what();
+    } catch (const std::filesystem::filesystem_error& e) {
+      message = "The game cannot go on: the data file \"" + e.path1().string() + "\": " + e.code().message();
+    } catch (const std::ios_base::failure& e) {
+      message = std::string("The game cannot go on: a data file cannot be used: ") + e.what();
+    }
+    if (attempt >= kFileRetries) {
+      StopGame(ctx, message, kFileErrorExitStatus);
+      throw HeartbeatStopped{};
+    }
+    WaitAfterFileError(ctx);
+  }
+}
+
+// The daily simulation step of the game date's day, then the decisions due that day.
+void RunGameDay(GameContext& ctx) {
+  Attempt(ctx, [&] { CallRunDailySimulationStep(ctx); });
+  Attempt(ctx, [&] { CallExecuteDueDecisions(ctx); });
+}
+
+// Every production batch in progress (code 61) moves on to the game date, in queue order; the
+// count is taken once, before the loop.
+void AdvanceProduction(GameContext& ctx) {
+  const auto& queue = ctx.Decisions.DecisionQueue;
+  const size_t count = queue.size();
+  for (size_t b = 0; b < count && b < queue.size(); ++b) {
+    const DecisionQueueEntry entry = queue[b];
+    if (entry.Code != static_cast<uint8_t>(DecisionKind::ProductionRunning)) continue;
+    Attempt(ctx, [&] { CallRunStandingDecision(ctx, entry.Corporation, entry.ListIndex); });
+  }
+}
+
+// The days between the last day that had its daily work and the game date's day: each gets its
+// daily step, its due decisions and its production progress, in order, at noon of that day and
+// in the quarter it belongs to. Afterwards the game date and the quarter are the clock's again.
+void CatchUpMissedDays(GameContext& ctx) {
+  HeartbeatState& hb = ctx.Heartbeat;
+  const auto today = static_cast<int32_t>(Int(ctx.GameDate));
+  if (hb.LastProcessedDay <= 0 || today - hb.LastProcessedDay <= 1) return;
+
+  const double clockDate = ctx.GameDate;
+  const int16_t clockQuarter = ctx.CurrentQuarter;
+  struct Restore {
+    GameContext& ctx;
+    double date;
+    int16_t quarter;
+    ~Restore() {
+      ctx.GameDate = date;
+      ctx.CurrentQuarter = quarter;
+    }
+  } restore{ctx, clockDate, clockQuarter};
+
+  for (int32_t day = hb.LastProcessedDay + 1; day < today; ++day) {
+    ctx.GameDate = day + 0.5;
+    const int16_t quarter = QuarterOfDate(ctx, ctx.GameDate);
+    ctx.CurrentQuarter = quarter < clockQuarter ? quarter : clockQuarter;
+    ctx.Hooks().NewGameDay();
+    hb.LastProcessedDay = day;
+    RunGameDay(ctx);
+    AdvanceProduction(ctx);
+    // The next day sees this day's quarter as the one seen before it.
+    ctx.LastQuarterSeen = ctx.CurrentQuarter;
+  }
+}
+
+void Beat(GameContext& ctx) {
+  HeartbeatState& hb = ctx.Heartbeat;
+  const int16_t quarterSeenBefore = ctx.LastQuarterSeen;
+
+  // ---- game work, once the first quarter has started ----
+  if (ctx.CurrentQuarter > 0) {
+    CatchUpMissedDays(ctx);
+
+    if (ctx.GameDate > hb.LastAutomaticRunDate + 2.0) {
+      hb.LastAutomaticRunDate = ctx.GameDate;
+      for (int c = 1; c <= ctx.NumberOfCorporations; ++c)
+        Attempt(ctx, [&] { CallMakeAutomaticDecisions(ctx, c); });
+    }
+
+    const auto today = static_cast<int32_t>(Int(ctx.GameDate));
+    if (today != hb.LastProcessedDay) {
+      // The price chart and the calendar are refreshed before the day's simulation.
+      ctx.Hooks().NewGameDay();
+      hb.LastProcessedDay = today;
+      RunGameDay(ctx);
+    }
+
+    AdvanceProduction(ctx);
+  }
+
+  // ---- quotation step ----
+  if (ctx.CurrentQuarter > 0) {
+    const int s = ctx.CurrentQuarter - 1;
+    const double now = ClockSeconds(ctx);
+    const double start = QuarterStartSeconds(ctx, s);
+    if (now >= start) {
+      // The real time of one game day divided by the steps a day, never less than 5 seconds.
+      double interval = 0.0;
+      if (ctx.BourseUpdatesPerDay > 0) {
+        interval = (QuarterEndSeconds(ctx, s) - start) / (ctx.BourseUpdatesPerDay * 90.0);
+        if (interval < 5.0) interval = 5.0;
+      }
+      if (now >= hb.LastQuoteStepSeconds + interval) {
+        Attempt(ctx, [&] { CallMoveBourseQuotes(ctx); });
+        hb.LastQuoteStepSeconds = now;
+        ctx.Hooks().QuotationStep();
+      }
+    }
+  }
+
+  // ---- new quarter ----
+  if (quarterSeenBefore < ctx.CurrentQuarter) ctx.Hooks().QuarterChanged();
+  ctx.LastQuarterSeen = ctx.CurrentQuarter;
+
+  // ---- the window on show: state, clock hands, badge, icon ----
+  ctx.Hooks().HeartbeatTick();
+}
+
+}  // namespace
+
+void RunClockHeartbeat(GameContext& ctx) {
+  if (!ctx.ClockRunning) return;
+  if (ctx.Heartbeat.Running) return;  // a heartbeat is under way further up the call stack
+  RunningMark mark(ctx.Heartbeat);
+  try {
+    Beat(ctx);
+  } catch (const HeartbeatStopped&) {
+    // The program has been told to end; nothing more runs.
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "krvg: the game stopped on a fault in the engine: %s\n", e.what());
+    StopGame(ctx, kEngineFaultMessage, kEngineErrorExitStatus);
+  } catch (...) {
+    std::fprintf(stderr, "krvg: the game stopped on an unknown fault in the engine\n");
+    StopGame(ctx, kEngineFaultMessage, kEngineErrorExitStatus);
+  }
+}
+
+void ResetHeartbeat(GameContext& ctx) {
+  HeartbeatProcedures procedures = std::move(ctx.Heartbeat.Procedures);
+  ctx.Heartbeat = HeartbeatState{};
+  ctx.Heartbeat.Procedures = std::move(procedures);
+  ctx.LastQuarterSeen = 0;
+}
+
+}  // namespace krvg

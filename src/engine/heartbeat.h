@@ -1,0 +1,42 @@
+// The game's pulse. The main window's timers call RunClockHeartbeat about once a second; each call
+// advances whatever is due at the current game date and tells the window on show what happened:
+//
+//  - the game days passed since the last call, in order: each runs the daily simulation step and
+//    then the decisions that have fallen due (the clock may jump several days at once after a
+//    stall, and the last day of each quarter is reached only at its slot's very end; no day is
+//    ever left out, so every quarter gets its period bookings and its snapshot);
+//  - the automatic decisions of every corporation, when the game date is more than two game days
+//    past their last run;
+//  - the production batches in progress, on every call;
+//  - the quotation step, at most once per real game day of the running quarter and never sooner
+//    than 5 seconds after the last one;
+//  - the window refreshes (NewGameDay, QuotationStep, QuarterChanged, HeartbeatTick).
+//
+// A call that comes while another one runs (from inside a message box's event loop, say)
+// returns at once. A data file that cannot be used is tried again after a wait of 2 to 10
+// seconds, a few times; if it still fails, or if the engine meets any other fault, the clock
+// stops and the program ends through UiHooks::EndProgram with the file named, or with the
+// game's message for a fault and a diagnostic on standard error.
+#pragma once
+
+namespace krvg {
+
+class GameContext;
+
+// How often a step that failed on a data file is tried again before the game gives up.
+inline constexpr int kFileRetries = 3;
+
+// The exit statuses of a game that had to stop.
+inline constexpr int kFileErrorExitStatus = 1;
+inline constexpr int kEngineErrorExitStatus = 2;
+
+// What the player reads when the engine met a fault other than a data file.
+inline constexpr const char* kEngineFaultMessage = "One Corporation has been deleted.";
+
+void RunClockHeartbeat(GameContext& ctx);
+
+// Clears what the heartbeat keeps from one call to the next (a new game starts). The procedures
+// a test put in place stay.
+void ResetHeartbeat(GameContext& ctx);
+
+}  // namespace krvg

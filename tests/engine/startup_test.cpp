@@ -1,0 +1,170 @@
+#include "engine/startup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "engine/game_context.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace krvg {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using testing::RecordingUiHooks;
+using testing::TempFolder;
+
+void WriteFile(const fs::path& file, const std::string& content) {
+  std::ofstream out(file, std::ios::binary);
+  out << content;
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A program folder with nothing in it yet.
+class StartupStepsTest : public ::testing::Test {
+ protected:
+  StartupStepsTest() {
+    app = folder.path() / "program";
+    fs::create_directory(app);
+    ctx.AppFolder = app;
+    ctx.SetHooks(&hooks);
+  }
+  TempFolder folder;
+  fs::path app;
+  RecordingUiHooks hooks;
+  GameContext ctx;
+};
+
+TEST_F(StartupStepsTest, TheFolderTreeIsMadeOnceAndKeepsWhatItHolds) {
+  CreateFolderTree(app);
+  for (const char* f : {"Files", "Files/Parameters", "Files/Company Files", "Files/Gazette", "Files/Preset Files",
+                        "Files/Memos", "Files/Temp", "Files/Initial Files", "Files/XL Files"})
+    EXPECT_TRUE(fs::is_directory(app / f)) << f;
+  WriteFile(app / "Files/Temp/keep.krvg", "x");
+  CreateFolderTree(app);
+  EXPECT_EQ(ReadFile(app / "Files/Temp/keep.krvg"), "x");
+}
+
+TEST_F(StartupStepsTest, LooseDataFilesGoWhereTheirNameSaysAndLeaveTheProgramFolder) {
+  CreateFolderTree(app);
+  struct Case {
+    std::string name;
+    std::vector<std::string> folders;  // empty: it stays where it is
+  };
+  const std::vector<Case> cases = {
+      {"GazetteInitialStandard.krvg", {"Files/Gazette", "Files/Initial Files"}},
+      {"pictureaab.KRVG", {"Files/Gazette", "Files/Initial Files"}},
+      {"Memob.krvg", {"Files/Memos"}},
+      {"Dividends2012.krvg", {"Files/Preset Files"}},
+      {"Presetaaa.krvg", {"Files/Preset Files"}},
+      {"Special_Game_Environmentaaa.krvg", {"Files/Preset Files"}},
+      {"Special_Company_Filehaa.krvg", {"Files/Preset Files"}},
+      {"Special_General_Controlhaa.krvg", {"Files/Preset Files"}},
+      {"Initial_Company_Filehaa.krvg", {"Files/Initial Files"}},
+      {"Initial_Game_Environmenthaa.krvg", {"Files/Initial Files"}},
+      {"InitialGeneralControlhaa.krvg", {"Files/Initial Files"}},
+      {"Company_Filebquo.krvg", {}},
+      {"Memo.txt", {}},
+      {"s11.krvg", {}},
+  };
+  for (const Case& c : cases) WriteFile(app / c.name, "content of " + c.name);
+  fs::create_directory(app / "Memo_folder.krvg");
+  WriteFile(app / "Files/Memos/Memob.krvg", "an older copy");
+
+  EXPECT_EQ(SortLooseDataFiles(app), 11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fs::exists(app / c.name), c.folders.empty());
+    for (const std::string& f : c.folders) EXPECT_EQ(ReadFile(app / f / c.name), "content of " + c.name);
+  }
+  EXPECT_TRUE(fs::is_directory(app / "Memo_folder.krvg"));
+  EXPECT_EQ(SortLooseDataFiles(app), 0);
+}
+
+TEST_F(StartupStepsTest, TheSettingsIndexIsHeldToTheFiveOptions) {
+  CreateFolderTree(app);
+  fs::create_directory(app / "KRVG Files");
+  const fs::path settings = app / "KRVG Files" / "Settings.krvg";
+  EXPECT_EQ(ReadSettingsIndex(app), 0);  // missing: created empty
+  EXPECT_TRUE(fs::exists(settings));
+  EXPECT_EQ(fs::file_size(settings), 0u);
+  struct Case {
+    std::string bytes;
+    int index;
+  };
+  for (const Case& c : std::vector<Case>{{std::string(1, '\0'), 0}, {"\x03", 3}, {"\x04", 4}, {"\x05", 4}, {"\xC8", 4}}) {
+    WriteFile(settings, c.bytes);
+    EXPECT_EQ(ReadSettingsIndex(app), c.index);
+  }
+}
+
+TEST_F(StartupStepsTest, UnitNamesFillMissingRecordsWithDefaultsAndKeepGivenOnes) {
+  fs::create_directory(app / "KRVG Files");
+  const fs::path file = app / "KRVG Files" / "CorporateUnitNames.krvg";
+  const std::string north = std::string("Plant North    ") + "     " + "2";
+  const std::string blanks(21, ' ');
+  const std::string oddPicture = std::string("Depot West") + std::string(10, ' ') + "7";
+  WriteFile(file, north + blanks + oddPicture);
+  ctx.LiveCompany.NumberOfUnits = 5;
+
+  LoadCorporateUnitNames(ctx);
+  EXPECT_EQ(ctx.UnitNames[0], north);
+  EXPECT_EQ(ctx.UnitNames[1], "Unit 2              0");
+  EXPECT_EQ(ctx.UnitNames[2], std::string("Depot West") + std::string(10, ' ') + "0");
+  EXPECT_EQ(ctx.UnitNames[3], "Unit 4              0");
+  EXPECT_EQ(ctx.UnitNames[4], "Unit 5              0");
+  EXPECT_EQ(ctx.UnitNames[5], "");
+  // The defaults are written; a given record, odd picture digit included, stays as it was.
+  EXPECT_EQ(ReadFile(file), north + "Unit 2              0" + oddPicture + "Unit 4              0" +
+                                "Unit 5              0");
+}
+
+TEST_F(StartupStepsTest, AMissingUnitNamesFileIsCreatedWithTheDefaults) {
+  fs::create_directory(app / "KRVG Files");
+  ctx.LiveCompany.NumberOfUnits = 1;
+  LoadCorporateUnitNames(ctx);
+  EXPECT_EQ(ReadFile(app / "KRVG Files" / "CorporateUnitNames.krvg"), "Unit 1              0");
+}
+
+TEST_F(StartupStepsTest, LogosAreCopiedIntoTheInitialFilesAndTheFirstIsKeptAsThePicture) {
+  CreateFolderTree(app);
+  WriteFile(app / "CorplogoB.krvg", "logo b");
+  WriteFile(app / "CorplogoD.krvg", "logo d");
+  CopyCorporationLogos(ctx);
+  EXPECT_EQ(ReadFile(app / "Files/Initial Files/CorplogoB.krvg"), "logo b");
+  EXPECT_EQ(ReadFile(app / "Files/Initial Files/CorplogoD.krvg"), "logo d");
+  EXPECT_FALSE(fs::exists(app / "Files/Initial Files/CorplogoC.krvg"));
+  EXPECT_TRUE(fs::exists(app / "CorplogoB.krvg"));
+  EXPECT_THAT(hooks.calls,
+              ElementsAre("LoadCorporationLogo(" + (app / "Files/Initial Files/CorplogoB.krvg").string() + ")"));
+}
+
+TEST_F(StartupStepsTest, TheLoginNoticeNamesTheCorporationWithoutItsPadding) {
+  ctx.OwnCorporation = 1;
+  ctx.CorporationNames[1] = "Alpha               ";
+  EXPECT_EQ(LoginNotice(ctx), "Corporation Alpha has logged in successfully.");
+}
+
+TEST_F(StartupStepsTest, AFolderThatCannotBeMadeStopsTheStartNamingIt) {
+  WriteFile(app / "Files", "a file where the folder should be");
+  EXPECT_FALSE(Main(ctx));
+  EXPECT_FALSE(ctx.ClockRunning);
+  EXPECT_EQ(ctx.ExitStatus, 1);
+  ASSERT_FALSE(hooks.calls.empty());
+  EXPECT_THAT(hooks.calls.back(), ::testing::StartsWith("EndProgram(1: "));
+  EXPECT_THAT(hooks.calls.back(), ::testing::HasSubstr("Files"));
+}
+
+}  // namespace
+}  // namespace krvg
