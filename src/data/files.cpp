@@ -59,6 +59,8 @@ fs::path GamePath(const fs::path& appFolder, const std::string& relative) {
 
 BinaryImage BinaryImage::Load(const fs::path& file) {
   BinaryImage img;
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) throw DataFileError(file, "a folder stands where the file belongs");
   std::ifstream in(file, std::ios::binary);
   if (!in) return img;
   img.exists_ = true;

@@ -225,6 +225,10 @@ TEST_F(CompanyFileTest, DamagedFilesAreRefusedNamingTheFileAndLeaveTheSlotAlone)
   ctx.WorkCompany.NumberOfUnits = 22;
   EXPECT_THROW(WriteCompanyFile(ctx, 1, kLivePeriod, 1), DataFileError);
   EXPECT_THROW(WriteCompanyFileBlocks(ctx, 1, kLivePeriod, 1, "$"), DataFileError);
+  ctx.WorkCompany.NumberOfUnits = 1;
+  fs::create_directories(CompanyFilePath(ctx, 6, 1));  // a folder where a snapshot belongs
+  EXPECT_THROW(ReadCompanyFile(ctx, 1, 6, 1), DataFileError);
+  EXPECT_THROW(WriteCompanyFile(ctx, 1, 6, 1), DataFileError);
 }
 
 TEST_F(CompanyFileTest, SelectiveWriteOfTheCashBalanceTouchesOnlyItsTwoRecords) {
