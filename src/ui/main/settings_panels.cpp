@@ -422,9 +422,7 @@ void SettingsPanels::Option1_Click(int Index) {
 
 void SettingsPanels::Option2_Click(int Index) {
   const float interval = RefreshIntervalOfOption(Index);
-  if (interval < 0) return;
-  chosenInterval_ = interval;
-  emit RefreshIntervalChosen(interval);
+  if (interval >= 0) Env().Game.RefreshInterval = interval;
 }
 
 void SettingsPanels::ChooseScreenUpdateOption(int index) {

@@ -3,7 +3,7 @@
 // Frame1(4)), with the entry box Text1 that edits the unit names. The main window builds them
 // once on its client area, calls LayoutAuthorityGrid at its load, opens the panels from its menu
 // items, hides them all when another window takes over (HideAll) and lets start-up choose the
-// stored screen-update option. While the logotype panel is open a 250 ms watcher follows the
+// stored screen-update option, which sets the refresh interval. While the logotype panel is open a 250 ms watcher follows the
 // file "\KRVG Files\Corplogo.krvg". The rules are settings_panels_logic's.
 #pragma once
 
@@ -52,8 +52,6 @@ class SettingsPanels : public QObject {
   // Start-up: the stored screen-update option (0 to 4) is chosen, which runs its click; an index
   // outside the five options chooses nothing.
   void ChooseScreenUpdateOption(int index);
-  // The refresh interval the interval options gave last (days), if any was chosen.
-  std::optional<float> ChosenRefreshInterval() const { return chosenInterval_; }
 
   // ---- handlers ----------------------------------------------------------------------------------------
   void closebutton_Click(int Index);
@@ -63,6 +61,8 @@ class SettingsPanels : public QObject {
   void MSFlexGrid2_Click();  // the authorities grid
   void MSFlexGrid4_Click();  // the corporate units grid
   void Option1_Click(int Index);
+  // An interval option sets the game's RefreshInterval, the least time between two redraws of a
+  // decision window.
   void Option2_Click(int Index);
   void Text1_Change();
   // One look of the logo watcher (its timer runs while the logotype panel is shown): a changed
@@ -90,11 +90,6 @@ class SettingsPanels : public QObject {
   int UnitEditRow = 0;
   int UnitEditCol = 0;
 
- signals:
-  // An interval option was clicked: the least time between two redraws of a decision window,
-  // in days.
-  void RefreshIntervalChosen(float days);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -109,7 +104,6 @@ class SettingsPanels : public QObject {
   QWidget* client_;
   QTimer logoWatch_;
   std::optional<std::filesystem::file_time_type> logoFileStamp_;  // LogoFileStamp
-  std::optional<float> chosenInterval_;
   std::map<std::pair<int, int>, int> unitPictures_;  // the unit type each cell of column 2 shows
 };
 

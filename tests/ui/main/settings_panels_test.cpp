@@ -94,24 +94,24 @@ TEST_F(SettingsPanelsTest, DecisionAuthoritiesShowTheMaskClicksToggleAndRegister
 }
 
 TEST_F(SettingsPanelsTest, TheIntervalOptionsSetTheRefreshIntervalAndOnePanelIsOpenAtATime) {
-  std::vector<float> chosen;
-  QObject::connect(panels, &SettingsPanels::RefreshIntervalChosen, [&](float days) { chosen.push_back(days); });
   panels->MenuDecisionAuthority_Click();
   panels->MenuInterval_Click();
   EXPECT_FALSE(Shown(kAuthoritiesPanel));
   EXPECT_TRUE(Shown(kIntervalPanel));
 
   panels->Option2[4]->click();
-  ASSERT_EQ(chosen.size(), 1u);
-  EXPECT_EQ(chosen[0], static_cast<float>(10 / 172800.0));
+  EXPECT_EQ(game.RefreshInterval, static_cast<float>(10 / 172800.0));
   panels->Option2[2]->click();
-  EXPECT_EQ(chosen.back() * 2, chosen[0]);
+  EXPECT_EQ(game.RefreshInterval * 2, static_cast<float>(10 / 172800.0));
 
   // Start-up chooses the stored option, even the one chosen already.
+  game.RefreshInterval = 0;
   panels->ChooseScreenUpdateOption(2);
-  EXPECT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(game.RefreshInterval, static_cast<float>(5 / 172800.0));
+  panels->ChooseScreenUpdateOption(0);
+  EXPECT_EQ(game.RefreshInterval, static_cast<float>(1 / 172800.0));
   panels->ChooseScreenUpdateOption(7);
-  EXPECT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(game.RefreshInterval, static_cast<float>(1 / 172800.0));
 
   // A click on the panel's surface brings it forward and leaves it open.
   QFrame* frame = panels->Frame1[kIntervalPanel];
