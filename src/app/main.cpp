@@ -1,58 +1,59 @@
-// The program. Until the windows exist it starts the game core without them: the start-up runs
-// in the program folder (the current folder), the login answers at once as Alpha with
-// five-minute quarters, the first heartbeat plays the first game day, and the program says what
-// it did and ends.
-#include <cstdio>
+// The program: the real desktop services, the windows and the one game, started in the program
+// folder (the current folder). Start-up runs first; then the game lives in the window and timer
+// events until the player quits.
 #include <filesystem>
-#include <string>
 
-#include "data/format.h"
-#include "data/services.h"
-#include "data/text_helpers.h"
-#include "engine/game_clock.h"
+#include <QApplication>
+
 #include "engine/game_context.h"
 #include "engine/startup.h"
+#include "platform/pictures.h"
+#include "platform/qt_services.h"
+#include "stand_in_window.h"
+#include "ui/framework/window_environment.h"
+#include "ui/main/help_window.h"
+#include "ui/main/main_hooks.h"
+#include "ui/main/main_services.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
-// The windows' part of start-up, told on the console.
-class ConsoleHooks : public krvg::NullUiHooks {
- public:
-  int RunIntroductionAndLogin() override {
-    std::printf("Login: corporation Alpha, five-minute quarters.\n");
-    return 0;
-  }
-  void ShowStartupMessage(const std::string& text) override {
-    if (!text.empty()) std::printf("%s\n", text.c_str());
-  }
-  void AnnounceLogin(const std::string& message, const std::string& title) override {
-    std::printf("%s: %s\n", title.c_str(), message.c_str());
-  }
-  void EndProgram(const std::string& message, int exitStatus) override {
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
-};
+// The pictures every window takes from the hidden picture store.
+void LoadPictureStore(krvg::WindowEnvironment& env) {
+  const std::filesystem::path& app = env.Game.AppFolder;
+  krvg::SharedPictures& p = env.Pictures;
+  p.ManagementIcon = krvg::LoadDesignPicture(app, "management");
+  for (size_t i = 0; i < p.IconFrames.size(); ++i)
+    p.IconFrames[i] = krvg::LoadDesignPicture(app, "icon_frame" + std::to_string(i));
+  for (size_t i = 0; i < p.UnitPictures.size(); ++i)
+    p.UnitPictures[i] = krvg::LoadDesignPicture(app, "unit_type" + std::to_string(i));
+}
 
 }  // namespace
 
-int main() {
-  krvg::GameContext ctx;
-  ctx.AppFolder = std::filesystem::current_path();
-  ConsoleHooks hooks;
-  ctx.SetHooks(&hooks);
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  application.setApplicationName("The Korvalen Game");
+  application.setQuitOnLastWindowClosed(false);
 
-  std::printf("The Korvalen Game: starting in %s\n", ctx.AppFolder.string().c_str());
-  if (!krvg::Main(ctx)) return ctx.ExitStatus;
+  krvg::GameContext game;
+  game.AppFolder = std::filesystem::current_path();
+  krvg::QtPlatformServices platform(game.AppFolder);
+  krvg::WindowEnvironment env(game, platform.Services());
+  LoadPictureStore(env);
 
-  krvg::Timer3Tick(ctx);
-  if (!ctx.ClockRunning) return ctx.ExitStatus != 0 ? ctx.ExitStatus : 1;
-  std::printf("The clock is running: quarter %d, game date %s, its slot from %s %s to %s %s.\n",
-              ctx.CurrentQuarter,
-              krvg::FormatDate(ctx.GameDate, "dd.mm.yyyy").c_str(),
-              krvg::FormatDateDMY(krvg::QuarterStartTimes(ctx, 0)).c_str(),
-              krvg::FormatTimeHMS(krvg::QuarterStartTimes(ctx, 0)).c_str(),
-              krvg::FormatDateDMY(krvg::QuarterEndTimes(ctx, 0)).c_str(),
-              krvg::FormatTimeHMS(krvg::QuarterEndTimes(ctx, 0)).c_str());
-  std::printf("The windows are not built yet; the program ends here.\n");
-  return 0;
+  krvg::QtPrinterSetup printer;
+  krvg::HelpWindow help;
+  krvg::MainWindowServices services;
+  services.Printer = &printer;
+  services.Help = &help;
+  krvg::RegisterStandInWindowsForPlay(env);
+  krvg::RegisterMainWindow(env, services);
+
+  krvg::MainWindowHooks hooks(env);
+  game.SetHooks(&hooks);
+  if (!krvg::Main(game)) return game.ExitStatus;
+  const int status = application.exec();
+  game.SetHooks(nullptr);
+  return status;
 }

@@ -515,6 +515,7 @@ void KRVGDemo::ComboBox1_Click(int entry) {
   env.Pictures.Logo = LoadPictureFile(GamePath(game.AppFolder, CorporationLogoGamePath(corporation)));
   ArrangeBadge();
   for (const char* window : kWindowsClosedOnPick) env.Registry.Unload(window);
+  game.Hooks().ListMemoInbox(static_cast<uint8_t>(corporation));
 }
 
 void KRVGDemo::Command3_Click() { ShowManagementMenu(!Env().ManagementMenuShown); }
@@ -558,6 +559,7 @@ void KRVGDemo::Image1_Click() { quit1(); }
 
 void KRVGDemo::quit1() {
   // The plain way out until the quitting dialog exists: the clock stops and the game ends.
+  Env().Game.ClockRunning = false;
   EndProgramNormally(Env());
 }
 

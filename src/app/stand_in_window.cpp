@@ -1,0 +1,57 @@
+#include "stand_in_window.h"
+
+#include <set>
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/framework/shortcut_menu.h"
+#include "ui/framework/window_contract_logic.h"
+#include "ui/framework/window_environment.h"
+
+namespace krvg {
+
+void StandInWindow::Leave() {
+  WindowEnvironment& env = Env();
+  if (Form* main = env.Registry.Instance("KRVGDemo")) {
+    env.Registry.SetCurrentForm(main);
+    env.Registry.Show(main);
+  }
+  env.Registry.Unload(this);
+}
+
+void StandInWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Leave();
+}
+
+void StandInWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return Leave();
+  StubForm::keyPressEvent(event);
+}
+
+void StandInWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton && Menushortcut()) return ShowShortcutMenu(Env());
+  StubForm::mouseReleaseEvent(event);
+}
+
+void RegisterStandInWindowsForPlay(WindowEnvironment& env) {
+  auto journal = std::make_shared<CallJournal>();
+  for (const auto& contract : WindowClassContracts()) {
+    std::set<WindowMethod> methods(contract.Methods.begin(), contract.Methods.end());
+    const std::string className = contract.ClassName;
+    const std::string tag = contract.Tag;
+    env.Registry.RegisterClass(className, [=](WindowEnvironment& e) {
+      auto form = std::make_unique<StandInWindow>(e, className, tag, methods, journal);
+      form->setWindowTitle(QString::fromStdString(className));
+      form->SetDesignMaximised(!TagOccursIn(tag, taglists::kNotMaximised));
+      AddContractControls(*form);
+      // The journal of a long game would only grow: the stand-ins keep none.
+      form->OnActivate = [journal](StubForm&) { journal->clear(); };
+      return form;
+    });
+  }
+}
+
+}  // namespace krvg

@@ -1,0 +1,75 @@
+#include "ui/main/main_hooks.h"
+
+#include <iostream>
+
+#include "platform/pictures.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/window_environment.h"
+#include "ui/main/main_window.h"
+#include "ui/main/main_window_logic.h"
+
+namespace krvg {
+
+KRVGDemo* MainWindowHooks::Main() {
+  return dynamic_cast<KRVGDemo*>(env_.Registry.Instance(kMainWindowClass));
+}
+
+int MainWindowHooks::RunIntroductionAndLogin() { return LoginSpeedOption; }
+
+void MainWindowHooks::ShowMainWindow() {
+  KRVGDemo* main = Main();
+  if (!main) return;
+  env_.Registry.SetCurrentForm(main);
+  env_.Registry.Show(main);
+}
+
+void MainWindowHooks::SelectScreenUpdateOption(int) {
+  // The screen-update options come with the settings panels; start-up sets the interval itself.
+}
+
+void MainWindowHooks::SetBusyPointer(bool busy) {
+  env_.Platform.Cursor.SetMousePointer(busy ? vbHourglass : vbArrow);
+}
+
+void MainWindowHooks::ShowStartupMessage(const std::string& text) {
+  if (KRVGDemo* main = Main()) main->ShowStartupMessage(text);
+}
+
+void MainWindowHooks::ShowGazetteIcon() {
+  if (KRVGDemo* main = Main()) main->ShowGazetteIcon();
+}
+
+void MainWindowHooks::ListMemoInbox(uint8_t) {
+  // The memo service comes with the memo window; until then no inbox holds an unread memo (the
+  // start of a game has just cleared them all).
+  if (KRVGDemo* main = MainWindowOf(env_)) main->UnreadMemoFlag = false;
+}
+
+void MainWindowHooks::PlaySoundEffect(uint8_t sound) { krvg::PlaySoundEffect(env_, sound); }
+
+void MainWindowHooks::AnnounceLogin(const std::string& message, const std::string& title) {
+  env_.Platform.MessageBox.MsgBox(message, vbOKOnly | vbMsgBoxSetForeground, title);
+  if (KRVGDemo* main = MainWindowOf(env_)) main->ShowLogo();
+}
+
+void MainWindowHooks::LoadCorporationLogo(const std::string& file) {
+  // A missing or damaged logo shows no picture; the game goes on.
+  env_.Pictures.Logo = LoadPictureFile(file);
+}
+
+void MainWindowHooks::RefreshClockPanel() {
+  if (KRVGDemo* main = MainWindowOf(env_)) main->RefreshClockPanel();
+}
+
+void MainWindowHooks::RefreshLogoAndMemoIcons() {
+  if (KRVGDemo* main = MainWindowOf(env_)) main->RefreshLogoAndMemoIcons();
+}
+
+void MainWindowHooks::EndProgram(const std::string& message, int exitStatus) {
+  std::cerr << message << std::endl;
+  env_.Platform.Cursor.SetMousePointer(vbArrow);
+  env_.Platform.MessageBox.MsgBox(message, vbCritical, "The Korvalen Game");
+  env_.Platform.Exit.EndProgram(exitStatus);
+}
+
+}  // namespace krvg
