@@ -25,6 +25,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/badge_logic.h"
+#include "ui/framework/corporation_badge.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
@@ -44,7 +45,6 @@ TwipsBox BoxOf(const QWidget* w, const ScreenMetrics& m) {
   return {r.Left, r.Top, r.Width, r.Height};
 }
 
-void PlaceBox(QWidget* w, const ScreenMetrics& m, const TwipsBox& b) { PlaceTwips(w, m, b.Left, b.Top, b.Width, b.Height); }
 
 }  // namespace
 
@@ -340,8 +340,7 @@ void KRVGDemo::BuildBadge() {
   Label10->Place(2940, 9470, 240, 180);
   Label10->hide();
   Image11 = new VbImage(Client, m);
-  Image11->SetStretch(true);
-  Image11->Place(1500, 9180, 960, 720);
+  Image11->Place(1500, 9180, 1440, 1080);
   Image11->hide();
   CommentsButton = new QPushButton(Client);
   CommentsButton->setIcon(QIcon(LoadDesignPicture(app, "comments")));
@@ -566,37 +565,8 @@ void KRVGDemo::quit1() {
 // ---- the badge -------------------------------------------------------------------------------
 
 void KRVGDemo::ArrangeBadge() {
-  WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
-  BadgeControls designed;
-  designed.Shape4 = BoxOf(Shape4, m);
-  designed.Shape5 = BoxOf(Shape5, m);
-  designed.Image1 = BoxOf(Image1, m);
-  for (int i = 0; i < 4; ++i) designed.label1000[i] = BoxOf(label1000[i], m);
-  designed.Image10 = BoxOf(Image10, m);
-  designed.Label10 = BoxOf(Label10, m);
-  designed.Image11 = BoxOf(Image11, m);
-  designed.CommentsButton = BoxOf(CommentsButton, m);
-  const BadgeArrangement a = krvg::ArrangeBadge(1, designed, Tag(), env.ManagementMenuShown);
-  const BadgeControls& c = a.Controls;
-  PlaceBox(Shape5, m, c.Shape5);
-  PlaceBox(Image1, m, c.Image1);
-  for (int i = 0; i < 4; ++i) PlaceBox(label1000[i], m, c.label1000[i]);
-  PlaceBox(Image10, m, c.Image10);
-  PlaceBox(Label10, m, c.Label10);
-  PlaceBox(Image11, m, c.Image11);
-  if (a.CommentsButtonPlaced) PlaceBox(CommentsButton, m, c.CommentsButton);
-  Image11->SetPicture(env.Pictures.Logo);
-  if (a.ShowsManagementIcon) Image10->SetPicture(env.Pictures.ManagementIcon);
-  Image10->setVisible(a.Image10Visible);
-  Label10->setVisible(a.Label10Visible);
-  Label10->raise();
-  // The hands of the game clock.
-  const ClockHandLines hands = ClockHandsFor(c.Image1, env.Game.GameDate);
-  Line1->SetCoordinates(hands.Minute.X1, hands.Minute.Y1, hands.Minute.X2, hands.Minute.Y2);
-  Line2->SetCoordinates(hands.Hour.X1, hands.Hour.Y1, hands.Hour.X2, hands.Hour.Y2);
-  Line1->raise();
-  Line2->raise();
+  // The badge is arranged on the window on show, which is this one whenever this runs.
+  if (Env().Registry.CurrentForm() == this) ArrangeCorporationBadge(Env(), 1);
 }
 
 void KRVGDemo::ShowLogo() {

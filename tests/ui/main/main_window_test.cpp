@@ -41,6 +41,14 @@ class FakeHelpViewer : public IHelpViewer {
   std::vector<std::filesystem::path> Pages;
 };
 
+// Notes which inboxes were listed.
+class MemoRecordingHooks : public QtUiHooks {
+ public:
+  using QtUiHooks::QtUiHooks;
+  void ListMemoInbox(uint8_t corporation) override { Listed.push_back(corporation); }
+  std::vector<int> Listed;
+};
+
 class MainWindowTest : public WindowTest {
  protected:
   MainWindowTest() {
@@ -297,9 +305,12 @@ TEST_F(MainWindowTest, PickingACorporationShowsItsDataAndClosesTheWindowsOfTheOn
   logo.fill(Qt::red);
   ASSERT_TRUE(logo.save(QString::fromStdString((folder.path() / "Files" / "Initial Files" / "CorplogoD.krvg").string()),
                         "PNG"));
+  MemoRecordingHooks memoHooks(env);
+  game.SetHooks(&memoHooks);
   KRVGDemo* main = ShowMain();
   for (const char* window : {"market", "BS", "Bank", "PendingDecisions"}) env.Registry.Load(window);
   main->ComboBox1_Click(2);
+  EXPECT_EQ(memoHooks.Listed, std::vector<int>{3});
   EXPECT_EQ(game.OwnCorporation, 3);
   EXPECT_DOUBLE_EQ(game.LiveCompany.CashBalance, 4242.5);
   EXPECT_EQ(env.Pictures.Logo.size(), QSize(40, 30));
@@ -311,6 +322,7 @@ TEST_F(MainWindowTest, PickingACorporationShowsItsDataAndClosesTheWindowsOfTheOn
   main->ComboBox1_Click(1);
   EXPECT_EQ(game.OwnCorporation, 2);
   EXPECT_TRUE(env.Pictures.Logo.isNull());
+  game.SetHooks(&hooks);
 }
 
 TEST_F(MainWindowTest, DamagedLiveFileIsNamedAndTheDisplayStays) {
