@@ -67,7 +67,8 @@ KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
   connect(&Timer2, &QTimer::timeout, this, &KRVGDemo::OnTimer2);
   connect(&Timer3, &QTimer::timeout, this, &KRVGDemo::OnTimer3);
 
-  // Key preview: the window's key handlers see every key before its controls do.
+  // Key preview: the window's key handlers see every key before its controls do; the same
+  // filter sees the right clicks on the window's background.
   qApp->installEventFilter(this);
 }
 
@@ -88,7 +89,6 @@ void KRVGDemo::BuildControls() {
   Client->setAutoFillBackground(true);
   SetWidgetBackColor(Client, kMainWindowBackColor);
   layout->addWidget(Client);
-  Client->installEventFilter(this);
 
   auto label = [&](QWidget* parent, const char* caption, double l, double t, double w, double h, bool bold = true) {
     auto* lbl = new VbLabel(parent, m);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -349,6 +350,24 @@ TEST_F(MainWindowTest, ComingBackWithoutBeingMadeCurrentPlaysTheReturnSound) {
   env.Registry.Show(main);
   EXPECT_EQ(Sounds(), std::vector<int>{11});
   EXPECT_EQ(env.Registry.CurrentForm(), main);
+}
+
+TEST_F(MainWindowTest, RightClickOnTheBackgroundOrThePicturesOpensTheShortcutMenu) {
+  KRVGDemo* main = ShowMain();
+  auto release = [](QWidget* target, QPoint at) {
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  };
+  release(main->Client, QPoint(2, main->Client->height() - 2));  // bare background
+  EXPECT_EQ(menusPoppedUp, 1);
+  release(main->Frame2, QPoint(3, 3));  // the clock panel keeps it to itself
+  release(main->Label7[0], QPoint(3, 3));
+  EXPECT_EQ(menusPoppedUp, 1);
+  release(main->Image2[3], QPoint(3, 3));
+  EXPECT_EQ(menusPoppedUp, 2);
+  // The report entries wait for the second quarter.
+  EXPECT_FALSE(main->menuselection(15)->isEnabled());
 }
 
 TEST_F(MainWindowTest, MemoIconsBlinkWhileAMemoIsUnread) {
