@@ -10,10 +10,12 @@
 #include "platform/qt_services.h"
 #include "stand_in_window.h"
 #include "ui/framework/window_environment.h"
+#include "ui/main/about_box.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_hooks.h"
 #include "ui/main/main_services.h"
 #include "ui/main/main_window.h"
+#include "ui/main/regional_settings.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -24,7 +26,9 @@ int main(int argc, char** argv) {
   game.AppFolder = std::filesystem::current_path();
   krvg::QtPlatformServices platform(game.AppFolder);
   krvg::WindowEnvironment env(game, platform.Services());
+  // The picture store is loaded first, and with it the check of the number symbols.
   krvg::LoadSharedPictures(env);
+  if (!krvg::CheckRegionalSettings(env)) return 1;
 
   krvg::QtPrinterSetup printer;
   krvg::HelpWindow help;
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
   services.Help = &help;
   krvg::RegisterStandInWindowsForPlay(env);
   krvg::RegisterMainWindow(env, services);
+  krvg::RegisterAboutBox(env);
 
   krvg::MainWindowHooks hooks(env);
   game.SetHooks(&hooks);
