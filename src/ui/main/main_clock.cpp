@@ -1,15 +1,12 @@
 // The main window's side of the game clock: its three timers, the clock panel, the logo that
 // follows its file and the blinking memo icons.
 #include <cmath>
-#include <filesystem>
 
 #include <QProgressBar>
 
-#include "data/files.h"
 #include "engine/game_clock.h"
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"
-#include "platform/pictures.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "ui/framework/window_environment.h"
@@ -59,22 +56,6 @@ void KRVGDemo::RefreshClockPanel() {
 }
 
 void KRVGDemo::RefreshLogoAndMemoIcons() {
-  WindowEnvironment& env = Env();
-  // The logo follows its file while the logotype panel is open.
-  if (Frame1[1]->isVisible()) {
-    const std::filesystem::path file = GamePath(env.Game.AppFolder, "\\KRVG Files\\Corplogo.krvg");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-      const auto stamp = std::filesystem::last_write_time(file, error);
-      const std::string text = error ? std::string() : std::to_string(stamp.time_since_epoch().count());
-      if (!error && text != logoFileStamp_) {
-        logoFileStamp_ = text;
-        Image9->SetPicture(LoadPictureFile(file));
-        env.Pictures.Logo = Image9->Picture();
-        Image11->SetPicture(env.Pictures.Logo);
-      }
-    }
-  }
   const MemoIcons icons = NextMemoIcons(UnreadMemoFlag, Image7[1]->isVisible());
   Image4->setVisible(icons.Image4);
   Image7[0]->setVisible(icons.Image7_0);

@@ -23,8 +23,8 @@ void MainWindowHooks::ShowMainWindow() {
   env_.Registry.Show(main);
 }
 
-void MainWindowHooks::SelectScreenUpdateOption(int) {
-  // The screen-update options come with the settings panels; start-up sets the interval itself.
+void MainWindowHooks::SelectScreenUpdateOption(int index) {
+  if (KRVGDemo* main = MainWindowOf(env_)) main->SelectScreenUpdateOption(index);
 }
 
 void MainWindowHooks::SetBusyPointer(bool busy) {

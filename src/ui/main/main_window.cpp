@@ -29,8 +29,10 @@
 #include "ui/framework/form_services.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
+#include "ui/main/game_activity.h"
 #include "ui/main/main_menu_logic.h"
 #include "ui/main/main_window_logic.h"
+#include "ui/main/settings_panels.h"
 
 namespace krvg {
 
@@ -250,31 +252,11 @@ void KRVGDemo::BuildControls() {
     RegisterControl("Image3", Image3[i], i);
   }
 
-  // The settings panels; their contents come with the panels themselves.
-  const double panels[5][4] = {{2640, 480, 5295, 4095},
-                               {5040, 3360, 4455, 3735},
-                               {2640, 480, 6015, 4575},
-                               {2640, 480, 4455, 2415},
-                               {2640, 9480, 3375, 1455}};
-  for (int i = 0; i < 5; ++i) {
-    Frame1[i] = new QFrame(Client);
-    Frame1[i]->setFrameShape(QFrame::Box);
-    Frame1[i]->setAutoFillBackground(true);
-    SetWidgetBackColor(Frame1[i], kVbButtonFace);
-    PlaceTwips(Frame1[i], m, panels[i][0], panels[i][1], panels[i][2], panels[i][3]);
-    Frame1[i]->hide();
-    RegisterControl("Frame1", Frame1[i], i);
-  }
-  Image9 = image(Frame1[1], "", 240, 360, 1440, 1080);
-  RegisterControl("Image9", Image9);
-  for (int i = 0; i < 3; ++i) {
-    Image8[i] = new VbImage(Frame1[2], m);
-    Image8[i]->SetStretch(true);
-    Image8[i]->SetPicture(Env().Pictures.UnitPictures[static_cast<size_t>(i)]);
-    Image8[i]->Place(240 + 600.0 * i, 3840, 480, 480);
-    Image8[i]->hide();
-    RegisterControl("Image8", Image8[i], i);
-  }
+  // The corporate settings panels and the game-activity grid.
+  Panels = new SettingsPanels(*this, Client);
+  GameActivity = new GameActivityGrid(*this, Client);
+  connect(Panels, &SettingsPanels::RefreshIntervalChosen, this,
+          [this](float days) { Env().Game.RefreshInterval = days; });
 
   // Debug controls.
   Label2 = new VbLabel(Client, m);
@@ -377,6 +359,9 @@ void KRVGDemo::formLoad() {
   MSFlexGrid1->SetRowHeight(0, static_cast<int>(m.ToTwips(MSFlexGrid1->height())));
   MSFlexGrid1->SetColAlignment(0, 4);
 
+  Panels->LayoutAuthorityGrid();
+  GameActivity->Layout(Frame2);
+
   // The quarter's number in the middle of its circle.
   const TwipsBox circle = BoxOf(Shape1, m);
   const TwipsBox number = BoxOf(Label28, m);
@@ -418,9 +403,7 @@ void KRVGDemo::formUnload() {
   Timer3.stop();
 }
 
-void KRVGDemo::Form_Deactivate() {
-  for (QFrame* panel : Frame1) panel->hide();
-}
+void KRVGDemo::Form_Deactivate() { Panels->HideAll(); }
 
 void KRVGDemo::changeEvent(QEvent* event) {
   Form::changeEvent(event);

@@ -23,6 +23,8 @@ class QPushButton;
 namespace krvg {
 
 class FlexGrid;
+class GameActivityGrid;
+class SettingsPanels;
 class VbImage;
 class VbLabel;
 class VbLine;
@@ -74,8 +76,11 @@ class KRVGDemo : public Form, public IQuitGame {
   // ---- the clock's calls on this window ----------------------------------------------------
   // Timer1: the clock panel shows the clock's values.
   void RefreshClockPanel();
-  // Timer2: the logo follows its file while the logotype panel is open; the memo icons blink.
+  // Timer2: the memo icons blink (the logotype panel follows the logo file itself while it is
+  // open).
   void RefreshLogoAndMemoIcons();
+  // Start-up: the screen-update option kept in the settings.
+  void SelectScreenUpdateOption(int index);
   // Start-up: the one-line progress note (the empty text hides it), the Gazette icon, the logo.
   void ShowStartupMessage(const std::string& text);
   void ShowGazetteIcon();
@@ -110,9 +115,8 @@ class KRVGDemo : public Form, public IQuitGame {
   FlexGrid* MSFlexGrid1 = nullptr;
   std::array<VbImage*, 5> Image2{};
   std::array<VbImage*, 3> Image3{};
-  std::array<VbImage*, 3> Image8{};
-  std::array<QFrame*, 5> Frame1{};  // the settings panels
-  VbImage* Image9 = nullptr;        // the logotype panel's picture
+  SettingsPanels* Panels = nullptr;          // Frame1(0) to Frame1(4) with their contents
+  GameActivityGrid* GameActivity = nullptr;  // MSFlexGrid2(1)
   VbLabel* Label2 = nullptr;
   QPushButton* stopbutton = nullptr;
   QPushButton* Command1 = nullptr;
@@ -162,7 +166,6 @@ class KRVGDemo : public Form, public IQuitGame {
   void ShowHelp(const std::string& page);
 
   MainWindowServices services_;
-  std::string logoFileStamp_;  // LogoFileStamp
   bool timer1First_ = true;
 };
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "ui/framework/window_test_support.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
+#include "ui/main/settings_panels.h"
 
 namespace krvg::testing {
 namespace {
@@ -368,6 +370,24 @@ TEST_F(MainWindowTest, RightClickOnTheBackgroundOrThePicturesOpensTheShortcutMen
   EXPECT_EQ(menusPoppedUp, 2);
   // The report entries wait for the second quarter.
   EXPECT_FALSE(main->menuselection(15)->isEnabled());
+}
+
+TEST_F(MainWindowTest, SettingsItemsOpenTheirPanelsAndAnotherWindowClosesThem) {
+  KRVGDemo* main = ShowMain();
+  main->ClickMenu("MenuDecisionAuthority");
+  EXPECT_TRUE(main->Panels->Frame1[0]->isVisible());
+  main->ClickMenu("MenuInterval");
+  EXPECT_FALSE(main->Panels->Frame1[0]->isVisible());
+  EXPECT_TRUE(main->Panels->Frame1[4]->isVisible());
+  main->ClickMenu("MenuMarket");
+  EXPECT_FALSE(main->Panels->Frame1[4]->isVisible());
+  main->ClickMenu("MenuGameActivity");
+  EXPECT_TRUE(main->MenuItem("MenuGameActivity")->isChecked());
+  main->ClickMenu("MenuGameActivity");
+  EXPECT_FALSE(main->MenuItem("MenuGameActivity")->isChecked());
+  // The stored screen-update option sets the interval the decision windows keep.
+  main->SelectScreenUpdateOption(4);
+  EXPECT_FLOAT_EQ(game.RefreshInterval, static_cast<float>(5.0 / 86400.0));
 }
 
 TEST_F(MainWindowTest, MemoIconsBlinkWhileAMemoIsUnread) {
