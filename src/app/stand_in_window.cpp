@@ -3,6 +3,8 @@
 #include <set>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -46,6 +48,9 @@ void RegisterStandInWindowsForPlay(WindowEnvironment& env) {
       auto form = std::make_unique<StandInWindow>(e, className, tag, methods, journal);
       form->setWindowTitle(QString::fromStdString(className));
       form->SetDesignMaximised(!TagOccursIn(tag, taglists::kNotMaximised));
+      // Full screen even where no window manager maximises it.
+      if (form->DesignMaximised())
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
       AddContractControls(*form);
       // The journal of a long game would only grow: the stand-ins keep none.
       form->OnActivate = [journal](StubForm&) { journal->clear(); };
