@@ -255,8 +255,6 @@ void KRVGDemo::BuildControls() {
   // The corporate settings panels and the game-activity grid.
   Panels = new SettingsPanels(*this, Client);
   GameActivity = new GameActivityGrid(*this, Client);
-  connect(Panels, &SettingsPanels::RefreshIntervalChosen, this,
-          [this](float days) { Env().Game.RefreshInterval = days; });
 
   // Debug controls.
   Label2 = new VbLabel(Client, m);
