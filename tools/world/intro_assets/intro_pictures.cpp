@@ -63,17 +63,17 @@ QPolygonF Star(QPointF c, double outer, double inner) {
 // ---- the introduction ------------------------------------------------------------------------
 
 void Title(QPainter& p, const QSizeF& s) {
+  // The lower part stays empty: the banner's box stands over it while the banner shows.
   const double w = s.width(), h = s.height();
-  // A swoosh of gold under the lettering.
   QPainterPath swoosh;
-  swoosh.moveTo(w * 0.08, h * 0.70);
-  swoosh.cubicTo(w * 0.35, h * 0.58, w * 0.65, h * 0.84, w * 0.92, h * 0.66);
-  swoosh.cubicTo(w * 0.66, h * 0.90, w * 0.34, h * 0.70, w * 0.08, h * 0.70);
+  swoosh.moveTo(w * 0.08, h * 0.62);
+  swoosh.cubicTo(w * 0.35, h * 0.52, w * 0.65, h * 0.74, w * 0.92, h * 0.58);
+  swoosh.cubicTo(w * 0.66, h * 0.80, w * 0.34, h * 0.62, w * 0.08, h * 0.62);
   p.setPen(Qt::NoPen);
   p.setBrush(kGold);
   p.drawPath(swoosh);
   // The name, with a soft shadow.
-  const QRectF line(0, h * 0.08, w, h * 0.56);
+  const QRectF line(0, h * 0.02, w, h * 0.54);
   p.setFont(Serif(h * 0.30));
   p.setPen(QColor(0, 0, 0, 60));
   p.drawText(line.translated(w * 0.005, h * 0.012), Qt::AlignCenter, "The Korvalen Game");
@@ -82,10 +82,6 @@ void Title(QPainter& p, const QSizeF& s) {
   ink.setColorAt(1, kNavy);
   p.setPen(QPen(QBrush(ink), 1));
   p.drawText(line, Qt::AlignCenter, "The Korvalen Game");
-  p.setFont(Serif(h * 0.095, false, true));
-  p.setPen(kNavy);
-  p.drawText(QRectF(0, h * 0.76, w, h * 0.2), Qt::AlignCenter,
-             "a business game of production, distribution and finance");
 }
 
 void Strip(QPainter& p, const QSizeF& s) {

@@ -1,0 +1,414 @@
+#include "ui/main/intro.h"
+
+#include <type_traits>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/flex_grid.h"
+#include "platform/game_text.h"
+#include "platform/picture_box.h"
+#include "platform/pictures.h"
+#include "platform/vb_colors.h"
+#include "platform/vb_events.h"
+#include "platform/vb_image.h"
+#include "platform/vb_shape.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/window_environment.h"
+#include "ui/main/company_login.h"
+#include "ui/main/company_login_logic.h"
+#include "ui/main/main_services.h"
+
+namespace krvg {
+
+namespace {
+
+// The banner: a white box with two rounded frames, the emblem, the title and the notice.
+constexpr double kPicture1Width = 5412;
+constexpr double kPicture1Height = 5172;
+constexpr double kTitleWidth = 9120, kTitleHeight = 3324, kTitleTop = 720;
+constexpr double kStripWidth = 3885, kStripHeight = 615;
+constexpr double kCardWidth = 1935, kCardHeight = 2625;
+constexpr double kTokenSize = 480;
+constexpr double kFrameInset = 600;
+
+constexpr VbColor kBlue = 0x00FF0000u;
+constexpr VbColor kNavy = 0x00800000u;
+
+// A one-column grid of the banner: white, without lines, its one cell as wide as the grid.
+FlexGrid* BannerGrid(QWidget* parent, const ScreenMetrics& m, double left, double top, double width,
+                     double height) {
+  auto* grid = new FlexGrid(parent);
+  grid->SetRows(1);
+  grid->SetCols(1);
+  grid->SetFixedRows(0);
+  grid->SetFixedCols(0);
+  grid->SetBorderStyle(0);
+  grid->SetGridLines(0);
+  grid->SetScrollBars(0);
+  grid->SetBackColor(kVbWhite);
+  grid->SetBackColorBkg(kVbWhite);
+  grid->SetForeColor(kNavy);
+  grid->SetWordWrap(true);
+  grid->setFocusPolicy(Qt::NoFocus);
+  PlaceTwips(grid, m, left, top, width, height);
+  grid->SetColWidth(0, static_cast<int>(width));
+  return grid;
+}
+
+void WriteBannerCell(FlexGrid* grid, const std::string& text) {
+  grid->SetRow(0);
+  grid->SetCol(0);
+  grid->SetCellFontSize(10);
+  grid->SetCellFontBold(true);
+  grid->SetCellAlignment(4);
+  grid->SetText(GameTextToQString(text));
+}
+
+}  // namespace
+
+Intro::Intro(WindowEnvironment& env, IntroServices services)
+    : Form(env, kIntroClass, kIntroTagBanner), services_(std::move(services)) {
+  // No border, the whole screen.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setAutoFillBackground(true);
+  SetWidgetBackColor(this, kIntroBackColor);
+  setFocusPolicy(Qt::StrongFocus);
+  const ScreenMetrics& m = env.Platform.Screen;
+  Resize(m.Width(), m.Height());
+  BuildControls();
+  Timer1.setInterval(kIntroBannerMs);
+  connect(&Timer1, &QTimer::timeout, this, &Intro::Timer1_Timer);
+}
+
+Intro::~Intro() = default;
+
+void Intro::BuildControls() {
+  WindowEnvironment& env = Env();
+  const ScreenMetrics& m = env.Platform.Screen;
+  const std::filesystem::path& app = env.Game.AppFolder;
+  auto image = [&](QWidget* parent, const std::string& picture, double l, double t, double w, double h) {
+    auto* img = new VbImage(parent, m);
+    img->SetStretch(true);
+    img->SetPicture(LoadDesignPicture(app, picture));
+    img->Place(l, t, w, h);
+    return img;
+  };
+  auto proceedOnClick = [this](auto* control) {
+    connect(control, &std::remove_pointer_t<decltype(control)>::Click, this, &Intro::ProceedFromIntro);
+  };
+
+  Shape1 = new VbShape(this);
+  Shape1->SetShape(VbShape::Rectangle);
+  Shape1->SetBorderColor(kBlue);
+  Shape1->SetBorderWidth(5);
+  Shape1->SetFillColor(kVbWhite);
+  Shape1->SetFillStyle(0);
+  RegisterControl("Shape1", Shape1);
+
+  Image6 = image(this, "intro_title", 0, kTitleTop, kTitleWidth, kTitleHeight);
+  proceedOnClick(Image6);
+  RegisterControl("Image6", Image6);
+  Image1 = image(this, "intro_strip", 0, 0, kStripWidth, kStripHeight);
+  RegisterControl("Image1", Image1);
+
+  // The ring.
+  for (int i = 0; i < kRingPictures; ++i) {
+    const std::string picture = i < kFirstCard ? "intro_ring" : "intro_card" + std::to_string(i);
+    Image4[i] = image(this, picture, 0, RingSpotOfPicture(i).Top, kCardWidth, kCardHeight);
+    Image4[i]->setToolTip(RingPictureTooltip(i));
+    Image4[i]->hide();
+    proceedOnClick(Image4[i]);
+    RegisterControl("Image4", Image4[i], i);
+  }
+
+  // The banner.
+  Picture1 = new VbPictureBox(this, m);
+  Picture1->SetBackColor(kVbWhite);
+  Picture1->SetBorderStyle(0);
+  PlaceTwips(Picture1, m, 0, 0, kPicture1Width, kPicture1Height);
+  proceedOnClick(Picture1);
+  RegisterControl("Picture1", Picture1);
+  const std::array<std::array<double, 4>, 2> frames = {{{420, 1140, 4572, 2940}, {240, 960, 4932, 3300}}};
+  for (int i = 1; i >= 0; --i) {
+    Shape100[i] = new VbShape(Picture1);
+    Shape100[i]->SetShape(VbShape::RoundedRectangle);
+    Shape100[i]->SetBorderColor(kNavy);
+    Shape100[i]->SetBorderWidth(i == 0 ? 2 : 5);
+    Shape100[i]->SetFillColor(i == 0 ? kVbWhite : kBlue);
+    Shape100[i]->SetFillStyle(0);
+    const auto& f = frames[static_cast<size_t>(i)];
+    PlaceTwips(Shape100[i], m, f[0], f[1], f[2], f[3]);
+    RegisterControl("Shape100", Shape100[i], i);
+  }
+  Image2 = image(Picture1, "intro_emblem", 0, 150, 720, 720);
+  proceedOnClick(Image2);
+  RegisterControl("Image2", Image2);
+  MSFlexGrid100[0] = BannerGrid(Picture1, m, 0, 1500, 4200, 1000);
+  MSFlexGrid100[2] = BannerGrid(Picture1, m, 0, 2760, 4200, 900);
+  for (int i : {0, 2}) {
+    proceedOnClick(MSFlexGrid100[i]);
+    RegisterControl("MSFlexGrid100", MSFlexGrid100[i], i);
+  }
+  MsflexGrid1 = BannerGrid(Picture1, m, 0, 0, 3600, 420);
+  MsflexGrid1->hide();
+  proceedOnClick(MsflexGrid1);
+  RegisterControl("MsflexGrid1", MsflexGrid1);
+
+  // The first token; the others are copies made when the window loads.
+  auto* token = image(this, "intro_token", 0, 0, kTokenSize, kTokenSize);
+  token->hide();
+  IMAGE3.push_back(token);
+  RegisterControl("IMAGE3", token, 0);
+
+  for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+}
+
+void Intro::formLoad() {
+  WindowEnvironment& env = Env();
+  GameContext& game = env.Game;
+  const ScreenMetrics& m = env.Platform.Screen;
+  env.Registry.SetCurrentForm(this);
+  Move(0, 0);
+  Resize(m.Width(), m.Height());
+
+  // The frame around the screen; the title and the strip in the middle.
+  PlaceTwips(Shape1, m, kFrameInset, kFrameInset, m.Width() - 2 * kFrameInset, m.Height() - 2 * kFrameInset);
+  CenterFormHorizontally(env, Image6);
+  Image1->Place(0, m.Height() - kFrameInset - kStripHeight - 240, kStripWidth, kStripHeight);
+  CenterFormHorizontally(env, Image1);
+
+  env.SoundOff = false;
+  game.NumberOfCorporations = 3;
+  PlaceRing();
+
+  // One token per corporation.
+  for (int i = static_cast<int>(IMAGE3.size()); i < game.NumberOfCorporations; ++i) {
+    auto* copy = new VbImage(this, m);
+    copy->SetStretch(true);
+    copy->SetPicture(IMAGE3[0]->Picture());
+    copy->Place(0, 0, kTokenSize, kTokenSize);
+    copy->setFocusPolicy(Qt::NoFocus);
+    copy->hide();
+    IMAGE3.push_back(copy);
+    RegisterControl("IMAGE3", copy, i);
+  }
+  Tokens.assign(IMAGE3.size(), IntroToken{});
+
+  // The banner's title and notice, and the closing line below them.
+  MSFlexGrid100[0]->SetRowHeight(0, static_cast<int>(m.ToTwips(MSFlexGrid100[0]->height()) / 2));
+  WriteBannerCell(MSFlexGrid100[0], kIntroTitle);
+  MSFlexGrid100[2]->SetRowHeight(0, static_cast<int>(m.ToTwips(MSFlexGrid100[2]->height()) + 10));
+  WriteBannerCell(MSFlexGrid100[2], kIntroNotice);
+  const double inner = m.ToTwips(Picture1->width());
+  auto centreIn = [&](QWidget* w) {
+    const TwipsRect r = GeometryInTwips(w, m);
+    PlaceTwips(w, m, (inner - r.Width) / 2, r.Top, r.Width, r.Height);
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid100[0], MSFlexGrid100[2], Image2, Shape100[0],
+                                                    Shape100[1], MsflexGrid1})
+    centreIn(w);
+  const TwipsRect closing = GeometryInTwips(MsflexGrid1, m);
+  PlaceTwips(MsflexGrid1, m, closing.Left, 0.85 * m.ToTwips(Picture1->height()), closing.Width, closing.Height);
+  MsflexGrid1->SetRowHeight(0, static_cast<int>(closing.Height));
+  MsflexGrid1->SetColWidth(0, static_cast<int>(closing.Width));
+  CenterFormOnScreen(env, Picture1);
+
+  // The music.
+  env.Platform.Music.Open(game.AppFolder / "s12.krvg");
+  env.Platform.Music.Play();
+  Timer1.setInterval(kIntroBannerMs);
+  Timer1.start();
+}
+
+void Intro::PlaceRing() {
+  const ScreenMetrics& m = Env().Platform.Screen;
+  const double w = GeometryInTwips(Image4[kFirstCard], m).Width;
+  for (int i = 0; i < kRingPictures; ++i) {
+    const RingSpot spot = RingSpotOfPicture(i);
+    Image4[i]->Place(RingPlaceLeft(spot.Place, w, m.Width()), spot.Top, kCardWidth, kCardHeight);
+  }
+}
+
+double Intro::ScaleX() const { return width() / kIntroScale; }
+double Intro::ScaleY() const { return height() / kIntroScale; }
+
+void Intro::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  for (size_t i = 0; i < IMAGE3.size() && i < Tokens.size(); ++i) PlaceTokenWidget(i);
+}
+
+void Intro::PlaceTokenWidget(size_t i) {
+  const IntroToken& t = Tokens[i];
+  IMAGE3[i]->move(static_cast<int>(t.Left * ScaleX() + 0.5), static_cast<int>(t.Top * ScaleY() + 0.5));
+  IMAGE3[i]->setVisible(t.Visible);
+}
+
+void Intro::formActivate() {
+  WindowEnvironment& env = Env();
+  const ScreenMetrics& m = env.Platform.Screen;
+  // The token's half size in the 10000 x 10000 scale.
+  TokenHalf.Width = m.ToTwips(IMAGE3[0]->width()) / 2 * kIntroScale / m.Width();
+  TokenHalf.Height = m.ToTwips(IMAGE3[0]->height()) / 2 * kIntroScale / m.Height();
+
+  if (Tag() == kIntroTagEnd) {
+    // The closing sequence: the strip moves up, the banner says the session ends, the music
+    // plays again and the tokens bounce until it has finished.
+    Image1->move(static_cast<int>((5000 - m.ToTwips(Image1->width()) / 2 * kIntroScale / m.Width()) * ScaleX() + 0.5),
+                 static_cast<int>(2000 * ScaleY() + 0.5));
+    Image1->raise();
+    ClosingStartSeconds = env.Game.Clock().MonotonicSeconds();
+    WriteBannerCell(MsflexGrid1, kGameSessionEnding);
+    MsflexGrid1->show();
+    MsflexGrid1->raise();
+    env.Platform.Music.Open(env.Game.AppFolder / "s12.krvg");
+    env.Platform.Music.Play();
+    Timer1.setInterval(kIntroTokenStepMs);
+    PlaceTokensAtRandom();
+    ShowBanner(true);
+    Timer1.start();
+    Mode = IntroMode::Tokens;
+  }
+  env.Game.Random().reseedFromClock();
+  PlaceTokensAtRandom();
+  setFocus();
+}
+
+void Intro::PlaceTokensAtRandom() {
+  IRandom& random = Env().Game.Random();
+  for (size_t i = 0; i < Tokens.size(); ++i) {
+    const double r1 = random.Next();
+    const double r2 = random.Next();
+    PlaceToken(Tokens[i], r1, r2);
+    PlaceTokenWidget(i);
+    IMAGE3[i]->raise();
+  }
+}
+
+void Intro::ShowBanner(bool shown) {
+  Shape100[0]->setVisible(shown);
+  Shape100[1]->setVisible(shown);
+  Image2->setVisible(shown);
+  MSFlexGrid100[0]->setVisible(shown);
+  MSFlexGrid100[2]->setVisible(shown);
+}
+
+void Intro::Timer1_Timer() {
+  if (Mode == IntroMode::Banner) {
+    ShowBanner(false);
+    Picture1->hide();
+    Mode = IntroMode::Ring;
+    SetTag(kIntroTagRun);
+  }
+  if (Mode == IntroMode::Ring) {
+    RunRingStep();
+    return;
+  }
+  RunTokenStep();
+}
+
+void Intro::RunRingStep() {
+  WindowEnvironment& env = Env();
+  const RingStep plan = PlanRingStep(RingStepIndex);
+  Timer1.setInterval(plan.NextIntervalMs);
+  if (plan.TokensToFront)
+    for (VbImage* token : IMAGE3) token->raise();
+  PlaySoundEffect(env, 3);
+  Image4[plan.Show]->show();
+  Image4[plan.Show]->raise();
+  if (plan.Hide >= 0) Image4[plan.Hide]->hide();
+  if (plan.Last) Mode = IntroMode::Tokens;
+  if (RingStepIndex < kRingPictures - 1) ++RingStepIndex;
+}
+
+void Intro::RunTokenStep() {
+  WindowEnvironment& env = Env();
+  if (Tag() == kIntroTagEnd &&
+      ClosingSequenceOver(ClosingStartSeconds, env.Game.Clock().MonotonicSeconds(), env.Platform.Music.Mode())) {
+    ProceedFromIntro();
+    return;
+  }
+  if (!TokenDirectionsSet) {
+    IRandom& random = env.Game.Random();
+    for (IntroToken& t : Tokens) {
+      t.DirX = RandomDirection(random.Next());
+      t.DirY = RandomDirection(random.Next());
+      t.Speed = 1;
+    }
+    TokenDirectionsSet = true;
+  }
+  CollideTokens(Tokens, TokenHalf);
+  const int turns = MoveTokens(Tokens, TokenHalf);
+  for (int i = 0; i < turns; ++i) PlaySoundEffect(env, 7);
+  for (size_t i = 0; i < Tokens.size(); ++i) PlaceTokenWidget(i);
+}
+
+void Intro::ProceedFromIntro() {
+  WindowEnvironment& env = Env();
+  if (Tag() == kIntroTagEnd) {
+    Timer1.stop();
+    env.Platform.Music.Close();
+    PlaySoundEffect(env, 11);
+    EndProgramNormally(env);
+    return;
+  }
+  if (Shape100[0]->isVisible()) return;  // the banner's five seconds
+  auto* login = dynamic_cast<CompanyLogin*>(env.Registry.Instance(kCompanyLoginClass));
+  if (!login) return;
+  login->Resize(kCompanyLoginStartWidth, login->Height());
+  login->iTimer = 0;
+  login->ShowModally();
+}
+
+void Intro::Form_KeyPress(int KeyAscii) {
+  if (KeyAscii == vbKeySpace || KeyAscii == vbKeyReturn) {
+    ProceedFromIntro();
+  } else if (KeyAscii == vbKeyEscape) {
+    if (Tag() == kIntroTagRun) SetTag(kIntroTagEnd);
+    ProceedFromIntro();
+  }
+}
+
+void Intro::mouseReleaseEvent(QMouseEvent* event) {
+  Form::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) ProceedFromIntro();
+}
+
+void Intro::keyPressEvent(QKeyEvent* event) {
+  if (const int ascii = VbKeyAscii(*event)) Form_KeyPress(ascii);
+}
+
+void Intro::ShowModally() {
+  QPointer<Intro> self(this);
+  setWindowModality(Qt::ApplicationModal);
+  Env().Registry.Show(this);
+  if (!self || !isVisible()) return;
+  if (services_.WaitWhileModal)
+    services_.WaitWhileModal(*this);
+  else
+    WaitUntilFormCloses(*this);
+}
+
+void RegisterIntroWindows(WindowEnvironment& env, IntroServices services) {
+  if (!services.LoggedIn) services.LoggedIn = std::make_shared<bool>(false);
+  env.Registry.RegisterClass(kIntroClass, [services](WindowEnvironment& e) {
+    return std::make_unique<Intro>(e, services);
+  });
+  env.Registry.RegisterClass(kCompanyLoginClass, [services](WindowEnvironment& e) {
+    return std::make_unique<CompanyLogin>(e, services);
+  });
+}
+
+int RunIntroduction(WindowEnvironment& env) {
+  FormRegistry& registry = env.Registry;
+  auto* intro = dynamic_cast<Intro*>(registry.Instance(kIntroClass));
+  if (!intro) return -1;
+  const std::shared_ptr<bool> loggedIn = intro->Services().LoggedIn;
+  if (loggedIn) *loggedIn = false;
+  registry.SetCurrentForm(intro);
+  intro->ShowModally();
+  return loggedIn && *loggedIn ? env.Game.GameSpeedOption : -1;
+}
+
+}  // namespace krvg
