@@ -12,6 +12,7 @@
 #include "ui/framework/window_environment.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_window.h"
+#include "ui/main/intro.h"
 #include "ui/main/main_hooks.h"
 #include "ui/main/main_services.h"
 #include "ui/main/main_window.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   krvg::RegisterStandInWindowsForPlay(env);
   krvg::RegisterMainWindow(env, services);
   krvg::RegisterAboutBox(env);
+  krvg::RegisterIntroWindows(env);
 
   krvg::MainWindowHooks hooks(env);
   game.SetHooks(&hooks);

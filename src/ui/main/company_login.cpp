@@ -1,7 +1,5 @@
 #include "ui/main/company_login.h"
 
-#include <exception>
-
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,7 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "engine/company_session.h"
 #include "platform/fonts.h"
 #include "platform/game_text.h"
 #include "platform/pictures.h"
@@ -254,16 +251,8 @@ void CompanyLogin::cmdOK_Click() {
   registry.Show(main);
   if (wasActive) main->formActivate();
 
-  for (int c = 1; c <= game.NumberOfCorporations; ++c) {
-    try {
-      StartCompanySession(game, c);
-    } catch (const std::exception& e) {
-      env.Platform.MessageBox.MsgBox(std::string("The game cannot start: ") + e.what(), vbCritical,
-                                     kCompanyLoginCaption);
-      EndProgram(env, e.what(), "Login");
-      return;
-    }
-  }
+  // Every corporation's session starts next, with the main window current: start-up does it as
+  // soon as the introduction's modal chain has returned (CompleteLogin), before anything else runs.
   if (services_.LoggedIn) *services_.LoggedIn = true;
 }
 

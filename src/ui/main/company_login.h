@@ -1,7 +1,8 @@
 // The corporation login CompanyLogin: the small modal window that the introduction opens. It
 // warns about a small screen, lets the player choose how long a game quarter lasts, and on OK
-// names the corporations, logs in as Alpha, shows the main window and starts every
-// corporation's session. Its rules are in company_login_logic.
+// names the corporations, logs in as Alpha, closes itself and the introduction and shows the main
+// window; start-up then starts every corporation's session (engine/startup.h, CompleteLogin)
+// with the main window current. Its rules are in company_login_logic.
 #pragma once
 
 #include <array>

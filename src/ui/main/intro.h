@@ -28,8 +28,7 @@ class VbShape;
 // at once, and drive the window's handlers themselves.
 struct IntroServices {
   std::function<void(Form&)> WaitWhileModal;
-  // Set by the login once it has shown the main window and started every session; the windows
-  // of one registration share it.
+  // Set by the login once it has shown the main window; the windows of one registration share it.
   std::shared_ptr<bool> LoggedIn;
 };
 
@@ -96,10 +95,11 @@ class Intro : public Form {
 // Registers the introduction and the corporation login with the registry of the environment.
 void RegisterIntroWindows(WindowEnvironment& env, IntroServices services = {});
 
-// Start-up's introduction: shows the introduction modally, with the login inside it. Returns the
-// quarter length the player chose (GameSpeedOption) once the login has shown the main window and
-// started every corporation's session, or -1 when the game did not get that far (the player left
-// with "Exit Game", or the program is ending).
+// Start-up's introduction (the window side of UiHooks::RunIntroductionAndLogin): shows the
+// introduction modally, with the login inside it. Returns the quarter length the player chose
+// (GameSpeedOption) once the login has named the corporations and shown the main window, or -1
+// when the game did not get that far (the player left with "Exit Game", or the program is
+// ending). Start-up goes on at once with every corporation's session.
 int RunIntroduction(WindowEnvironment& env);
 
 }  // namespace krvg

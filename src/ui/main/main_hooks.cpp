@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_environment.h"
+#include "ui/main/intro.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_logic.h"
 
@@ -14,7 +15,12 @@ KRVGDemo* MainWindowHooks::Main() {
   return dynamic_cast<KRVGDemo*>(env_.Registry.Instance(kMainWindowClass));
 }
 
-int MainWindowHooks::RunIntroductionAndLogin() { return LoginSpeedOption; }
+int MainWindowHooks::RunIntroductionAndLogin() {
+  // The introduction with the login inside it, when the program has them.
+  if (env_.Registry.IsRegistered(kIntroClass) && dynamic_cast<Intro*>(env_.Registry.Instance(kIntroClass)))
+    return RunIntroduction(env_);
+  return LoginSpeedOption;
+}
 
 void MainWindowHooks::ShowMainWindow() {
   KRVGDemo* main = Main();

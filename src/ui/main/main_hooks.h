@@ -14,8 +14,8 @@ class MainWindowHooks : public QtUiHooks {
  public:
   explicit MainWindowHooks(WindowEnvironment& env) : QtUiHooks(env), env_(env) {}
 
-  // Until the introduction and the login exist, the player logs in at once as Alpha with the
-  // default quarter length (thirty minutes).
+  // The introduction and the login (intro.h); where they are not registered (window tests), the
+  // player logs in at once as Alpha with LoginSpeedOption.
   int RunIntroductionAndLogin() override;
   void ShowMainWindow() override;
   void SelectScreenUpdateOption(int index) override;

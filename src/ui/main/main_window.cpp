@@ -32,6 +32,7 @@
 #include "ui/main/game_activity.h"
 #include "ui/main/main_menu_logic.h"
 #include "ui/main/main_window_logic.h"
+#include "ui/main/quitting.h"
 #include "ui/main/settings_panels.h"
 
 namespace krvg {
@@ -537,11 +538,7 @@ void KRVGDemo::Command1_Click() {
 
 void KRVGDemo::Image1_Click() { quit1(); }
 
-void KRVGDemo::quit1() {
-  // The plain way out until the quitting dialog exists: the clock stops and the game ends.
-  Env().Game.ClockRunning = false;
-  EndProgramNormally(Env());
-}
+void KRVGDemo::quit1() { QuitGame(Env(), this); }
 
 // ---- the badge -------------------------------------------------------------------------------
 

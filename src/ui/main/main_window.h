@@ -51,8 +51,8 @@ class KRVGDemo : public Form, public IQuitGame {
   void Form_KeyUp(int KeyCode, int Shift);
 
   // ---- public operations -------------------------------------------------------------------
-  // Leaving the game. For now the clock stops and the program ends normally; the question
-  // before it comes with the quitting dialog.
+  // Leaving the game: the question, then the clock stops and the introduction's closing
+  // sequence ends the program (quitting.h).
   void quit1() override;
   void MenuGazette_Click();
   void MenuChat_Click();

@@ -45,18 +45,19 @@ int QuitGame(WindowEnvironment& env, QWidget* mainWindow) {
   }
 
   FormRegistry& registry = env.Registry;
-  Intro* intro = nullptr;
+  Form* intro = nullptr;
   const std::function<void()> steps[] = {
       [&] { env.Game.ClockRunning = false; },
       [&] {
-        intro = dynamic_cast<Intro*>(registry.Instance(kIntroClass));
+        intro = registry.Instance(kIntroClass);
         registry.SetCurrentForm(intro);
       },
+      [&] { intro->SetTag(kIntroTagEnd); },
       [&] {
-        if (intro) intro->SetTag(kIntroTagEnd);
-      },
-      [&] {
-        if (intro) intro->ShowModally();
+        if (auto* closing = dynamic_cast<Intro*>(intro))
+          closing->ShowModally();
+        else
+          registry.Show(intro);
       },
   };
   for (const auto& step : steps) {

@@ -9,6 +9,7 @@
 
 #include "data/company_file.h"
 #include "data/files.h"
+#include "engine/startup.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/vb_image.h"
@@ -338,7 +339,7 @@ void WriteInitialCompanyFile(GameContext& game) {
   WriteCompanyFile(game, kWorkSlot, kInitialFilePeriod, game.StartCase);
 }
 
-TEST_F(LoginTest, OkLogsInAsAlphaShowsTheMainWindowAndThenStartsEverySession) {
+TEST_F(LoginTest, OkLogsInAsAlphaShowsTheMainWindowAndThenEverySessionStarts) {
   WriteInitialCompanyFile(game);
   CompanyLogin* login = OpenLogin();
   // The main window is current and activated before any session starts.
@@ -357,16 +358,20 @@ TEST_F(LoginTest, OkLogsInAsAlphaShowsTheMainWindowAndThenStartsEverySession) {
   EXPECT_EQ(game.CorporationNames[2], "Beta                ");
   EXPECT_EQ(game.CorporationNames[3], "Gamma               ");
   EXPECT_EQ(game.GameSpeedOption, 2);
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  EXPECT_FALSE(env.Registry.IsLoaded("CompanyLogin"));
+  EXPECT_FALSE(env.Registry.IsLoaded("Intro"));
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "KRVGDemo.Activate"), 1);
   EXPECT_EQ(flagsAtActivation, (std::vector<int>{0, 0, 0}));
+  EXPECT_FALSE(fakes.Exit.Status);
+
+  // Start-up goes on from the modal introduction with every corporation's session.
+  CompleteLogin(game, game.GameSpeedOption);
   for (int c = 1; c <= 3; ++c) {
     EXPECT_EQ(game.ActivityFlags[static_cast<size_t>(c)], 1) << c;
     EXPECT_TRUE(std::filesystem::exists(CompanyFilePath(game, kLivePeriod, c))) << c;
   }
   EXPECT_EQ(env.Registry.CurrentForm(), main);
-  EXPECT_FALSE(env.Registry.IsLoaded("CompanyLogin"));
-  EXPECT_FALSE(env.Registry.IsLoaded("Intro"));
-  EXPECT_EQ(std::count(journal->begin(), journal->end(), "KRVGDemo.Activate"), 1);
-  EXPECT_FALSE(fakes.Exit.Status);
 }
 
 TEST(IntroductionRunTest, StartUpGoesOnWithTheChosenSpeedOnlyAfterALogin) {
@@ -376,7 +381,6 @@ TEST(IntroductionRunTest, StartUpGoesOnWithTheChosenSpeedOnlyAfterALogin) {
     GameContext game;
     game.AppFolder = folder.path();
     CreateGameFolders(folder.path());
-    WriteInitialCompanyFile(game);
     FakePlatformServices fakes;
     WindowEnvironment env{game, fakes.Services()};
     RegisterStandInWindows(env, std::make_shared<CallJournal>());
@@ -399,16 +403,6 @@ TEST(IntroductionRunTest, StartUpGoesOnWithTheChosenSpeedOnlyAfterALogin) {
     EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), logIn ? "KRVGDemo" : "CompanyLogin");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-TEST_F(LoginTest, SessionsThatCannotStartSayWhyAndEndTheProgram) {
-  CompanyLogin* login = OpenLogin();  // no initial company file
-  login->cmdOK_Click();
-  ASSERT_EQ(fakes.MessageBox.Count(), 1u);
-  EXPECT_EQ(fakes.MessageBox.Last().Icon, vbCritical);
-  EXPECT_NE(fakes.MessageBox.Last().Prompt.find("initial company file"), std::string::npos);
-  EXPECT_EQ(fakes.Exit.Status, kErrorExitStatus);
-  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "KRVGDemo");
 }
 
 TEST_F(LoginTest, ExitGameClosesTheMusicAndEndsTheProgram) {

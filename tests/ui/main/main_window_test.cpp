@@ -173,13 +173,18 @@ TEST_F(MainWindowTest, DebugKeySwitchesTheDebugControls) {
   EXPECT_FALSE(main->Label2->isVisible());
 }
 
-TEST_F(MainWindowTest, EscapeAndTheQuitItemEndTheGameNormally) {
+TEST_F(MainWindowTest, EscapeAndTheQuitItemAskBeforeTheClosingSequence) {
   KRVGDemo* main = ShowMain();
-  main->Form_KeyPress(27);
-  ASSERT_TRUE(fakes.Exit.Status.has_value());
-  EXPECT_EQ(*fakes.Exit.Status, 0);
+  game.ClockRunning = true;
+  main->Form_KeyPress(27);  // answered with the default button, No
+  ASSERT_EQ(fakes.MessageBox.Count(), 1u);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Closing KRVG");
+  EXPECT_TRUE(game.ClockRunning);
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  fakes.MessageBox.ScriptAnswer(vbYes);
   main->ClickMenu("MenuQuit");
-  EXPECT_EQ(fakes.Exit.Calls, 2);
+  EXPECT_FALSE(game.ClockRunning);
+  EXPECT_EQ(env.Registry.CurrentFormTag(), "end");
 }
 
 TEST_F(MainWindowTest, ReportsAreRefusedUntilTheyExist) {
