@@ -1,5 +1,7 @@
 #include "pictures_author.h"
 
+#include "drawing.h"
+
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -17,51 +19,10 @@ namespace krvg::assets {
 
 namespace {
 
-using Draw = std::function<void(QPainter&, const QSizeF&)>;
-
-struct Picture {
-  std::string name;
-  int width;
-  int height;
-  Draw draw;
-};
-
 const QColor kNavy(0x1F, 0x3A, 0x6E);
 const QColor kInk(0x20, 0x20, 0x28);
 const QColor kGold(0xE0, 0xA8, 0x20);
 const QColor kPaper(0xFB, 0xF8, 0xEE);
-
-QImage Render(int w, int h, const Draw& draw) {
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  draw(p, QSizeF(w, h));
-  return image;
-}
-
-// A disc lit from its upper left: light there, shading to dark towards the rim (spread times the
-// radius away), with an outline.
-void ShadedDisc(QPainter& p, const QPointF& c, double r, double spread, const QColor& light, const QColor& dark,
-                const QPen& outline) {
-  QRadialGradient g(c - QPointF(r / 3, r / 3), r * spread);
-  g.setColorAt(0, light);
-  g.setColorAt(1, dark);
-  p.setPen(outline);
-  p.setBrush(g);
-  p.drawEllipse(c, r, r);
-}
-
-// A rounded button face that the small icons stand on.
-void ButtonFace(QPainter& p, const QSizeF& s, const QColor& top, const QColor& bottom) {
-  QLinearGradient g(0, 0, 0, s.height());
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  p.setPen(QPen(bottom.darker(160), 1));
-  p.setBrush(g);
-  p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 5, 5);
-}
 
 void Arrow(QPainter& p, const QSizeF& s, double angleDegrees) {
   ButtonFace(p, s, QColor(0xF2, 0xF4, 0xF8), QColor(0xB8, 0xC4, 0xD8));
@@ -165,10 +126,7 @@ void XlIcon(QPainter& p, const QSizeF& s) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x1D, 0x6F, 0x3A));
   p.drawRoundedRect(QRectF(5, 9, s.width() - 10, s.height() - 18), 2, 2);
-  QFont f("DejaVu Sans");
-  f.setPixelSize(static_cast<int>(s.height() * 0.36));
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(PictureFont("DejaVu Sans", s.height() * 0.36));
   p.setPen(Qt::white);
   p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, "XL");
 }
@@ -184,11 +142,7 @@ void CommentsIcon(QPainter& p, const QSizeF& s) {
   p.setPen(QPen(QColor(0x8A, 0x6A, 0x10), 1));
   p.setBrush(QColor(0xFF, 0xE0, 0x70));
   p.drawPath(bubble);
-  QFont f("DejaVu Serif");
-  f.setPixelSize(static_cast<int>(s.height() * 0.5));
-  f.setBold(true);
-  f.setItalic(true);
-  p.setFont(f);
+  p.setFont(PictureFont("DejaVu Serif", s.height() * 0.5, true, true));
   p.setPen(kNavy);
   p.drawText(QRectF(2, 3, s.width() - 4, s.height() - 11), Qt::AlignCenter, "i");
 }
@@ -199,10 +153,7 @@ void IconFrame(QPainter& p, const QSizeF& s, int frame) {
   const double r = std::min(s.width(), s.height()) / 2 - 2;
   ShadedDisc(p, c, r, 1.5, QColor(0xFF, 0xE8, 0x90), QColor(0xB8, 0x80, 0x10),
              QPen(QColor(0x80, 0x58, 0x08), 1.2));
-  QFont f("DejaVu Serif");
-  f.setPixelSize(static_cast<int>(r * 1.2));
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(PictureFont("DejaVu Serif", r * 1.2));
   p.setPen(kNavy);
   p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, "K");
   const double a = frame * 2 * std::numbers::pi / 9 - std::numbers::pi / 2;
@@ -289,16 +240,9 @@ void Management(QPainter& p, const QSizeF& s) {
   p.setPen(QPen(kGold, 1.5));
   p.setBrush(g);
   p.drawPath(shield);
-  QPolygonF star;
-  const QPointF c(w * 0.5, h * 0.46);
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * std::numbers::pi / 5 - std::numbers::pi / 2;
-    const double r = (i % 2 == 0) ? w * 0.26 : w * 0.11;
-    star << c + QPointF(std::cos(a) * r, std::sin(a) * r);
-  }
   p.setPen(Qt::NoPen);
   p.setBrush(kGold);
-  p.drawPolygon(star);
+  p.drawPolygon(Star(QPointF(w * 0.5, h * 0.46), w * 0.26, w * 0.11));
 }
 
 void Gazette(QPainter& p, const QSizeF& s) {
@@ -529,16 +473,9 @@ void Logo(QPainter& p, const QSizeF& s, int corporation) {
       break;
     }
   }
-  QFont f("DejaVu Sans");
-  f.setPixelSize(static_cast<int>(h * 0.2));
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(PictureFont("DejaVu Sans", h * 0.2));
   p.setPen(color.darker(120));
   p.drawText(QRectF(0, h * 0.70, w, h * 0.28), Qt::AlignCenter, name);
-}
-
-bool Save(const QImage& image, const std::filesystem::path& file) {
-  return image.save(QString::fromStdString(file.string()), "PNG");
 }
 
 }  // namespace
@@ -553,7 +490,7 @@ int AuthorDesignPictures(const std::filesystem::path& gameFolder) {
   int written = 0;
   for (const Picture& picture : AllPictures()) {
     const QImage image = Render(picture.width, picture.height, picture.draw);
-    if (Save(image, gameFolder / "Images" / (picture.name + ".png"))) ++written;
+    if (SavePng(image, gameFolder / "Images" / (picture.name + ".png"))) ++written;
   }
   return written;
 }
@@ -563,7 +500,7 @@ int AuthorCorporationLogos(const std::filesystem::path& gameFolder) {
   for (int corporation = 1; corporation <= 3; ++corporation) {
     const QImage image = Render(96, 72, [corporation](QPainter& p, const QSizeF& s) { Logo(p, s, corporation); });
     const std::string file = std::string("Corplogo") + static_cast<char>('A' + corporation) + ".krvg";
-    if (Save(image, gameFolder / file)) ++written;
+    if (SavePng(image, gameFolder / file)) ++written;
   }
   return written;
 }

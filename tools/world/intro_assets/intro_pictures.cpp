@@ -1,5 +1,7 @@
 #include "intro_pictures.h"
 
+#include "drawing.h"
+
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -16,49 +18,15 @@ namespace krvg::assets {
 
 namespace {
 
-using Draw = std::function<void(QPainter&, const QSizeF&)>;
-
 const QColor kNavy(0x10, 0x24, 0x5C);
 const QColor kBlue(0x1F, 0x4E, 0xA8);
 const QColor kGold(0xE2, 0xAA, 0x22);
 const QColor kPaleGold(0xF6, 0xDC, 0x8C);
 const QColor kInk(0x20, 0x20, 0x28);
 
-QImage Render(int w, int h, const Draw& draw) {
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  draw(p, QSizeF(w, h));
-  return image;
-}
+QFont Serif(double pixels) { return PictureFont("Liberation Serif", pixels); }
 
-QFont Serif(double pixels, bool bold = true, bool italic = false) {
-  QFont f("Liberation Serif");
-  f.setPixelSize(static_cast<int>(pixels));
-  f.setBold(bold);
-  f.setItalic(italic);
-  return f;
-}
-
-QFont Sans(double pixels, bool bold = true) {
-  QFont f("Liberation Sans");
-  f.setPixelSize(static_cast<int>(pixels));
-  f.setBold(bold);
-  return f;
-}
-
-QPolygonF Star(QPointF c, double outer, double inner) {
-  QPolygonF star;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const double r = i % 2 == 0 ? outer : inner;
-    star << c + QPointF(std::cos(a) * r, std::sin(a) * r);
-  }
-  return star;
-}
+QFont Sans(double pixels, bool bold = true) { return PictureFont("Liberation Sans", pixels, bold); }
 
 // ---- the introduction ------------------------------------------------------------------------
 
@@ -100,12 +68,7 @@ void Strip(QPainter& p, const QSizeF& s) {
 void Emblem(QPainter& p, const QSizeF& s) {
   const QPointF c(s.width() / 2, s.height() / 2);
   const double r = std::min(s.width(), s.height()) / 2 - 2;
-  QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.5);
-  g.setColorAt(0, kBlue.lighter(130));
-  g.setColorAt(1, kNavy);
-  p.setPen(QPen(kGold, r * 0.08));
-  p.setBrush(g);
-  p.drawEllipse(c, r, r);
+  ShadedDisc(p, c, r, 1.5, kBlue.lighter(130), kNavy, QPen(kGold, r * 0.08));
   p.setPen(QPen(kPaleGold, r * 0.03));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(c, r * 0.82, r * 0.82);
@@ -359,13 +322,6 @@ void AcknowledgementsButton(QPainter& p, const QSizeF& s) {
   }
 }
 
-struct Picture {
-  std::string name;
-  int width;
-  int height;
-  Draw draw;
-};
-
 std::vector<Picture> Pictures() {
   std::vector<Picture> list = {
       {"intro_title", 1216, 444, Title},
@@ -399,8 +355,7 @@ int AuthorIntroPictures(const std::filesystem::path& gameFolder) {
   std::filesystem::create_directories(gameFolder / "Images", ec);
   for (const Picture& picture : Pictures()) {
     const QImage image = Render(picture.width, picture.height, picture.draw);
-    const std::filesystem::path file = gameFolder / "Images" / (picture.name + ".png");
-    if (image.save(QString::fromStdString(file.string()), "PNG")) ++written;
+    if (SavePng(image, gameFolder / "Images" / (picture.name + ".png"))) ++written;
   }
   return written;
 }
