@@ -1,7 +1,8 @@
-// A small game for the tests of the game day and the automatic decisions: a GameContext in a fresh
-// program folder, 3 corporations, 4 regions and 3 catalogue products, the parameter tables at
-// their defaults, one row of the price-index schedule (prime rate 9, every index 100, wage 30),
-// securities quoted at 100.0 and materials at 20.0, and a live company file for each corporation.
+// A small game for the tests of the game day and the automatic decisions: a GameContext in the
+// small world (a fresh program folder, 3 corporations, 4 regions, 3 catalogue products, the
+// parameter tables at their defaults), one row of the price-index schedule (prime rate 9, every
+// index 100, wage 30), securities quoted at 100.0 and materials at 20.0, and a live company file
+// for each corporation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "decisions/quotes.h"
 #include "engine/game_context.h"
 #include "support/fakes.h"
+#include "support/small_world.h"
 #include "support/temp_folder.h"
 
 namespace krvg::testing {
@@ -23,16 +25,9 @@ namespace krvg::testing {
 class DailyFixture : public ::testing::Test {
  protected:
   DailyFixture() {
-    CreateGameFolders(folder.path());
-    ctx.AppFolder = folder.path();
     ctx.SetRandom(&random);
     ctx.SetHooks(&hooks);
-    ctx.NumberOfCorporations = 3;
-    ctx.NumberOfRegions = 4;
-    ctx.NumberOfProducts = 3;
-    ctx.LiveCompany.NumberOfSecurities = 3;
-    SetDefaultParameters(ctx);
-    FillParameterTables(ctx);
+    SetUpSmallWorld(ctx, folder.path());
     ctx.BaseYear = 2011;
     auto& row = ctx.PriceIndexTable[0];
     row[0] = static_cast<float>(DateSerial(2012, 1, 1));
@@ -77,20 +72,13 @@ class DailyFixture : public ::testing::Test {
 
   // The corporation's live file, read whole into a copy of its own (ctx is not touched).
   std::unique_ptr<CompanyData> ReadFile(int period, int corporation = 1) const {
-    DataContext reader;
-    reader.AppFolder = ctx.AppFolder;
-    ReadCompanyFile(reader, kCompareSlot, period, corporation);
-    return std::make_unique<CompanyData>(reader.CompareCompany);
+    return ReadCompanyCopy(ctx.AppFolder, period, corporation);
   }
   std::unique_ptr<CompanyData> ReadLive(int corporation = 1) const { return ReadFile(kLivePeriod, corporation); }
 
   // Reads the live file whole, lets the test change it, and writes it back whole.
   void EditLive(const std::function<void(CompanyData&)>& edit, int corporation = 1) {
-    DataContext editor;
-    editor.AppFolder = ctx.AppFolder;
-    ReadCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
-    edit(editor.WorkCompany);
-    WriteCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
+    EditLiveCompany(ctx.AppFolder, edit, corporation);
   }
 
   TempFolder folder;

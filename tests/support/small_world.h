@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -21,18 +22,44 @@
 
 namespace krvg::testing {
 
+// Lays the small world into ctx: a fresh program folder at appFolder, 3 corporations, 4 regions,
+// 3 catalogue products, 3 securities and the parameter tables at their defaults. The game date is
+// the caller's.
+inline void SetUpSmallWorld(DecisionContext& ctx, const std::filesystem::path& appFolder) {
+  CreateGameFolders(appFolder);
+  ctx.AppFolder = appFolder;
+  ctx.NumberOfCorporations = 3;
+  ctx.NumberOfRegions = 4;
+  ctx.NumberOfProducts = 3;
+  ctx.LiveCompany.NumberOfSecurities = 3;
+  SetDefaultParameters(ctx);
+  FillParameterTables(ctx);
+}
+
+// The corporation's company file of the period, read whole into a copy of its own.
+inline std::unique_ptr<CompanyData> ReadCompanyCopy(const std::filesystem::path& appFolder, int period,
+                                                    int corporation) {
+  DataContext reader;
+  reader.AppFolder = appFolder;
+  ReadCompanyFile(reader, kCompareSlot, period, corporation);
+  return std::make_unique<CompanyData>(reader.CompareCompany);
+}
+
+// Reads the corporation's live file whole, lets the caller change it, and writes it back whole.
+inline void EditLiveCompany(const std::filesystem::path& appFolder, const std::function<void(CompanyData&)>& edit,
+                            int corporation) {
+  DataContext editor;
+  editor.AppFolder = appFolder;
+  ReadCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
+  edit(editor.WorkCompany);
+  WriteCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
+}
+
 template <typename Context>
 class SmallWorldTest : public ::testing::Test {
  protected:
   SmallWorldTest() {
-    CreateGameFolders(folder.path());
-    ctx.AppFolder = folder.path();
-    ctx.NumberOfCorporations = 3;
-    ctx.NumberOfRegions = 4;
-    ctx.NumberOfProducts = 3;
-    ctx.LiveCompany.NumberOfSecurities = 3;
-    SetDefaultParameters(ctx);
-    FillParameterTables(ctx);
+    SetUpSmallWorld(ctx, folder.path());
     ctx.GameDate = kDay + 0.25;
   }
 
@@ -75,19 +102,12 @@ class SmallWorldTest : public ::testing::Test {
 
   // The corporation's live company file, read whole into a copy of its own (ctx is not touched).
   std::unique_ptr<CompanyData> ReadLive(int corporation = 1) const {
-    DataContext reader;
-    reader.AppFolder = ctx.AppFolder;
-    ReadCompanyFile(reader, kCompareSlot, kLivePeriod, corporation);
-    return std::make_unique<CompanyData>(reader.CompareCompany);
+    return ReadCompanyCopy(ctx.AppFolder, kLivePeriod, corporation);
   }
 
   // Reads the live file whole, lets the test change it, and writes it back whole.
   void EditLive(const std::function<void(CompanyData&)>& edit, int corporation = 1) {
-    DataContext editor;
-    editor.AppFolder = ctx.AppFolder;
-    ReadCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
-    edit(editor.WorkCompany);
-    WriteCompanyFile(editor, kWorkSlot, kLivePeriod, corporation);
+    EditLiveCompany(ctx.AppFolder, edit, corporation);
   }
 
   DecisionModel& model() { return ctx.Decisions; }
