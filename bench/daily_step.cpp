@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "support/authored_game.h"
 #include "data/company_file.h"
 #include "data/dates.h"
 #include "data/general_control.h"
@@ -64,41 +65,12 @@ struct YearPlayed {
   YearPlayed() {
     ctx.AppFolder = folder.path();
     ctx.SetRandom(&random);
-    world::AuthorWorld(folder.path());
-    ResetGameFiles(ctx);
-    ReadGeneralControlFile(ctx, world::kWorldGame, 0);
-    ApplyGeneralControl(ctx);
-    SetDefaultParameters(ctx);
-    FillParameterTables(ctx);
-    InitExchangeQuotes(ctx);
-    GeneratePriceIndexTable(ctx, ctx.NumberOfRegions);
-    ctx.GameDate = DateSerial(ctx.BaseYear, 12, 31);
-    for (int c = 1; c <= ctx.NumberOfCorporations; ++c) StartCompanySession(ctx, c);
-    ReadCompanyFile(ctx, kLiveSlot, kLivePeriod, ctx.OwnCorporation);
+    krvg::testing::StartAuthoredGame(ctx);
 
     // 2012 as the heartbeat plays it, to the morning of 2 January 2013.
     double lastAutomatic = 0.0;
-    for (double day = DateSerial(2012, 1, 1); day <= DateSerial(2013, 1, 1); day += 1.0) {
-      ctx.GameDate = day + 0.003;
-      ctx.CurrentQuarter = static_cast<int16_t>((Year(day) - ctx.BaseYear - 1) * 4 + (Month(day) - 1) / 3 + 1);
-      while (ctx.PriceTableIndex < ctx.PriceTableCount - 1 &&
-             static_cast<float>(Int(ctx.PriceIndexTable[static_cast<size_t>(ctx.PriceTableIndex)][0])) <
-                 static_cast<float>(ctx.GameDate))
-        ++ctx.PriceTableIndex;
-      if (ctx.GameDate > lastAutomatic + 2.0) {
-        lastAutomatic = ctx.GameDate;
-        for (int c = 1; c <= ctx.NumberOfCorporations; ++c) MakeAutomaticDecisions(ctx, c);
-      }
-      RunDailySimulationStep(ctx);
-      ExecuteDueDecisions(ctx);
-      const int queued = ctx.Decisions.DecisionQueueCount();
-      for (int b = 0; b < queued && b < ctx.Decisions.DecisionQueueCount(); ++b) {
-        const DecisionQueueEntry e = ctx.Decisions.DecisionQueue[static_cast<size_t>(b)];
-        if (e.Code == 61) RunStandingDecision(ctx, e.Corporation, e.ListIndex);
-      }
-      MoveBourseQuotes(ctx);
-      ctx.LastQuarterSeen = ctx.CurrentQuarter;
-    }
+    for (double day = DateSerial(2012, 1, 1); day <= DateSerial(2013, 1, 1); day += 1.0)
+      krvg::testing::PlayAuthoredDay(ctx, day, lastAutomatic);
     ctx.GameDate = DateSerial(2013, 1, 2) + 0.003;
   }
 };

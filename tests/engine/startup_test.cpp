@@ -19,17 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using testing::RecordingUiHooks;
+using testing::ReadWholeFile;
 using testing::TempFolder;
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  std::ofstream out(file, std::ios::binary);
-  out << content;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::WriteWholeFile;
 
 // A program folder with nothing in it yet.
 class StartupStepsTest : public ::testing::Test {
@@ -51,9 +43,9 @@ TEST_F(StartupStepsTest, TheFolderTreeIsMadeOnceAndKeepsWhatItHolds) {
   for (const char* f : {"Files", "Files/Parameters", "Files/Company Files", "Files/Gazette", "Files/Preset Files",
                         "Files/Memos", "Files/Temp", "Files/Initial Files", "Files/XL Files"})
     EXPECT_TRUE(fs::is_directory(app / f)) << f;
-  WriteFile(app / "Files/Temp/keep.krvg", "x");
+  WriteWholeFile(app / "Files/Temp/keep.krvg", "x");
   CreateFolderTree(app);
-  EXPECT_EQ(ReadFile(app / "Files/Temp/keep.krvg"), "x");
+  EXPECT_EQ(ReadWholeFile(app / "Files/Temp/keep.krvg"), "x");
 }
 
 TEST_F(StartupStepsTest, LooseDataFilesGoWhereTheirNameSaysAndLeaveTheProgramFolder) {
@@ -78,15 +70,15 @@ TEST_F(StartupStepsTest, LooseDataFilesGoWhereTheirNameSaysAndLeaveTheProgramFol
       {"Memo.txt", {}},
       {"s11.krvg", {}},
   };
-  for (const Case& c : cases) WriteFile(app / c.name, "content of " + c.name);
+  for (const Case& c : cases) WriteWholeFile(app / c.name, "content of " + c.name);
   fs::create_directory(app / "Memo_folder.krvg");
-  WriteFile(app / "Files/Memos/Memob.krvg", "an older copy");
+  WriteWholeFile(app / "Files/Memos/Memob.krvg", "an older copy");
 
   EXPECT_EQ(SortLooseDataFiles(app), 11);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(fs::exists(app / c.name), c.folders.empty());
-    for (const std::string& f : c.folders) EXPECT_EQ(ReadFile(app / f / c.name), "content of " + c.name);
+    for (const std::string& f : c.folders) EXPECT_EQ(ReadWholeFile(app / f / c.name), "content of " + c.name);
   }
   EXPECT_TRUE(fs::is_directory(app / "Memo_folder.krvg"));
   EXPECT_EQ(SortLooseDataFiles(app), 0);
@@ -104,7 +96,7 @@ TEST_F(StartupStepsTest, TheSettingsIndexIsHeldToTheFiveOptions) {
     int index;
   };
   for (const Case& c : std::vector<Case>{{std::string(1, '\0'), 0}, {"\x03", 3}, {"\x04", 4}, {"\x05", 4}, {"\xC8", 4}}) {
-    WriteFile(settings, c.bytes);
+    WriteWholeFile(settings, c.bytes);
     EXPECT_EQ(ReadSettingsIndex(app), c.index);
   }
 }
@@ -115,7 +107,7 @@ TEST_F(StartupStepsTest, UnitNamesFillMissingRecordsWithDefaultsAndKeepGivenOnes
   const std::string north = std::string("Plant North    ") + "     " + "2";
   const std::string blanks(21, ' ');
   const std::string oddPicture = std::string("Depot West") + std::string(10, ' ') + "7";
-  WriteFile(file, north + blanks + oddPicture);
+  WriteWholeFile(file, north + blanks + oddPicture);
   ctx.LiveCompany.NumberOfUnits = 5;
 
   LoadCorporateUnitNames(ctx);
@@ -126,7 +118,7 @@ TEST_F(StartupStepsTest, UnitNamesFillMissingRecordsWithDefaultsAndKeepGivenOnes
   EXPECT_EQ(ctx.UnitNames[4], "Unit 5              0");
   EXPECT_EQ(ctx.UnitNames[5], "");
   // The defaults are written; a given record, odd picture digit included, stays as it was.
-  EXPECT_EQ(ReadFile(file), north + "Unit 2              0" + oddPicture + "Unit 4              0" +
+  EXPECT_EQ(ReadWholeFile(file), north + "Unit 2              0" + oddPicture + "Unit 4              0" +
                                 "Unit 5              0");
 }
 
@@ -134,16 +126,16 @@ TEST_F(StartupStepsTest, AMissingUnitNamesFileIsCreatedWithTheDefaults) {
   fs::create_directory(app / "KRVG Files");
   ctx.LiveCompany.NumberOfUnits = 1;
   LoadCorporateUnitNames(ctx);
-  EXPECT_EQ(ReadFile(app / "KRVG Files" / "CorporateUnitNames.krvg"), "Unit 1              0");
+  EXPECT_EQ(ReadWholeFile(app / "KRVG Files" / "CorporateUnitNames.krvg"), "Unit 1              0");
 }
 
 TEST_F(StartupStepsTest, LogosAreCopiedIntoTheInitialFilesAndTheFirstIsKeptAsThePicture) {
   CreateFolderTree(app);
-  WriteFile(app / "CorplogoB.krvg", "logo b");
-  WriteFile(app / "CorplogoD.krvg", "logo d");
+  WriteWholeFile(app / "CorplogoB.krvg", "logo b");
+  WriteWholeFile(app / "CorplogoD.krvg", "logo d");
   CopyCorporationLogos(ctx);
-  EXPECT_EQ(ReadFile(app / "Files/Initial Files/CorplogoB.krvg"), "logo b");
-  EXPECT_EQ(ReadFile(app / "Files/Initial Files/CorplogoD.krvg"), "logo d");
+  EXPECT_EQ(ReadWholeFile(app / "Files/Initial Files/CorplogoB.krvg"), "logo b");
+  EXPECT_EQ(ReadWholeFile(app / "Files/Initial Files/CorplogoD.krvg"), "logo d");
   EXPECT_FALSE(fs::exists(app / "Files/Initial Files/CorplogoC.krvg"));
   EXPECT_TRUE(fs::exists(app / "CorplogoB.krvg"));
   EXPECT_THAT(hooks.calls,
@@ -157,7 +149,7 @@ TEST_F(StartupStepsTest, TheLoginNoticeNamesTheCorporationWithoutItsPadding) {
 }
 
 TEST_F(StartupStepsTest, AFolderThatCannotBeMadeStopsTheStartNamingIt) {
-  WriteFile(app / "Files", "a file where the folder should be");
+  WriteWholeFile(app / "Files", "a file where the folder should be");
   EXPECT_FALSE(Main(ctx));
   EXPECT_FALSE(ctx.ClockRunning);
   EXPECT_EQ(ctx.ExitStatus, 1);

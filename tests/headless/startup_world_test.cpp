@@ -26,17 +26,9 @@ using ::testing::HasSubstr;
 using testing::FakeClock;
 using testing::RecordingUiHooks;
 using testing::SeededRandom;
+using testing::ReadWholeFile;
 using testing::TempFolder;
-
-void WriteFile(const fs::path& file, const std::string& content) {
-  std::ofstream out(file, std::ios::binary);
-  out << content;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::WriteWholeFile;
 
 // A program folder into which the world's two files were dropped loose, as a player would.
 class StartupWorldTest : public ::testing::Test {
@@ -72,15 +64,15 @@ class StartupWorldTest : public ::testing::Test {
 };
 
 TEST_F(StartupWorldTest, AFirstStartSortsTheLooseFilesLogsInAndSetsTheClockRunning) {
-  WriteFile(app / "Gazette.krvg", "the front page");
-  WriteFile(app / "Memoa.krvg", "a memo of an earlier game");
+  WriteWholeFile(app / "Gazette.krvg", "the front page");
+  WriteWholeFile(app / "Memoa.krvg", "a memo of an earlier game");
 
   ASSERT_TRUE(Main(ctx)) << (hooks.calls.empty() ? "" : hooks.calls.back());
 
   // Sorted, and nothing left loose: the Gazette page in both folders, the control file with the
   // initial files, the memo in the memo folder, where the reset of the new game deleted it.
-  EXPECT_EQ(ReadFile(app / "Files/Gazette/Gazette.krvg"), "the front page");
-  EXPECT_EQ(ReadFile(app / "Files/Initial Files/Gazette.krvg"), "the front page");
+  EXPECT_EQ(ReadWholeFile(app / "Files/Gazette/Gazette.krvg"), "the front page");
+  EXPECT_EQ(ReadWholeFile(app / "Files/Initial Files/Gazette.krvg"), "the front page");
   EXPECT_TRUE(fs::exists(app / "Files/Initial Files/InitialGeneralControlhaa.krvg"));
   EXPECT_TRUE(fs::exists(app / "Files/Initial Files/Initial_Company_Filehaa.krvg"));
   EXPECT_FALSE(fs::exists(app / "Files/Memos/Memoa.krvg"));
@@ -88,7 +80,7 @@ TEST_F(StartupWorldTest, AFirstStartSortsTheLooseFilesLogsInAndSetsTheClockRunni
     EXPECT_TRUE(entry.is_directory()) << entry.path() << " was left loose";
 
   // "KRVG Files" was new: the settings file holds 0 and the first option is chosen.
-  EXPECT_EQ(ReadFile(app / "KRVG Files/Settings.krvg"), std::string(1, '\0'));
+  EXPECT_EQ(ReadWholeFile(app / "KRVG Files/Settings.krvg"), std::string(1, '\0'));
   EXPECT_EQ(ctx.RefreshInterval, static_cast<float>(0.5 / 86400.0));
 
   EXPECT_THAT(StartupCalls(),
@@ -131,20 +123,20 @@ TEST_F(StartupWorldTest, AFirstStartSortsTheLooseFilesLogsInAndSetsTheClockRunni
 
 TEST_F(StartupWorldTest, KeptSettingsAndUnitNamesAreUsedAndMissingNamesAppended) {
   fs::create_directory(app / "KRVG Files");
-  WriteFile(app / "KRVG Files/Settings.krvg", "\x03");
+  WriteWholeFile(app / "KRVG Files/Settings.krvg", "\x03");
   const std::string head = std::string("Head Office") + std::string(9, ' ') + "1";
-  WriteFile(app / "KRVG Files/CorporateUnitNames.krvg", head);
+  WriteWholeFile(app / "KRVG Files/CorporateUnitNames.krvg", head);
 
   ASSERT_TRUE(Main(ctx));
   EXPECT_THAT(hooks.calls, ::testing::Contains("SelectScreenUpdateOption(3)"));
   EXPECT_EQ(ctx.RefreshInterval, static_cast<float>(0.5 / 86400.0));
-  EXPECT_EQ(ReadFile(app / "KRVG Files/Settings.krvg"), "\x03");
+  EXPECT_EQ(ReadWholeFile(app / "KRVG Files/Settings.krvg"), "\x03");
 
   const int units = ctx.LiveCompany.NumberOfUnits;
   ASSERT_GE(units, 2);
   EXPECT_EQ(ctx.UnitNames[0], head);
   EXPECT_EQ(ctx.UnitNames[1], "Unit 2              0");
-  const std::string file = ReadFile(app / "KRVG Files/CorporateUnitNames.krvg");
+  const std::string file = ReadWholeFile(app / "KRVG Files/CorporateUnitNames.krvg");
   EXPECT_EQ(file.size(), static_cast<size_t>(21 * units));
   EXPECT_EQ(file.substr(0, 21), head);
 }

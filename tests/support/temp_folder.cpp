@@ -1,6 +1,8 @@
 #include "support/temp_folder.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -26,6 +28,16 @@ void CreateGameFolders(const fs::path& app) {
                           "Initial Files", "XL Files"})
     fs::create_directories(app / "Files" / sub);
   fs::create_directories(app / "KRVG Files" / "XL Files");
+}
+
+void WriteWholeFile(const fs::path& file, const std::string& content) {
+  std::ofstream out(file, std::ios::binary);
+  out << content;
+}
+
+std::string ReadWholeFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace krvg::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace krvg::testing {
 
@@ -19,5 +20,10 @@ class TempFolder {
 
 // The folders of a program folder: "Files" with its sub-folders and "KRVG Files".
 void CreateGameFolders(const std::filesystem::path& appFolder);
+
+// Writes the bytes of content to the file, replacing it; reads a file's bytes whole ("" when it
+// cannot be opened).
+void WriteWholeFile(const std::filesystem::path& file, const std::string& content);
+std::string ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace krvg::testing

@@ -27,6 +27,7 @@
 #include "engine/executor.h"
 #include "engine/game_context.h"
 #include "engine/quotation_step.h"
+#include "support/authored_game.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "world_author.h"
@@ -40,44 +41,13 @@ class SoakTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::CreateGameFolders(folder.path());
-    world::AuthorWorld(folder.path());
     ctx.AppFolder = folder.path();
     ctx.SetRandom(&random);
-    ResetGameFiles(ctx);
-    ReadGeneralControlFile(ctx, world::kWorldGame, 0);
-    ApplyGeneralControl(ctx);
-    SetDefaultParameters(ctx);
-    FillParameterTables(ctx);
-    InitExchangeQuotes(ctx);
-    GeneratePriceIndexTable(ctx, ctx.NumberOfRegions);
-    ctx.GameDate = DateSerial(ctx.BaseYear, 12, 31);
-    for (int c = 1; c <= ctx.NumberOfCorporations; ++c) StartCompanySession(ctx, c);
-    ReadCompanyFile(ctx, kLiveSlot, kLivePeriod, ctx.OwnCorporation);
+    testing::StartAuthoredGame(ctx);
   }
 
   // One game day as the clock and the heartbeat work it, at a few minutes past midnight.
-  void PlayDay(double day) {
-    ctx.GameDate = day + 0.003;
-    ctx.CurrentQuarter =
-        static_cast<int16_t>((Year(day) - ctx.BaseYear - 1) * 4 + (Month(day) - 1) / 3 + 1);
-    while (ctx.PriceTableIndex < ctx.PriceTableCount - 1 &&
-           static_cast<float>(Int(ctx.PriceIndexTable[static_cast<size_t>(ctx.PriceTableIndex)][0])) <
-               static_cast<float>(ctx.GameDate))
-      ++ctx.PriceTableIndex;
-    if (ctx.GameDate > lastAutomaticRun + 2.0) {
-      lastAutomaticRun = ctx.GameDate;
-      for (int c = 1; c <= ctx.NumberOfCorporations; ++c) MakeAutomaticDecisions(ctx, c);
-    }
-    RunDailySimulationStep(ctx);
-    ExecuteDueDecisions(ctx);
-    const int queued = ctx.Decisions.DecisionQueueCount();
-    for (int b = 0; b < queued && b < ctx.Decisions.DecisionQueueCount(); ++b) {
-      const DecisionQueueEntry e = ctx.Decisions.DecisionQueue[static_cast<size_t>(b)];
-      if (e.Code == 61) RunStandingDecision(ctx, e.Corporation, e.ListIndex);
-    }
-    MoveBourseQuotes(ctx);
-    ctx.LastQuarterSeen = ctx.CurrentQuarter;
-  }
+  void PlayDay(double day) { testing::PlayAuthoredDay(ctx, day, lastAutomaticRun); }
 
   testing::TempFolder folder;
   testing::SeededRandom random{20120101};
