@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -20,7 +19,6 @@
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login_logic.h"
 #include "ui/main/intro_logic.h"
-#include "ui/main/main_services.h"
 #include "ui/main/main_window_logic.h"
 
 namespace krvg {
@@ -295,15 +293,6 @@ bool CompanyLogin::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void CompanyLogin::ShowModally() {
-  QPointer<CompanyLogin> self(this);
-  setWindowModality(Qt::ApplicationModal);
-  Env().Registry.Show(this);
-  if (!self || !isVisible()) return;
-  if (services_.WaitWhileModal)
-    services_.WaitWhileModal(*this);
-  else
-    WaitUntilFormCloses(*this);
-}
+void CompanyLogin::ShowModally() { ShowIntroWindowModally(*this, services_); }
 
 }  // namespace krvg

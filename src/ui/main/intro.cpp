@@ -379,16 +379,18 @@ void Intro::keyPressEvent(QKeyEvent* event) {
   if (const int ascii = VbKeyAscii(*event)) Form_KeyPress(ascii);
 }
 
-void Intro::ShowModally() {
-  QPointer<Intro> self(this);
-  setWindowModality(Qt::ApplicationModal);
-  Env().Registry.Show(this);
-  if (!self || !isVisible()) return;
-  if (services_.WaitWhileModal)
-    services_.WaitWhileModal(*this);
+void ShowIntroWindowModally(Form& form, const IntroServices& services) {
+  QPointer<Form> self(&form);
+  form.setWindowModality(Qt::ApplicationModal);
+  form.Env().Registry.Show(&form);
+  if (!self || !form.isVisible()) return;
+  if (services.WaitWhileModal)
+    services.WaitWhileModal(form);
   else
-    WaitUntilFormCloses(*this);
+    WaitUntilFormCloses(form);
 }
+
+void Intro::ShowModally() { ShowIntroWindowModally(*this, services_); }
 
 void RegisterIntroWindows(WindowEnvironment& env, IntroServices services) {
   if (!services.LoggedIn) services.LoggedIn = std::make_shared<bool>(false);
