@@ -63,6 +63,8 @@ struct IntakeResult {
   explicit operator bool() const { return accepted; }
 };
 
+// Whoever decides submits a typed decision (typed_decisions.h); the values in their positions are
+// the intake's own business and that of its tests.
 IntakeResult SubmitDecision(DecisionContext& ctx, const DecisionValues& values);
 IntakeResult SubmitDecision(DecisionContext& ctx, int corporation, int kind, double a1 = 0, double a2 = 0,
                             double a3 = 0, double a4 = 0, double a5 = 0, double a6 = 0, double a7 = 0,

@@ -5,6 +5,7 @@
 
 #include "data/text_helpers.h"
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/intake_finance.h"
 #include "decisions/queue.h"
 
@@ -85,7 +86,7 @@ void IntakeLoanApplication(IntakeCall& in) {
     }
   } else if (r.Account == 1) {
     // A smaller overdraft facility, booked at once and never below 0.
-    in.LoadBlocks("$higlkm");
+    in.LoadBlocks(blocks::kLoans);
     CompanyData& w = in.Work();
     const float reduction = MinOf(-r.Amount, w.OverdraftFacility);
     w.OverdraftFacility -= reduction;
@@ -93,7 +94,7 @@ void IntakeLoanApplication(IntakeCall& in) {
     w.CashBalance -= static_cast<double>(reduction);
   } else if (r.Account >= 2) {
     // A voluntary repayment, never more than is still owed.
-    in.LoadBlocks("$higlkm");
+    in.LoadBlocks(blocks::kLoans);
     CompanyData& w = in.Work();
     if (r.Account >= w.NumberOfAccounts) in.Refuse("the corporation has no account " + std::to_string(r.Account));
     const double outstanding = static_cast<double>(w.RegularRepayments(r.Account)) +
@@ -162,7 +163,7 @@ void IntakeLoanApplicationUpdate(IntakeCall& in) {
 void IntakeSecurityTransaction(IntakeCall& in) {
   // The scalars, not just the cash: the trade changes the result on securities sold and the
   // brokerage paid, and both must reach the live file.
-  in.LoadBlocks("$%&");
+  in.LoadBlocks(blocks::kSecurities);
   CompanyData& w = in.Work();
 
   const uint8_t s = in.Byte(1, "the security");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/intake_finance.h"
 
 namespace krvg {
@@ -13,7 +14,9 @@ void IntakeInvestment(IntakeCall& in) {
   const ParameterTables& P = in.Params();
 
   // The cash and the one value the kind raises.
-  in.LoadBlocks(kind == 12 ? "nN" : kind == 13 ? "nP" : "nT");
+  in.LoadBlocks(kind == 12   ? blocks::kImprovementInvestment
+               : kind == 13 ? blocks::kCapacityInvestment
+                            : blocks::kWarehouseInvestment);
   CompanyData& w = in.Work();
 
   const uint8_t unit = in.Byte(1, "the unit");

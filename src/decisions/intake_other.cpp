@@ -6,6 +6,7 @@
 
 #include "data/text_helpers.h"
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/intake_finance.h"
 #include "decisions/queue.h"
 
@@ -138,7 +139,7 @@ SurveyPrice PriceSurvey(const DecisionContext& ctx, int surveyClass, int surveyT
 // ---- survey orders (17) ---------------------------------------------------------------------
 
 void IntakeSurveyOrder(IntakeCall& in) {
-  in.LoadBlocks("$");
+  in.LoadBlocks(blocks::kScalars);
   CompanyData& w = in.Work();
 
   const int16_t n = in.Integer(1, "the number of surveys");
@@ -259,7 +260,7 @@ void SellAsset(IntakeCall& in, CompanyData& w, const AssetCode& a) {
 }  // namespace
 
 void IntakeAssetSale(IntakeCall& in) {
-  in.LoadBlocks("$PQTUDEFGHI+/012%&");
+  in.LoadBlocks(blocks::kAssetSale);
   CompanyData& w = in.Work();
   (void)in.Long(1, "the first value");
 
@@ -320,7 +321,7 @@ void IntakeStockIssueApproval(IntakeCall& in) {
   r.EffectiveDay = in.GameDay();
 
   if (r.Target == 1) {
-    in.LoadBlocks("$");
+    in.LoadBlocks(blocks::kScalars);
     CompanyData& w = in.Work();
     const ParameterTables& T = in.Params();
     const double amount = r.Amount;
@@ -346,7 +347,7 @@ void IntakeStockIssueApproval(IntakeCall& in) {
 // ---- decision authorities (30) ----------------------------------------------------------------
 
 void IntakeDecisionAuthorities(IntakeCall& in) {
-  in.LoadBlocks("#");
+  in.LoadBlocks(blocks::kDecisionAreaMask);
   const int32_t low = in.Long(1, "the first half of the decision areas");
   const int32_t high = in.Long(2, "the second half of the decision areas");
   in.Work().DecisionAreaMask = {low, high};

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/intake.h"
 
 namespace krvg {
@@ -27,7 +28,7 @@ float PriceIndex(const DecisionContext& ctx, int column) {
 }
 
 void Overtime(IntakeCall& in, uint8_t u) {
-  in.LoadBlocks("S");
+  in.LoadBlocks(blocks::kOvertime);
   in.Unit(u);
   ProductionOrderRecord r;
   r.Unit = u;
@@ -42,7 +43,7 @@ void Overtime(IntakeCall& in, uint8_t u) {
 
 void Batch(IntakeCall& in, uint8_t u, uint8_t p) {
   // "S" as well: production time and wage depend on the unit's overtime level.
-  in.LoadBlocks("R,KIJHcdS");
+  in.LoadBlocks(blocks::kProductionBatch);
   in.Unit(u);
   in.Product(p);
   CompanyData& w = in.Work();
@@ -122,7 +123,7 @@ void IntakeProductionOrder(IntakeCall& in) {
 // not found, is left alone and the cancellation refused.
 void IntakeCancelProductionOrder(IntakeCall& in) {
   // "/0" as well: the items of a running batch go to finished stock.
-  in.LoadBlocks(",HIJK-.cd/0");
+  in.LoadBlocks(blocks::kProductionCancel);
   const uint8_t u = in.Byte(1, "unit position");
   const uint8_t p = in.Byte(2, "product position");
   const float lot = in.Single(3, "lot size");
@@ -225,7 +226,7 @@ void IntakeMaterialDecision(IntakeCall& in) {
   const uint8_t u = in.Byte(1, "receiving unit");
   const uint8_t source = in.Byte(2, "source");
   const bool vendor = source == kVendor;
-  in.LoadBlocks(vendor ? std::string("nDEL\\") : std::string("nHIFGef]"));
+  in.LoadBlocks(vendor ? blocks::kVendorPurchase : blocks::kMaterialMove);
   in.Unit(u);
   if (!vendor) in.Unit(source);
   const float tons = in.Single(3, "tons");

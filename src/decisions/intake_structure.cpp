@@ -4,6 +4,7 @@
 
 #include "data/company_file.h"
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/intake.h"
 
 namespace krvg {
@@ -22,7 +23,7 @@ void TakeNextPosition(IntakeCall& in, uint8_t position, int16_t& count, const ch
 void StructuralDecision(IntakeCall& in) {
   const int kind = in.Kind();
   const ParameterTables& P = in.Params();
-  in.LoadBlocks(kind == 10 ? std::string("$") : AllBlockCodes());
+  in.LoadBlocks(kind == 10 ? std::string(blocks::kScalars) : AllBlockCodes());
   CompanyData& w = in.Work();
 
   const uint8_t a1 = in.Byte(1, "position");
@@ -142,7 +143,7 @@ void StructuralDecision(IntakeCall& in) {
 
 // Development (4): paid at once, in effect from the effective day.
 void DevelopmentDecision(IntakeCall& in) {
-  in.LoadBlocks("nA");
+  in.LoadBlocks(blocks::kDevelopment);
   CompanyData& w = in.Work();
   const uint8_t product = in.Byte(1, "product position");
   in.Product(product);
@@ -171,7 +172,7 @@ void MarketDecision(IntakeCall& in) {
   std::unique_ptr<CompanyData> header;
   const CompanyData* ids = nullptr;
   if (kind == 3) {
-    in.LoadBlocks("n=");
+    in.LoadBlocks(blocks::kAdvertising);
     ids = &in.Work();
   } else {
     header = std::make_unique<CompanyData>();

@@ -1,12 +1,13 @@
 // Intake of shipments (8): goods leave one unit at their average stock value, the transport cost
 // is paid at once, and goods and value are in transit to the receiving unit until they arrive.
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/intake.h"
 
 namespace krvg {
 
 void IntakeShipment(IntakeCall& in) {
-  in.LoadBlocks("n029:^/1");
+  in.LoadBlocks(blocks::kShipment);
   const uint8_t f = in.Byte(1, "sending unit");
   const float q = in.Single(2, "quantity");
   const uint8_t t = in.Byte(3, "receiving unit");

@@ -11,7 +11,7 @@
 #include "data/text_helpers.h"
 #include "data/vb.h"
 #include "decisions/decision_model.h"
-#include "decisions/intake.h"
+#include "decisions/typed_decisions.h"
 #include "engine/daily_step.h"
 #include "engine/game_context.h"
 
@@ -34,13 +34,13 @@ class AutomaticRun {
 
   void Run() {
     ReadCompanyFile(ctx_, kWorkSlot, kLivePeriod, c_);
-    if (!NewMarket() && !NewProduct()) {
-      NewUnit();
+    if (!OpenNewMarket() && !AdoptNewProduct()) {
+      BuildNewUnit();
       OpeningPrice();
-      if (!MaterialPurchase()) {
-        CapacityInvestment();
+      if (!BuyMaterials()) {
+        InvestInCapacity();
         Production();
-        Shipment();
+        ShipGoods();
       }
     }
     MonthlyAdvertising();
@@ -58,8 +58,10 @@ class AutomaticRun {
   // A scan direction: upwards when the draw is below 0.5.
   bool DrawUpward() { return Draw() < 0.5; }
 
-  bool Submit(int kind, double a1 = 0, double a2 = 0, double a3 = 0, double a4 = 0, double a5 = 0, double a6 = 0) {
-    return SubmitDecision(ctx_, c_, kind, a1, a2, a3, a4, a5, a6, 0, 0, "", "").accepted;
+  // Whether the intake took the decision.
+  template <typename Decision>
+  bool Submit(const Decision& d) {
+    return d.Submit(ctx_, c_).accepted;
   }
   // The decision log of the window on show follows the decisions of the corporation on display.
   void ShowLog(int code) {
@@ -76,37 +78,37 @@ class AutomaticRun {
   float MaterialStock(int u) { return W().MaterialsAvailable(u) + W().MaterialsOnOrder(u) + W().MaterialsInTransit(u); }
 
   // A market in the first region (in scan order) that has none.
-  bool NewMarket() {
+  bool OpenNewMarket() {
     const bool up = DrawUpward();
     for (int region : ScanOrder(Regions(), up)) {
       bool present = false;
       for (int i = 0; i < Markets(); ++i) present = present || W().MarketRegions[static_cast<size_t>(i)] == region;
-      if (!present) return Submit(0, W().NumberOfMarkets, region);
+      if (!present) return Submit(NewMarket{.position = W().NumberOfMarkets, .region = region});
     }
     return false;
   }
 
   // The first catalogue product (in scan order) not yet adopted.
-  bool NewProduct() {
+  bool AdoptNewProduct() {
     const bool up = DrawUpward();
     for (int product : ScanOrder(Products(), up)) {
       bool adopted = false;
       for (int j = 0; j < AdoptedProducts(); ++j)
         adopted = adopted || W().AdoptedProducts[static_cast<size_t>(j)] == product;
-      if (!adopted) return Submit(1, W().NumberOfAdoptedProducts, product);
+      if (!adopted) return Submit(NewProduct{.position = W().NumberOfAdoptedProducts, .product = product});
     }
     return false;
   }
 
   // A unit in the first region that has fewer units than the corporation has products.
-  void NewUnit() {
+  void BuildNewUnit() {
     const bool up = DrawUpward();
     if (W().NumberOfUnits >= kMaxEntities) return;
     for (int region : ScanOrder(Regions(), up)) {
       int units = 0;
       for (int u = 0; u < Units(); ++u) units += UnitRegion(u) == region;
       if (units < W().NumberOfAdoptedProducts) {
-        Submit(9, W().NumberOfUnits, region);
+        Submit(NewUnit{.position = W().NumberOfUnits, .region = region});
         return;
       }
     }
@@ -119,14 +121,14 @@ class AutomaticRun {
       for (int j : ScanOrder(AdoptedProducts(), up)) {
         if (!Bit(W().OpenMarketsMask, i) || !Bit(W().AvailableProductsMask, j) || W().CurrentPrices(i, j) != 0.0f) continue;
         const double price = 2000.0 + 50.0 * Int((Draw() - 0.5) * 12.0);  // 1,700 to 2,250
-        Submit(2, i, j, price);
+        Submit(PriceDecision{.market = i, .product = j, .price = price});
         return;
       }
     }
   }
 
   // Materials from the vendor for the first operational unit that runs short of them.
-  bool MaterialPurchase() {
+  bool BuyMaterials() {
     const bool up = DrawUpward();
     for (int k : ScanOrder(Units(), up)) {
       const float stock = MaterialStock(k);
@@ -139,7 +141,7 @@ class AutomaticRun {
         if (tons > 0.0f) tons = static_cast<float>(MinOf(tons, 64.0f) * (1.0 - 0.2 * Draw()));
       }
       if (!(tons > 0.0f)) continue;
-      const bool taken = Submit(7, k, MaterialDecisionRecord::kVendor, tons);
+      const bool taken = Submit(MaterialPurchase{.unit = k, .tons = tons});
       if (taken) ShowLog(70);
       return taken;
     }
@@ -147,7 +149,7 @@ class AutomaticRun {
   }
 
   // Capacity for the first operational unit with less than 5,000, up to 10,000.
-  void CapacityInvestment() {
+  void InvestInCapacity() {
     const bool up = DrawUpward();
     for (int k : ScanOrder(Units(), up)) {
       const float perMillion = ctx_.Params.RegionalInvestmentParameters(4, UnitRegion(k));
@@ -155,7 +157,7 @@ class AutomaticRun {
           !(static_cast<double>(W().BuildingsOriginalValue(k)) * perMillion / 1000000.0 < 5000.0))
         continue;
       const float amount = static_cast<float>((10000.0 - W().PlantCapacity(k)) * 1000000.0 / perMillion);
-      if (Submit(13, k, amount)) ShowLog(130);
+      if (Submit(CapacityInvestment{.unit = k, .amount = amount})) ShowLog(130);
       return;
     }
   }
@@ -178,7 +180,7 @@ class AutomaticRun {
           lot = 10.0 * Int(lot / 10.0);
         }
         if (lot * m <= W().MaterialsAvailable(k) && lot > 200.0) {
-          if (Submit(6, k, j, lot)) ShowLog(60);
+          if (Submit(ProductionBatch{.unit = k, .product = j, .lot = lot})) ShowLog(60);
         }
       }
     }
@@ -186,7 +188,7 @@ class AutomaticRun {
 
   // 100 items to the first operational unit that has next to none of a product and none on the
   // way, from an operational unit that has plenty.
-  void Shipment() {
+  void ShipGoods() {
     const bool up = DrawUpward();
     for (int f : ScanOrder(Units(), up)) {
       for (int t : ScanOrder(Units(), up)) {
@@ -194,8 +196,8 @@ class AutomaticRun {
           if (!Operational(f) || !Operational(t) || !(W().InventoryAvailable(f, j) > kShipmentFromItems) ||
               !(W().InventoryAvailable(t, j) < kShipmentToItems) || W().GoodsInTransitVolume(t, j) != 0.0f)
             continue;
-          const double mode = Round(Draw());  // 0 regular, 1 express
-          if (Submit(8, f, 100, t, j, mode)) ShowLog(80);
+          const auto mode = static_cast<ShipmentMode>(static_cast<int>(Round(Draw())));
+          if (Submit(Shipment{.from = f, .quantity = 100, .to = t, .product = j, .mode = mode})) ShowLog(80);
           return;
         }
       }
@@ -212,7 +214,8 @@ class AutomaticRun {
     for (int i : ScanOrder(Markets(), up)) {
       for (int j : ScanOrder(AdoptedProducts(), up)) {
         if (!Bit(W().OpenMarketsMask, i) || !Bit(W().AvailableProductsMask, j)) continue;
-        Submit(3, i, j, 10000.0 * (1.0 + 0.2 * (Draw() - 0.5)));  // 9,000 to 11,000
+        const double amount = 10000.0 * (1.0 + 0.2 * (Draw() - 0.5));  // 9,000 to 11,000
+        Submit(AdvertisingDecision{.market = i, .product = j, .amount = amount});
       }
     }
   }
@@ -226,9 +229,14 @@ class AutomaticRun {
     const int years = r3 < 0.25 ? 10 : r3 < 0.5 ? 20 : r3 < 0.75 ? 30 : 40;
     const double r4 = Draw();
     const int repaymentCode = years + (r4 < 0.34 ? 0 : r4 < 0.68 ? 1 : 2);
-    const double effectiveDay = Round(ctx_.GameDate + 2.0);
+    const auto effectiveDay = static_cast<int32_t>(Round(ctx_.GameDate + 2.0));
     const double rate = loanType == 102 ? 14.0 : 15.0;
-    Submit(15, loanType, amount, effectiveDay, repaymentCode, rate, 0);
+    Submit(LoanApplication{.loanType = loanType,
+                           .amount = amount,
+                           .effectiveDay = effectiveDay,
+                           .repaymentCode = repaymentCode,
+                           .rate = rate,
+                           .account = 0});
   }
 
   GameContext& ctx_;

@@ -3,7 +3,7 @@
 // sets opening prices, buys materials, invests in capacity, orders production, ships goods between
 // its units, advertises once a month and borrows when cash runs low.
 //
-// Every decision goes through SubmitDecision, exactly as a decision window's would: the intake
+// Every decision is submitted as a typed decision, exactly as a decision window's would: the intake
 // books it, queues it and may refuse it. A refused decision is simply not taken (nothing of it is
 // booked) and the rules go on as if the rule had found no candidate, so one decision the intake
 // turns down never holds up the others.

@@ -8,6 +8,7 @@
 
 #include "data/text_helpers.h"
 #include "data/vb.h"
+#include "decisions/block_selections.h"
 #include "decisions/loan_instalments.h"
 #include "engine/game_context.h"
 #include "engine/timed_effects.h"
@@ -44,7 +45,7 @@ float RegularPart(const LoanApplicationRecord& loan, int instalments) {
 void ApplyShipmentArrival(TimedCall& call) {
   const TransportRecord shipment = call.Record(call.Model().TransportActivities);
   CompanyData& c = call.Work();
-  call.Load("12/078");
+  call.Load(blocks::kShipmentArrival);
   const int t = shipment.ToUnit;
   const int p = shipment.Product;
   CheckPosition(p, "product");
@@ -69,7 +70,7 @@ void ApplyLoanInstalment(TimedCall& call) {
   GameContext& ctx = call.Ctx();
   LoanApplicationRecord instalment = call.Record(call.Model().LoanApplications);
   CompanyData& c = call.Work();
-  call.Load("$higlkm");
+  call.Load(blocks::kLoans);
   const int a = instalment.Account;
   CheckPosition(a, "account");
   const int left = instalment.Instalments;
@@ -133,7 +134,7 @@ void ApplyLoanInstalment(TimedCall& call) {
 void ApplyCustomerPayment(TimedCall& call) {
   const ReceivableRecord receivable = call.Record(call.Model().SalesReceivables);
   CompanyData& c = call.Work();
-  call.Load("n+");
+  call.Load(blocks::kCustomerPayment);
   const int u = receivable.Unit;
   const int p = receivable.Product;
   CheckPosition(p, "product");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/company_file.h"
+#include "decisions/block_selections.h"
 #include "decisions/queue.h"
 #include "engine/executor.h"
 #include "engine/game_context.h"
@@ -18,10 +19,6 @@ constexpr uint8_t kRunningCode = 61;
 constexpr uint8_t kClosedCode = 62;
 constexpr uint8_t kPaymentCode = 72;
 
-// The blocks a running batch books: the cash, work in progress, ordered volume, wages, finished
-// goods, allocated materials and the production figures.
-constexpr const char* kRunningBlocks = "n-.,[/0JK56";
-
 // The first entry of the corporation with code 61 naming the batch.
 std::optional<size_t> RunningEntry(const DecisionModel& m, int corporation, int listIndex) {
   return FindQueueEntry(m, [&](const DecisionQueueEntry& e) {
@@ -35,7 +32,7 @@ void ApplyProductionStart(TimedCall& call) {
   GameContext& ctx = call.Ctx();
   const ProductionOrderRecord order = call.Record(call.Model().ProductionOrders);
   CompanyData& c = call.Work();
-  call.Load("n.");
+  call.Load(blocks::kProductionStart);
   const int u = order.Unit;
   const int p = order.Product;
   CheckPosition(u, "unit");
@@ -69,13 +66,13 @@ void RunStandingDecision(GameContext& ctx, int corporation, int listIndex) {
   const int p = order.Product;
   if (u >= kMaxEntities || p >= kMaxEntities) return;
 
-  ReadCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, kRunningBlocks);
+  ReadCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, blocks::kRunningBatch);
   CompanyData& c = ctx.WorkCompany;
   const float today = static_cast<float>(ctx.GameDate);
 
   if (c.UnitStatus[static_cast<size_t>(u)] == kAbolishedStatus) {
     // Nothing more is booked for the batch; it is closed today and leaves at the next day's run.
-    WriteCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, kRunningBlocks);
+    WriteCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, blocks::kRunningBatch);
     if (const auto at = RunningEntry(m, corporation, listIndex)) {
       m.DecisionQueue[*at].Code = kClosedCode;
       m.DecisionQueue[*at].Date = today;
@@ -119,7 +116,7 @@ void RunStandingDecision(GameContext& ctx, int corporation, int listIndex) {
     c.WorkInProgressValue(u, p) = 0.0f;
   }
 
-  WriteCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, kRunningBlocks);
+  WriteCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, blocks::kRunningBatch);
   if (finished) {
     // Closed with its due day as the date: it leaves the list at the first run after that day.
     if (const auto at = RunningEntry(m, corporation, listIndex)) m.DecisionQueue[*at].Code = kClosedCode;
@@ -134,7 +131,7 @@ void ApplyProductionClosed(TimedCall& call) {
 void ApplyMaterialDelivery(TimedCall& call) {
   const MaterialDecisionRecord order = call.Record(call.Model().MaterialOrders);
   CompanyData& c = call.Work();
-  call.Load("DEHIab");
+  call.Load(blocks::kVendorDelivery);
   const int u = order.Unit;
   if (call.Abolished(u)) {
     // A delivery to an abolished unit is dropped, as a move's arrival is: nothing reaches the
@@ -165,7 +162,7 @@ void ApplyMaterialDelivery(TimedCall& call) {
 void ApplyMaterialMoveArrival(TimedCall& call) {
   const MaterialDecisionRecord order = call.Record(call.Model().MaterialOrders);
   CompanyData& c = call.Work();
-  call.Load("FGHI_`");
+  call.Load(blocks::kMaterialMoveArrival);
   const int u = order.Unit;
   // Materials moved to an abolished unit are lost.
   if (!call.Abolished(u)) {
@@ -183,7 +180,7 @@ void ApplyMaterialMoveArrival(TimedCall& call) {
 void ApplyMaterialPayment(TimedCall& call) {
   const MaterialDecisionRecord order = call.Record(call.Model().MaterialOrders);
   CompanyData& c = call.Work();
-  call.Load("nL");
+  call.Load(blocks::kMaterialPayment);
   const int u = order.Unit;
   if (!call.Abolished(u)) {
     c.CashBalance = c.CashBalance - order.GoodsValue;

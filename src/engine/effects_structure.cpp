@@ -3,6 +3,7 @@
 // reserved inventory, and the productivity, capacity and warehouse investments of a unit.
 #include <string>
 
+#include "decisions/block_selections.h"
 #include "engine/game_context.h"
 #include "engine/response_functions.h"
 #include "engine/timed_effects.h"
@@ -70,27 +71,27 @@ void ApplyStructuralDecision(TimedCall& call) {
   CompanyData& c = call.Work();
   switch (call.Code()) {
     case 0:
-      call.Load("#");
+      call.Load(blocks::kDecisionAreaMask);
       OpenBit(c.OpenMarketsMask, r.Position, "market");
       break;
     case 1:
-      call.Load("#");
+      call.Load(blocks::kDecisionAreaMask);
       OpenBit(c.AvailableProductsMask, r.Position, "product");
       break;
     case 9:
-      call.Load("O");
+      call.Load(blocks::kUnitProductivity);
       CheckPosition(r.Position, "unit");
       c.UnitStatus[r.Position] = 0;
       c.UnitProductivity(r.Position) = 1.0f;
       break;
     case 10:
       // The warehouse capacity ("V") is written off too, so it goes back to the file with the rest.
-      call.Load("$&RPQTUVDEFGHIJK(+,-./012");
+      call.Load(blocks::kUnitAbolition);
       CheckPosition(r.Position, "unit");
       AbolishUnit(c, r.Position);
       break;
     case 11:
-      call.Load("#");
+      call.Load(blocks::kDecisionAreaMask);
       CheckPosition(r.Position, "unit");
       c.UnitRegions[r.Position] = r.Destination;
       c.UnitStatus[r.Position] = 0;
@@ -110,7 +111,7 @@ void ApplyMarketDecision(TimedCall& call) {
     case 2: {
       list = PendingListId::PriceDecisions;
       const MarketDecisionRecord r = call.Record(call.Model().PriceDecisions);
-      call.Load("<");
+      call.Load(blocks::kCurrentPrices);
       CheckPosition(r.Market, "market");
       CheckPosition(r.Product, "product");
       c.CurrentPrices(r.Market, r.Product) = r.Value;
@@ -119,7 +120,7 @@ void ApplyMarketDecision(TimedCall& call) {
     case 3: {
       list = PendingListId::AdvertisingDecisions;
       const MarketDecisionRecord r = call.Record(call.Model().AdvertisingDecisions);
-      call.Load(">");
+      call.Load(blocks::kAdvertisingEffect);
       CheckPosition(r.Market, "market");
       CheckPosition(r.Product, "product");
       const double effect = ComputeAdvertisingResponse(ctx, c.AdvertisingEffect(r.Market, r.Product), r.Value,
@@ -130,7 +131,7 @@ void ApplyMarketDecision(TimedCall& call) {
     case 4: {
       list = PendingListId::DevelopmentDecisions;
       const InvestmentDecisionRecord r = call.Record(call.Model().DevelopmentDecisions);
-      call.Load("B");
+      call.Load(blocks::kDevelopmentLevel);
       CheckPosition(r.Target, "product");
       c.DevelopmentLevel(r.Target) =
           ComputeLearningFactor(ctx, c.DevelopmentLevel(r.Target), r.Amount, c.AdoptedProducts[r.Target]);
@@ -139,7 +140,7 @@ void ApplyMarketDecision(TimedCall& call) {
     case 5: {
       list = PendingListId::ReservedInventoryDecisions;
       const MarketDecisionRecord r = call.Record(call.Model().ReservedInventoryDecisions);
-      call.Load("(");
+      call.Load(blocks::kReservedInventory);
       // For this kind Market holds the unit.
       CheckPosition(r.Product, "product");
       if (!call.Abolished(r.Market)) c.ReservedInventoryLevels(r.Market, r.Product) = r.Value;
@@ -161,17 +162,17 @@ void ApplyInvestmentDecision(TimedCall& call) {
     case 12:
       list = PendingListId::ImprovementDecisions;
       r = call.Record(call.Model().ImprovementDecisions);
-      call.Load("O");
+      call.Load(blocks::kUnitProductivity);
       break;
     case 13:
       list = PendingListId::CapacityDecisions;
       r = call.Record(call.Model().CapacityDecisions);
-      call.Load("R");
+      call.Load(blocks::kPlantCapacity);
       break;
     case 14:
       list = PendingListId::WarehouseDecisions;
       r = call.Record(call.Model().WarehouseDecisions);
-      call.Load("V");
+      call.Load(blocks::kWarehouseCapacity);
       break;
     default:
       return;

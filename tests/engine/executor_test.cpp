@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "decisions/intake.h"
+#include "decisions/typed_decisions.h"
 #include "engine/executor.h"
 #include "engine/executor_fixture.h"
 
@@ -159,11 +159,13 @@ TEST_F(ExecutorTest, DecisionsTakenThroughTheIntakeRunTheirCourse) {
     c.MaterialsAvailable(0) = 100.0f;
     c.MaterialsAvailableValue(0) = 200000.0f;
   });
-  ASSERT_TRUE(SubmitDecision(ctx, 1, 6, 0, 0, 20));          // a batch of 20 items at unit 0
-  ASSERT_TRUE(SubmitDecision(ctx, 1, 7, 1, 100, 10));        // 10 tons from the vendor for unit 1
-  ASSERT_TRUE(SubmitDecision(ctx, 1, 7, 0, 1, 5));           // 5 tons moved from unit 1 to unit 0
-  ASSERT_TRUE(SubmitDecision(ctx, 1, 15, 103, 1000000, kDay, 10, 8, 0));  // an annuity loan, granted
-  ASSERT_TRUE(SubmitDecision(ctx, 1, 2, 0, 1, 2400));        // a new price
+  ASSERT_TRUE(ProductionBatch({.unit = 0, .product = 0, .lot = 20}).Submit(ctx, 1));
+  ASSERT_TRUE(MaterialPurchase({.unit = 1, .tons = 10}).Submit(ctx, 1));
+  ASSERT_TRUE(MaterialMove({.to = 0, .from = 1, .tons = 5}).Submit(ctx, 1));
+  const LoanApplication annuityGranted{
+      .loanType = 103, .amount = 1000000, .effectiveDay = static_cast<int32_t>(kDay), .repaymentCode = 10, .rate = 8, .account = 0};
+  ASSERT_TRUE(annuityGranted.Submit(ctx, 1));
+  ASSERT_TRUE(PriceDecision({.market = 0, .product = 1, .price = 2400}).Submit(ctx, 1));
   const int loanAccount = model().LoanApplications[1][0].Account;
 
   for (int day = 1; day <= 400 && !queue().empty(); ++day) {
