@@ -10,6 +10,7 @@
 #include "platform/qt_services.h"
 #include "stand_in_window.h"
 #include "ui/framework/window_environment.h"
+#include "ui/logs/decision_log.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_window.h"
 #include "ui/main/intro.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   krvg::RegisterMainWindow(env, services);
   krvg::RegisterAboutBox(env);
   krvg::RegisterIntroWindows(env);
+  krvg::InstallDecisionLogs(env);
 
   krvg::MainWindowHooks hooks(env);
   game.SetHooks(&hooks);

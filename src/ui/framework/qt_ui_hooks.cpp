@@ -93,4 +93,8 @@ void QtUiHooks::DecisionLogRebuilt() { CallAll(CallsAfterDecisionLogRebuilt(Curr
 
 void QtUiHooks::HeartbeatTick() { RunHeartbeatOnWindow(env_); }
 
+void QtUiHooks::ShowDecisionLog(uint8_t corporation, int16_t kind) {
+  if (env_.DecisionLogService) env_.DecisionLogService(corporation, kind);
+}
+
 }  // namespace krvg

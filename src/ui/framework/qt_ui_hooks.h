@@ -32,6 +32,8 @@ class QtUiHooks : public UiHooks {
   void QuotationStep() override;
   void QuarterChanged() override;
   void HeartbeatTick() override;
+  // The automatic decisions of the corporation on display refill the log of the kind.
+  void ShowDecisionLog(uint8_t corporation, int16_t kind) override;
 
   // A decision log was rebuilt after a decision: the decision windows redraw.
   void DecisionLogRebuilt();

@@ -64,6 +64,10 @@ struct WindowEnvironment {
   // blocks.
   std::function<void(QMenu&)> PopupMenu;
 
+  // The decision-log service (ui/logs installs it): refills the log of a kind on the window on
+  // show. Empty until installed; the window hooks then show nothing.
+  std::function<void(uint8_t corporation, int16_t kind)> DecisionLogService;
+
   // ---- broken window contract ------------------------------------------------------------------
   // A window that passes a Tag test but lacks the method or control the caller reaches is a
   // programming error: it is written to standard error and the program ends with status 3.

@@ -1,0 +1,258 @@
+#include "ui/logs/decision_log_logic.h"
+
+#include <cmath>
+
+#include "data/files.h"
+#include "data/format.h"
+#include "data/text_helpers.h"
+#include "ui/framework/window_contract_logic.h"
+
+namespace krvg {
+
+uint32_t LogStatusColor(double gameDate, int32_t effectiveDay) {
+  // The two tests never both fail: the effective day is a whole day.
+  if (gameDate < effectiveDay) return kLogPending;
+  return kLogInEffect;
+}
+
+LogFileImage ReadLogFile(const DecisionLogSource& source, DecisionFile file, std::vector<std::string>& problems) {
+  LogFileImage out;
+  try {
+    const DecisionFileImage image = DecisionFileImage::Load(source.Game, file, source.Corporation);
+    if (!image.image().exists()) return out;  // no decisions yet; the file is not made here
+    const int counted = image.Count();
+    const size_t length = image.info().recordLength;
+    const int present = static_cast<int>(image.image().size() / length) - 1;
+    out.Count = std::max(0, std::min(counted, present));
+    if (counted > out.Count)
+      problems.push_back(image.path().string() + ": counts " + std::to_string(counted) + " decisions but holds " +
+                         std::to_string(out.Count));
+    out.Image = image.image();
+  } catch (const std::exception& e) {
+    problems.push_back(e.what());
+    out = LogFileImage{};
+  }
+  return out;
+}
+
+// ---- names -------------------------------------------------------------------------------------------
+
+namespace {
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string NameIn(const NameTable& table, int count, int i) {
+  if (i < 0 || i >= count || i >= kMaxEntities) return {};
+  return TrimBlanks(table[size_t(i)]);
+}
+
+int Clamped(int count) { return std::clamp(count, 0, kMaxEntities); }
+
+std::string DateText(int32_t day) { return Format(static_cast<double>(day), "dd.mm.yyyy"); }
+
+}  // namespace
+
+std::string TrimmedRegionName(const DataContext& game, int region) {
+  return NameIn(game.RegionNames, game.NumberOfRegions, region);
+}
+
+std::string TrimmedProductName(const DataContext& game, int product) {
+  return NameIn(game.ProductNames, game.NumberOfProducts, product);
+}
+
+std::string LiveMarketName(const DataContext& game, int market) {
+  const CompanyData& live = game.LiveCompany;
+  if (market < 0 || market >= Clamped(live.NumberOfMarkets)) return {};
+  return TrimmedRegionName(game, live.MarketRegions[size_t(market)]);
+}
+
+std::string LiveProductName(const DataContext& game, int product) {
+  const CompanyData& live = game.LiveCompany;
+  if (product < 0 || product >= Clamped(live.NumberOfAdoptedProducts)) return {};
+  return TrimmedProductName(game, live.AdoptedProducts[size_t(product)]);
+}
+
+std::string LiveUnitRegionName(const DataContext& game, int unit) {
+  const CompanyData& live = game.LiveCompany;
+  if (unit < 0 || unit >= Clamped(live.NumberOfUnits)) return {};
+  return TrimmedRegionName(game, live.UnitRegions[size_t(unit)]);
+}
+
+// ---- strategic log ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The text of column c of a structural record, before its blank.
+std::string StrategicText(const DataContext& game, const StructuralDecisionRecord& r, int c) {
+  const int p = r.Position;
+  switch (c) {
+    case 0: return DateText(r.DecisionDay);
+    case 1:
+      // Products are lettered A, B, ...; a position past Z (only in a damaged file) is numbered.
+      if (r.Subtype == 1 && p < 26) return std::string(1, char('A' + p));
+      return Str(p + 1);
+    case 2:
+      if (r.Subtype != 0) return {};
+      if (p < Clamped(game.LiveCompany.NumberOfMarkets)) return LiveMarketName(game, p);
+      return TrimmedRegionName(game, r.RegionOrProduct);
+    case 3:
+      if (r.Subtype != 1) return {};
+      if (p < Clamped(game.LiveCompany.NumberOfAdoptedProducts)) return LiveProductName(game, p);
+      return TrimmedProductName(game, r.RegionOrProduct);
+    case 4: return r.Subtype == 2 ? TrimmedRegionName(game, r.RegionOrProduct) : std::string();
+    case 5: return r.Subtype == 4 ? TrimmedRegionName(game, r.RegionOrProduct) : std::string();
+    case 6: return r.Subtype == 4 ? TrimmedRegionName(game, r.Destination) : std::string();
+    case 7: return r.Subtype == 3 ? TrimmedRegionName(game, r.RegionOrProduct) : std::string();
+    case 8: return DateText(r.EffectiveDay);
+  }
+  return {};
+}
+
+}  // namespace
+
+void BuildStrategicLog(const DecisionLogSource& source, int gridIndex, DecisionLogFill& out) {
+  const auto records = ReadLogRecords<StructuralDecisionRecord>(source, DecisionFile::Structural, out.Problems);
+  LogGridFill grid{"MsflexGrid2", gridIndex, 2, int(records.size()) + 2, {}};
+  grid.Cells.reserve(records.size() * 9);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int row = int(i) + 2;
+    const uint32_t status = LogStatusColor(source.Game.GameDate, records[i].EffectiveDay);
+    for (int c = 0; c <= 8; ++c) {
+      const bool rightAligned = c <= 1 || c == 8;
+      std::string text = StrategicText(source.Game, records[i], c);
+      // A cell the subtype leaves empty stays empty; the others get their blank so that equal
+      // neighbours do not merge.
+      if (!text.empty()) text = rightAligned ? OddBlank(row + c) + text : text + OddBlank(row + c);
+      grid.Cells.push_back({row, c, std::move(text), c == 0 ? 0u : status,
+                            rightAligned ? kAlignRightCentre : kAlignLeftCentre});
+    }
+  }
+  out.Grids.push_back(std::move(grid));
+}
+
+// ---- market-group logs ------------------------------------------------------------------------------------
+
+namespace {
+
+DecisionFile MarketGroupFile(int kind) {
+  switch (kind) {
+    case 2: return DecisionFile::Prices;
+    case 3: return DecisionFile::Advertising;
+    default: return DecisionFile::ReservedInventory;
+  }
+}
+
+}  // namespace
+
+void BuildMarketGroupLog(const DecisionLogSource& source, int kind, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const CompanyData& live = game.LiveCompany;
+  const auto records = ReadLogRecords<MarketDecisionRecord>(source, MarketGroupFile(kind), out.Problems);
+  const int k = kind - 2;
+  const bool units = kind == 5;
+  LogGridFill log{"MsflexGrid2", k, -1, int(records.size()) + 1, {}};
+  LogGridFill decisions{"MsflexGrid1", k, -1, -1, {}};
+  const int positions = Clamped(units ? live.NumberOfUnits : live.NumberOfMarkets);
+  const int products = Clamped(live.NumberOfAdoptedProducts);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MarketDecisionRecord& r = records[i];
+    const int row = int(i) + 1;
+    const uint32_t status = LogStatusColor(game.GameDate, r.EffectiveDay);
+    auto cell = [&](int c, std::string text, bool left) {
+      log.Cells.push_back({row, c, std::move(text), c == 0 ? kLogDateCyan : status,
+                           left ? kAlignLeftCentre : kAlignRightCentre});
+    };
+    cell(0, DateText(r.DecisionDay), false);
+    if (units) {
+      cell(1, "Unit" + Str(int(r.Market) + 1), true);
+      cell(2, LiveUnitRegionName(game, r.Market), true);
+      cell(3, LiveProductName(game, r.Product), true);
+      cell(4, Format(r.Value, "#"), false);
+      cell(5, DateText(r.EffectiveDay), false);
+    } else {
+      cell(1, LiveMarketName(game, r.Market), true);
+      cell(2, LiveProductName(game, r.Product), true);
+      cell(3, FormatAmount(game, r.Value, 0), false);
+      cell(4, DateText(r.EffectiveDay), false);
+    }
+    // The previous decision beside the input of its market (or unit) and product; later records
+    // overwrite earlier ones. Only rows and product groups the decision grid shows are written.
+    if (r.Market >= positions || r.Product >= products) continue;
+    const int gridRow = r.Market + 3;
+    const int c = 6 * r.Product + 5 + (kind == 3 ? 0 : products);
+    const std::string blank = OddBlank(gridRow);
+    decisions.Cells.push_back({gridRow, c, blank + Format(r.Value, "#"), 0, kAlignRightCentre});
+    decisions.Cells.push_back({gridRow, c + 1, blank + DateText(r.DecisionDay), 0, -1});
+    decisions.Cells.push_back({gridRow, c + 2, blank + DateText(r.EffectiveDay), 0, -1});
+  }
+  out.Grids.push_back(std::move(log));
+  out.Grids.push_back(std::move(decisions));
+}
+
+void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const auto records = ReadLogRecords<InvestmentDecisionRecord>(source, DecisionFile::Development, out.Problems);
+  LogGridFill log{"MsflexGrid2", 2, -1, int(records.size()) + 1, {}};
+  LogGridFill decisions{"MsflexGrid1", 2, -1, -1, {}};
+  const int products = Clamped(game.LiveCompany.NumberOfAdoptedProducts);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const InvestmentDecisionRecord& r = records[i];
+    const int row = int(i) + 1;
+    const uint32_t status = LogStatusColor(game.GameDate, r.EffectiveDay);
+    log.Cells.push_back({row, 0, DateText(r.DecisionDay), kLogDateCyan, kAlignRightCentre});
+    log.Cells.push_back({row, 1, LiveProductName(game, r.Target), status, kAlignLeftCentre});
+    log.Cells.push_back({row, 2, FormatAmount(game, r.Amount, 1), status, kAlignRightCentre});
+    log.Cells.push_back({row, 3, DateText(r.EffectiveDay), status, kAlignRightCentre});
+    if (r.Target >= products) continue;
+    const int gridRow = r.Target + 2;
+    const std::string blank = OddBlank(gridRow);
+    decisions.Cells.push_back({gridRow, 5, blank + Str(r.Amount), 0, -1});
+    decisions.Cells.push_back({gridRow, 6, blank + DateText(r.DecisionDay), 0, -1});
+    decisions.Cells.push_back({gridRow, 7, blank + DateText(r.EffectiveDay), 0, -1});
+  }
+  out.Grids.push_back(std::move(log));
+  out.Grids.push_back(std::move(decisions));
+}
+
+// ---- dispatch -------------------------------------------------------------------------------------------
+
+namespace {
+
+void StrategicOnMarket(const DecisionLogSource& s, int, DecisionLogFill& out) { BuildStrategicLog(s, 4, out); }
+void StrategicOnInvestm(const DecisionLogSource& s, int, DecisionLogFill& out) { BuildStrategicLog(s, 3, out); }
+void DevelopmentOnMarket(const DecisionLogSource& s, int, DecisionLogFill& out) { BuildDevelopmentLog(s, out); }
+
+}  // namespace
+
+const std::vector<DecisionLogBranch>& DecisionLogBranches() {
+  static const std::vector<DecisionLogBranch> branches = {
+      {{0, 1}, "market", false, StrategicOnMarket},
+      {{9, 10, 11}, "investm", false, StrategicOnInvestm},
+      {{2, 3, 5}, "market", false, BuildMarketGroupLog},
+      {{4}, "market", false, DevelopmentOnMarket},
+  };
+  return branches;
+}
+
+const DecisionLogBranch* DecisionLogBranchOf(int kind) {
+  for (const auto& branch : DecisionLogBranches())
+    for (int k : branch.Kinds)
+      if (k == kind) return &branch;
+  return nullptr;
+}
+
+DecisionLogFill BuildDecisionLog(const DecisionContext& game, int corporation, int kind, std::string_view tag) {
+  DecisionLogFill fill;
+  const DecisionLogBranch* branch = DecisionLogBranchOf(kind);
+  if (!branch || !TagIs(tag, branch->WindowTag)) return fill;
+  if (corporation < 0 || corporation >= kMaxEntities) return fill;
+  branch->Build(DecisionLogSource{game, corporation}, kind, fill);
+  return fill;
+}
+
+}  // namespace krvg

@@ -1,0 +1,126 @@
+// The decision logs without Qt: which log a kind asks for and on which window, the records a
+// corporation's decision file holds, and the texts, colours and alignments of every grid cell a
+// log writes. decision_log.cpp puts the result into the grids of the window on show.
+//
+// ---- Adding a log ------------------------------------------------------------------------------
+// One row of DecisionLogBranches() (decision_log_logic.cpp) per log: the kinds it answers, the
+// Tag of the window it writes to, whether that window redraws afterwards, and a builder
+//   void Build(const DecisionLogSource& source, int kind, DecisionLogFill& out)
+// that reads its file with ReadLogRecords<R>(source, DecisionFile::...) and appends one
+// LogGridFill per grid it writes. The first row whose kinds hold the kind is the one used; a kind
+// without a row, or a window with another Tag, gets nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decisions/decision_context.h"
+#include "decisions/decision_model.h"
+
+namespace krvg {
+
+// ---- colours of the log cells --------------------------------------------------------------------
+inline constexpr uint32_t kLogWhite = 0x00FFFFFFu;
+inline constexpr uint32_t kLogPending = 0x80000004u;   // the system menu colour
+inline constexpr uint32_t kLogInEffect = 0x00C0FFC0u;  // light green
+inline constexpr uint32_t kLogDateCyan = 0x00FFFF00u;  // the decision date of the market logs
+inline constexpr int kAlignLeftCentre = 1;
+inline constexpr int kAlignRightCentre = 7;
+
+// The colour of a decision's row: pending before its effective day, in effect from that day on.
+uint32_t LogStatusColor(double gameDate, int32_t effectiveDay);
+
+// ---- what a log writes ---------------------------------------------------------------------------
+struct LogCellWrite {
+  int Row = 0;
+  int Col = 0;
+  std::string Text;       // code page 1252
+  uint32_t BackColor = 0; // 0 leaves the cell's colour
+  int Alignment = -1;     // -1 leaves the cell's alignment
+  bool operator==(const LogCellWrite&) const = default;
+};
+
+// One grid of the window on show, by name and index. The grid is hidden while it is written.
+// CutRowsTo (when >= 0) is applied first, so that earlier rows go with their texts and colours;
+// then Rows (when >= 0). Cells outside the grid's rows and columns are never written.
+struct LogGridFill {
+  std::string GridName;
+  int Index = -1;
+  int CutRowsTo = -1;
+  int Rows = -1;
+  std::vector<LogCellWrite> Cells;
+};
+
+struct DecisionLogFill {
+  std::vector<LogGridFill> Grids;
+  // Problems with the decision file, for standard error (one line per file).
+  std::vector<std::string> Problems;
+};
+
+// ---- reading a decision file ---------------------------------------------------------------------
+// What a log reads from: the game (LiveCompany, the world's names, GameDate, AppFolder) and the
+// corporation whose files are read.
+struct DecisionLogSource {
+  const DecisionContext& Game;
+  int Corporation = 0;
+};
+
+// The decisions a corporation's file holds, oldest first. A missing file holds none and is not
+// created. Only whole records that are present are returned, however many the header counts; a
+// short file, or one whose count cannot be read (it then shows no decisions), is named in
+// `problems`.
+struct LogFileImage {
+  BinaryImage Image;
+  int Count = 0;  // decisions present
+};
+LogFileImage ReadLogFile(const DecisionLogSource& source, DecisionFile file, std::vector<std::string>& problems);
+template <typename R>
+std::vector<R> ReadLogRecords(const DecisionLogSource& source, DecisionFile file, std::vector<std::string>& problems) {
+  const LogFileImage file_ = ReadLogFile(source, file, problems);
+  std::vector<R> out;
+  out.reserve(size_t(file_.Count));
+  for (int i = 1; i <= file_.Count; ++i) out.push_back(R::Get(file_.Image, RecordOffset(i + 1, R::kLength)));
+  return out;
+}
+
+// ---- names by position ---------------------------------------------------------------------------
+// The trimmed name of a region or catalogue product; "" outside the world's tables.
+std::string TrimmedRegionName(const DataContext& game, int region);
+std::string TrimmedProductName(const DataContext& game, int product);
+// The live names of market m, product position p and unit u; "" for a position at or beyond
+// LiveCompany's count (the caller names it by the record's own number where it has one).
+std::string LiveMarketName(const DataContext& game, int market);
+std::string LiveProductName(const DataContext& game, int product);
+std::string LiveUnitRegionName(const DataContext& game, int unit);
+
+// ---- the logs of the market window and the strategic logs ------------------------------------------
+// The strategic decisions (structural file) into the grid `MsflexGrid2`(gridIndex): two header
+// rows, a row per decision from row 2.
+void BuildStrategicLog(const DecisionLogSource& source, int gridIndex, DecisionLogFill& out);
+// Prices (2), advertising (3) and reserved inventory (5): the log MsflexGrid2(kind - 2) and the
+// previous decisions of the decision grid MsflexGrid1(kind - 2).
+void BuildMarketGroupLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+// Research and development (4): MsflexGrid2(2) and the previous decisions of MsflexGrid1(2).
+void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out);
+
+// ---- the dispatch by kind ------------------------------------------------------------------------
+using DecisionLogBuilder = void (*)(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+struct DecisionLogBranch {
+  std::vector<int> Kinds;
+  std::string_view WindowTag;     // the Tag of the window the log writes to
+  bool RedrawsWindow = false;     // the window's refresh method runs after the log
+  DecisionLogBuilder Build = nullptr;
+};
+const std::vector<DecisionLogBranch>& DecisionLogBranches();
+// The branch of the kind, or nullptr for a kind that has no log.
+const DecisionLogBranch* DecisionLogBranchOf(int kind);
+
+// What the log of the kind writes on a window with this Tag: nothing for another window (the file
+// is then not read at all) or for a kind without a log.
+DecisionLogFill BuildDecisionLog(const DecisionContext& game, int corporation, int kind, std::string_view tag);
+
+}  // namespace krvg

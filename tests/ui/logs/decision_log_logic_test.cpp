@@ -1,0 +1,222 @@
+#include "ui/logs/decision_log_logic.h"
+
+#include <filesystem>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "data/format.h"
+#include "support/market_world.h"
+#include "support/temp_folder.h"
+
+namespace krvg {
+namespace {
+
+using testing::kAlpha;
+
+class DecisionLogLogicTest : public ::testing::Test {
+ protected:
+  DecisionLogLogicTest() { testing::SetUpMarketWorld(game, folder.path()); }
+
+  template <typename R>
+  void File(DecisionFile file, const std::vector<R>& records) {
+    DecisionFileImage image = DecisionFileImage::Load(game, file, kAlpha);
+    for (const R& r : records) image.Append(r);
+    image.Save();
+  }
+  std::filesystem::path PathOf(DecisionFile file) const { return DecisionFilePath(game, file, kAlpha); }
+
+  // The texts of one grid of a fill by (row, column).
+  static std::map<std::pair<int, int>, LogCellWrite> Cells(const LogGridFill& grid) {
+    std::map<std::pair<int, int>, LogCellWrite> out;
+    for (const auto& cell : grid.Cells) out[{cell.Row, cell.Col}] = cell;
+    return out;
+  }
+  static const LogGridFill* Grid(const DecisionLogFill& fill, const std::string& name, int index) {
+    for (const auto& g : fill.Grids)
+      if (g.GridName == name && g.Index == index) return &g;
+    return nullptr;
+  }
+
+  int32_t Day(int month, int day) const { return int32_t(DateSerial(2012, month, day)); }
+
+  testing::TempFolder folder;
+  DecisionContext game;
+};
+
+TEST_F(DecisionLogLogicTest, StrategicLogNamesEverySubtypeWithItsBlanksAndStatus) {
+  // Game date 15.01.2012: the first decision is in effect, the others pending.
+  File<StructuralDecisionRecord>(DecisionFile::Structural,
+                                 {{0, 1, 2, 0, Day(1, 1), Day(1, 10)},     // market 2: East (live list)
+                                  {1, 0, 3, 0, Day(1, 2), Day(1, 20)},     // product A: Gear (live list)
+                                  {2, 1, 1, 0, Day(1, 3), Day(2, 1)},      // unit 2 established in South
+                                  {4, 0, 0, 2, Day(1, 4), Day(2, 2)},      // unit 1 moved North -> East
+                                  {3, 0, 1, 0, Day(1, 5), Day(2, 3)},      // unit 1 abolished in South
+                                  {0, 5, 1, 0, Day(1, 6), Day(2, 4)},      // market 6: not live, its own region
+                                  {1, 7, 2, 0, Day(1, 7), Day(2, 5)},      // product H: not live, its own product
+                                  {9, 0, 0, 0, Day(1, 8), Day(2, 6)}});    // unknown subtype
+  const DecisionLogFill fill = BuildDecisionLog(game, kAlpha, 0, "market");
+  ASSERT_EQ(fill.Grids.size(), 1u);
+  const LogGridFill& grid = fill.Grids[0];
+  EXPECT_EQ(grid.GridName, "MsflexGrid2");
+  EXPECT_EQ(grid.Index, 4);
+  EXPECT_EQ(grid.CutRowsTo, 2);
+  EXPECT_EQ(grid.Rows, 10);
+  auto cells = Cells(grid);
+  auto text = [&](int row, int col) { return cells.at({row, col}).Text; };
+  // Right-aligned columns 0, 1 and 8 take the blank in front, the names behind.
+  const std::vector<std::vector<std::string>> expected = {
+      {"01.01.2012", "  2", "East", "", "", "", "", "", "10.01.2012"},
+      {" 02.01.2012", "A", "", "Gear", "", "", "", "", " 20.01.2012"},
+      {"03.01.2012", "  2", "", "", "South", "", "", "", "01.02.2012"},
+      {" 04.01.2012", " 1", "", "", "", "North", "East ", "", " 02.02.2012"},
+      {"05.01.2012", "  1", "", "", "", "", "", "South ", "03.02.2012"},
+      {" 06.01.2012", " 6", "South ", "", "", "", "", "", " 04.02.2012"},
+      {"07.01.2012", " H", "", "Spring ", "", "", "", "", "05.02.2012"},
+      {" 08.01.2012", " 1", "", "", "", "", "", "", " 06.02.2012"},
+  };
+  for (int i = 0; i < 8; ++i)
+    for (int c = 0; c <= 8; ++c) EXPECT_EQ(text(i + 2, c), expected[size_t(i)][size_t(c)]) << i << "," << c;
+  EXPECT_EQ(cells.at({2, 0}).BackColor, 0u);  // the decision date keeps its own colour
+  EXPECT_EQ(cells.at({2, 5}).BackColor, kLogInEffect);
+  EXPECT_EQ(cells.at({3, 8}).BackColor, kLogPending);
+  EXPECT_EQ(cells.at({3, 1}).Alignment, kAlignRightCentre);
+  EXPECT_EQ(cells.at({3, 3}).Alignment, kAlignLeftCentre);
+}
+
+TEST_F(DecisionLogLogicTest, EachLogGoesOnlyToItsOwnWindow) {
+  File<StructuralDecisionRecord>(DecisionFile::Structural, {{2, 1, 1, 0, Day(1, 3), Day(2, 1)}});
+  File<MarketDecisionRecord>(DecisionFile::Prices, {{0, 0, 2010, Day(1, 15), Day(1, 19)}});
+  struct Case {
+    int kind;
+    const char* tag;
+    const char* grid;  // "" for no log at all
+    int index;
+  };
+  const Case cases[] = {
+      {0, "market", "MsflexGrid2", 4}, {1, "Market", "MsflexGrid2", 4}, {0, "investm", "", 0},
+      {9, "investm", "MsflexGrid2", 3}, {11, "investm", "MsflexGrid2", 3}, {10, "market", "", 0},
+      {2, "market", "MsflexGrid2", 0}, {2, "productions", "", 0},          {60, "market", "", 0},
+      {130, "investm", "", 0},         {-1, "market", "", 0},
+  };
+  for (const Case& c : cases) {
+    const DecisionLogFill fill = BuildDecisionLog(game, kAlpha, c.kind, c.tag);
+    if (std::string(c.grid).empty()) {
+      EXPECT_TRUE(fill.Grids.empty()) << c.kind << " " << c.tag;
+    } else {
+      ASSERT_FALSE(fill.Grids.empty()) << c.kind << " " << c.tag;
+      EXPECT_EQ(fill.Grids[0].GridName, c.grid);
+      EXPECT_EQ(fill.Grids[0].Index, c.index) << c.kind;
+    }
+  }
+}
+
+TEST_F(DecisionLogLogicTest, PriceLogListsEveryDecisionAndThePreviousDecisionShowsTheLatest) {
+  File<MarketDecisionRecord>(DecisionFile::Prices, {{0, 0, 1900, Day(1, 2), Day(1, 6)},
+                                                    {1, 1, 1234567, Day(1, 14), Day(1, 18)},
+                                                    {0, 0, 2010, Day(1, 15), Day(1, 19)}});
+  const DecisionLogFill fill = BuildDecisionLog(game, kAlpha, 2, "market");
+  const LogGridFill* log = Grid(fill, "MsflexGrid2", 0);
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->Rows, 4);
+  auto cells = Cells(*log);
+  const std::vector<std::string> row2 = {"14.01.2012", "East", "Valve", "1,234,567", "18.01.2012"};
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(cells.at({2, c}).Text, row2[size_t(c)]) << c;
+  EXPECT_EQ(cells.at({1, 0}).BackColor, kLogDateCyan);
+  EXPECT_EQ(cells.at({1, 3}).BackColor, kLogInEffect);
+  EXPECT_EQ(cells.at({3, 4}).BackColor, kLogPending);
+  EXPECT_EQ(cells.at({3, 1}).Alignment, kAlignLeftCentre);
+  EXPECT_EQ(cells.at({3, 3}).Alignment, kAlignRightCentre);
+
+  // Grid 0 has its product groups from column NP + 2 = 4: previous decision of Gear at 7 to 9, of
+  // Valve at 13 to 15; row = market + 3 with its blank.
+  const LogGridFill* decisions = Grid(fill, "MsflexGrid1", 0);
+  ASSERT_NE(decisions, nullptr);
+  std::map<std::pair<int, int>, std::string> latest;
+  for (const auto& cell : decisions->Cells) latest[{cell.Row, cell.Col}] = cell.Text;
+  EXPECT_EQ(latest.at({3, 7}), " 2010");
+  EXPECT_EQ(latest.at({3, 8}), " 15.01.2012");
+  EXPECT_EQ(latest.at({3, 9}), " 19.01.2012");
+  EXPECT_EQ(latest.at({4, 13}), "1234567");
+}
+
+TEST_F(DecisionLogLogicTest, AdvertisingReservedInventoryAndDevelopmentLogs) {
+  File<MarketDecisionRecord>(DecisionFile::Advertising, {{1, 1, 5000, Day(1, 15), Day(1, 20)}});
+  File<MarketDecisionRecord>(DecisionFile::ReservedInventory, {{0, 1, 0, Day(1, 15), Day(1, 18)}});
+  File<InvestmentDecisionRecord>(DecisionFile::Development, {{0, 1100, Day(1, 15), Day(1, 25)}});
+
+  const DecisionLogFill advertising = BuildDecisionLog(game, kAlpha, 3, "market");
+  EXPECT_EQ(Cells(*Grid(advertising, "MsflexGrid2", 1)).at({1, 3}).Text, "5,000");
+  // Advertising groups start at column 2: Valve's previous decision from 6 x 1 + 5 = 11.
+  EXPECT_EQ(Cells(*Grid(advertising, "MsflexGrid1", 1)).at({4, 11}).Text, "5000");
+
+  const DecisionLogFill reserved = BuildDecisionLog(game, kAlpha, 5, "market");
+  auto log = Cells(*Grid(reserved, "MsflexGrid2", 3));
+  const std::vector<std::string> row = {"15.01.2012", "Unit 1", "North", "Valve", "", "18.01.2012"};
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(log.at({1, c}).Text, row[size_t(c)]) << c;
+  EXPECT_EQ(log.at({1, 3}).Alignment, kAlignLeftCentre);
+  EXPECT_EQ(Cells(*Grid(reserved, "MsflexGrid1", 3)).at({3, 13}).Text, " ");
+
+  const DecisionLogFill development = BuildDecisionLog(game, kAlpha, 4, "market");
+  auto devLog = Cells(*Grid(development, "MsflexGrid2", 2));
+  EXPECT_EQ(devLog.at({1, 1}).Text, "Gear");
+  EXPECT_EQ(devLog.at({1, 2}).Text, "1,100");
+  auto devPrevious = Cells(*Grid(development, "MsflexGrid1", 2));
+  EXPECT_EQ(devPrevious.at({2, 5}).Text, " 1100");
+  EXPECT_EQ(devPrevious.at({2, 7}).Text, "25.01.2012");
+}
+
+TEST_F(DecisionLogLogicTest, PreviousDecisionsOnlyForMarketsUnitsAndProductsTheGridShows) {
+  // Market 2 and product 2 are beyond Alpha's live counts; the log still lists them, unnamed.
+  File<MarketDecisionRecord>(DecisionFile::Prices,
+                             {{2, 0, 100, Day(1, 15), Day(1, 19)}, {0, 2, 200, Day(1, 15), Day(1, 19)}});
+  DecisionLogFill fill = BuildDecisionLog(game, kAlpha, 2, "market");
+  auto log = Cells(*Grid(fill, "MsflexGrid2", 0));
+  EXPECT_EQ(log.at({1, 1}).Text, "");
+  EXPECT_EQ(log.at({2, 2}).Text, "");
+  EXPECT_TRUE(Grid(fill, "MsflexGrid1", 0)->Cells.empty());
+
+  // Without any market no previous decision is written at all.
+  game.LiveCompany.NumberOfMarkets = 0;
+  File<MarketDecisionRecord>(DecisionFile::Prices, {{0, 0, 300, Day(1, 15), Day(1, 19)}});
+  fill = BuildDecisionLog(game, kAlpha, 2, "market");
+  EXPECT_EQ(Grid(fill, "MsflexGrid2", 0)->Rows, 4);
+  EXPECT_TRUE(Grid(fill, "MsflexGrid1", 0)->Cells.empty());
+}
+
+TEST_F(DecisionLogLogicTest, MissingShortAndDamagedFiles) {
+  // Missing: no decisions, and the file is not made.
+  DecisionLogFill fill = BuildDecisionLog(game, kAlpha, 2, "market");
+  EXPECT_EQ(Grid(fill, "MsflexGrid2", 0)->Rows, 1);
+  EXPECT_TRUE(fill.Problems.empty());
+  EXPECT_FALSE(std::filesystem::exists(PathOf(DecisionFile::Prices)));
+
+  // Counting 5 but holding 3: three rows, and the file is named once.
+  File<MarketDecisionRecord>(DecisionFile::Prices, {{0, 0, 1, Day(1, 1), Day(1, 2)},
+                                                    {0, 0, 2, Day(1, 1), Day(1, 2)},
+                                                    {0, 0, 3, Day(1, 1), Day(1, 2)}});
+  DecisionFileImage image = DecisionFileImage::Load(game, DecisionFile::Prices, kAlpha);
+  image.SetCount(5);
+  image.Save();
+  fill = BuildDecisionLog(game, kAlpha, 2, "market");
+  EXPECT_EQ(Grid(fill, "MsflexGrid2", 0)->Rows, 4);
+  ASSERT_EQ(fill.Problems.size(), 1u);
+  EXPECT_NE(fill.Problems[0].find("decisions_pricesb"), std::string::npos);
+
+  // A count that is no count: the header rows only, named once.
+  BinaryImage damaged = image.image();
+  damaged.PutF32(2, -7.0f);
+  damaged.Save(PathOf(DecisionFile::Prices));
+  fill = BuildDecisionLog(game, kAlpha, 2, "market");
+  EXPECT_EQ(Grid(fill, "MsflexGrid2", 0)->Rows, 1);
+  EXPECT_EQ(fill.Problems.size(), 1u);
+
+  // A folder where the strategic file belongs.
+  std::filesystem::create_directories(PathOf(DecisionFile::Structural));
+  fill = BuildDecisionLog(game, kAlpha, 1, "market");
+  EXPECT_EQ(Grid(fill, "MsflexGrid2", 4)->Rows, 2);
+  EXPECT_EQ(fill.Problems.size(), 1u);
+}
+
+}  // namespace
+}  // namespace krvg
