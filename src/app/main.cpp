@@ -11,6 +11,7 @@
 #include "stand_in_window.h"
 #include "ui/framework/window_environment.h"
 #include "ui/logs/decision_log.h"
+#include "ui/market/market_window.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_window.h"
 #include "ui/main/intro.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   krvg::RegisterMainWindow(env, services);
   krvg::RegisterAboutBox(env);
   krvg::RegisterIntroWindows(env);
+  krvg::RegisterMarketWindows(env);
   krvg::InstallDecisionLogs(env);
 
   krvg::MainWindowHooks hooks(env);
