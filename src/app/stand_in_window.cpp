@@ -40,14 +40,14 @@ void StandInWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void RegisterStandInWindowsForPlay(WindowEnvironment& env) {
   auto journal = std::make_shared<CallJournal>();
-  for (const auto& contract : WindowClassContracts()) {
-    std::set<WindowMethod> methods(contract.Methods.begin(), contract.Methods.end());
-    const std::string className = contract.ClassName;
-    const std::string tag = contract.Tag;
+  for (const WindowDescriptor* row : env.Windows.Classes()) {
+    std::set<WindowMethod> methods(row->Methods.begin(), row->Methods.end());
+    const std::string className(row->ClassName);
+    const std::string tag(row->Tag);
     env.Registry.RegisterClass(className, [=](WindowEnvironment& e) {
       auto form = std::make_unique<StandInWindow>(e, className, tag, methods, journal);
       form->setWindowTitle(QString::fromStdString(className));
-      form->SetDesignMaximised(!TagOccursIn(tag, taglists::kNotMaximised));
+      form->SetDesignMaximised(!TagOccursIn(tag, e.Windows.Lists().NotMaximised));
       // Full screen even where no window manager maximises it.
       if (form->DesignMaximised())
         if (const QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());

@@ -15,7 +15,7 @@ void CentreOn(TwipsBox& b, double x) { b.Left = x - b.Width / 2; }
 }  // namespace
 
 BadgeArrangement ArrangeBadge(int layout, const BadgeControls& designed, std::string_view tag,
-                              bool managementMenuShown) {
+                              bool managementMenuShown, const WindowCatalog& windows) {
   BadgeArrangement out;
   BadgeControls& c = out.Controls;
   c = designed;
@@ -29,7 +29,7 @@ BadgeArrangement ArrangeBadge(int layout, const BadgeControls& designed, std::st
     c.Label10.Top = c.Image10.Top + 50;
     c.Image11.Left = c.Image1.Left - c.Image11.Width;
     c.Image11.Top = c.Image10.Top + c.Image10.Height - c.Image11.Height;
-    if (TagInList(tag, kCommentsBesideQuitList)) {
+    if (TagInList(tag, windows.Lists().CommentsBesideQuit)) {
       c.CommentsButton.Left = c.Image1.Left + c.Image1.Width;
       c.CommentsButton.Top = c.Image10.Top + c.Image10.Height - c.CommentsButton.Height;
       out.CommentsButtonPlaced = true;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "ui/framework/window_descriptors.h"
+
 namespace krvg {
 
 struct TwipsBox {
@@ -37,14 +39,11 @@ struct BadgeArrangement {
 };
 
 // Layout 1 (full badge), 2 (icon beside the quit picture) or 3 (icon under it); any other
-// layout moves nothing and only applies the station icon's visibility.
+// layout moves nothing and only applies the station icon's visibility. A layout-1 window whose
+// row puts the comments button beside the quit picture (the Tag is in the rows' list) gets it
+// placed there.
 BadgeArrangement ArrangeBadge(int layout, const BadgeControls& designed, std::string_view tag,
-                              bool managementMenuShown);
-
-// The windows whose comments button stands beside the quit picture (every layout-1 window).
-inline constexpr std::string_view kCommentsBesideQuitList =
-    "*develop*displaysurvey*finance*krvg*investm*market*memorandum*ordsurv*pendingdecisions*"
-    "pricedev*productions*qa*qb*sales_report*transp*";
+                              bool managementMenuShown, const WindowCatalog& windows = GameWindows());
 
 // ---- the game clock ------------------------------------------------------------------------
 struct HandLine {

@@ -157,7 +157,7 @@ void ToggleCashFlowWindow(WindowEnvironment& env) {
 }
 
 void CashFlowKey(WindowEnvironment& env, std::string_view windowClass) {
-  if (CashFlowKeyEffectIn(windowClass) == CashFlowKeyEffect::Toggle)
+  if (CashFlowKeyEffectIn(windowClass, env.Windows) == CashFlowKeyEffect::Toggle)
     ToggleCashFlowWindow(env);
   else
     ShowCashFlowWindow(env);

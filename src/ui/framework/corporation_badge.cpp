@@ -8,6 +8,7 @@
 #include "platform/vb_shape.h"
 #include "ui/framework/badge_logic.h"
 #include "ui/framework/form.h"
+#include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -66,7 +67,7 @@ void ArrangeCorporationBadge(WindowEnvironment& env, int layout) {
     for (int i = 0; i < 4; ++i) designed.label1000[static_cast<size_t>(i)] = Read(labels[i], m);
     designed.CommentsButton = Read(comments, m);
   }
-  const BadgeArrangement placed = ArrangeBadge(layout, designed, form->Tag(), env.ManagementMenuShown);
+  const BadgeArrangement placed = ArrangeBadge(layout, designed, form->Tag(), env.ManagementMenuShown, env.Windows);
   const BadgeControls& c = placed.Controls;
 
   if (layout == 1) {
@@ -91,21 +92,22 @@ void ArrangeCorporationBadge(WindowEnvironment& env, int layout) {
 void DrawClockHands(WindowEnvironment& env) {
   Form* form = env.Registry.CurrentForm();
   if (!form) return;
-  const bool gazette = TagIs(form->Tag(), "gazette");
-  VbImage* face = gazette ? form->Image2() : form->Image1();
+  // The clock face and the date label are the window's own controls, named by its row.
+  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form->Tag(), true, false, env.Windows);
+  VbImage* face = form->ControlAs<VbImage>(plan.ClockFace);
   VbLine* minute = form->Line1();
   VbLine* hour = form->Line2();
   if (!face || !minute || !hour)
-    return Lacks(env, *form, std::string("the clock (") + (gazette ? "Image2" : "Image1") + ", Line1, Line2)");
+    return Lacks(env, *form, "the clock (" + std::string(plan.ClockFace) + ", Line1, Line2)");
   const double gameDate = env.Game.GameDate;
   const ClockHandLines hands = ClockHandsFor(Read(face, env.Platform.Screen), gameDate);
   minute->SetCoordinates(hands.Minute.X1, hands.Minute.Y1, hands.Minute.X2, hands.Minute.Y2);
   hour->SetCoordinates(hands.Hour.X1, hands.Hour.Y1, hands.Hour.X2, hands.Hour.Y2);
   hour->update();
-  if (TagIs(form->Tag(), "memorandum")) {
-    VbLabel* label1 = form->Label1();
-    if (!label1) return Lacks(env, *form, "Label1, the memo window's date and time");
-    label1->SetCaption(FormatDate(gameDate, "mmmm dd, yyyy") + " at " + FormatDate(gameDate, "hh:mm:ss"));
+  if (!plan.DateLabel.empty()) {
+    VbLabel* label = form->ControlAs<VbLabel>(plan.DateLabel);
+    if (!label) return Lacks(env, *form, std::string(plan.DateLabel) + ", the window's date and time");
+    label->SetCaption(FormatDate(gameDate, "mmmm dd, yyyy") + " at " + FormatDate(gameDate, "hh:mm:ss"));
   }
 }
 

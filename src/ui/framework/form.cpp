@@ -71,8 +71,6 @@ VbImage* Form::Image11() const { return ControlAs<VbImage>("Image11"); }
 QPushButton* Form::CommentsButton() const { return ControlAs<QPushButton>("CommentsButton"); }
 VbLine* Form::Line1() const { return ControlAs<VbLine>("Line1"); }
 VbLine* Form::Line2() const { return ControlAs<VbLine>("Line2"); }
-VbImage* Form::Image2() const { return ControlAs<VbImage>("Image2"); }
-VbLabel* Form::Label1() const { return ControlAs<VbLabel>("Label1"); }
 QAction* Form::MenuClosing_Balance() const { return ControlAs<QAction>("MenuClosing_Balance"); }
 QAction* Form::MenuClosing_PL() const { return ControlAs<QAction>("MenuClosing_PL"); }
 VbImage* Form::Image21() const { return ControlAs<VbImage>("Image21"); }

@@ -103,8 +103,6 @@ class Form : public QWidget {
   QPushButton* CommentsButton() const;
   VbLine* Line1() const;
   VbLine* Line2() const;
-  VbImage* Image2() const;   // the Gazette's clock face
-  VbLabel* Label1() const;   // the memo window's date and time
   // main window and Gazette items the heartbeat sets
   QAction* MenuClosing_Balance() const;
   QAction* MenuClosing_PL() const;

@@ -45,7 +45,7 @@ void RunHeartbeatOnWindow(WindowEnvironment& env) {
   Form* form = env.Registry.CurrentForm();
   if (!form) return;
   GameContext& game = env.Game;
-  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form->Tag(), form->isMaximized(), env.DebugMode);
+  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form->Tag(), form->isMaximized(), env.DebugMode, env.Windows);
 
   if (plan.Maximise) form->setWindowState(form->windowState() | Qt::WindowMaximized);
 

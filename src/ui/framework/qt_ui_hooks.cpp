@@ -85,9 +85,9 @@ void QtUiHooks::NewGameDay() {
   CallAll(CallsOnNewGameDay(CurrentFormTag(), env_.Game.QuoteHistoryLength > 0));
 }
 
-void QtUiHooks::QuotationStep() { CallAll(CallsAfterQuotationStep(CurrentFormTag())); }
+void QtUiHooks::QuotationStep() { CallAll(CallsAfterQuotationStep(CurrentFormTag(), env_.Windows)); }
 
-void QtUiHooks::QuarterChanged() { CallAll(CallsOnQuarterChange(CurrentFormTag())); }
+void QtUiHooks::QuarterChanged() { CallAll(CallsOnQuarterChange(CurrentFormTag(), env_.Windows)); }
 
 void QtUiHooks::DecisionLogRebuilt() { CallAll(CallsAfterDecisionLogRebuilt(CurrentFormTag())); }
 

@@ -22,7 +22,7 @@ QMenu* BuildShortcutMenu(Form& form, std::function<void(int)> onChoose) {
     QAction* item = menu->addAction(GameTextToQString(caption));
     item->setObjectName(QString("menuselection(%1)").arg(i));
     if (caption == "-") item->setSeparator(true);
-    item->setVisible(!ShortcutEntryHiddenAtDesign(form.ClassName(), i));
+    item->setVisible(!ShortcutEntryHiddenAtDesign(form.ClassName(), i, form.Env().Windows));
     QObject::connect(item, &QAction::triggered, menu, [onChoose, i] { onChoose(i); });
     form.RegisterControl("menuselection", item, i);
   }
@@ -71,8 +71,7 @@ void NavigateToMenuEntry(WindowEnvironment& env, int entry) {
     case ShortcutAction::ShowWindow: {
       Form* target = registry.Instance(e->TargetClass);
       registry.SetCurrentForm(target);
-      if (e->View == ShortcutView::BalanceSheet) env.BalanceSheetView = e->ViewValue;
-      if (e->View == ShortcutView::ProfitAndLoss) env.ProfitAndLossView = e->ViewValue;
+      if (e->View) env.ViewOf(e->TargetClass) = *e->View;
       registry.Show(target);
       if (e->ReloadAfterShow && registry.Existing(e->TargetClass) == target) {
         // A window already on show rebuilds itself for the new view.
@@ -94,7 +93,7 @@ void NavigateToMenuEntry(WindowEnvironment& env, int entry) {
   }
 
   const NavigationCleanup cleanup =
-      PlanNavigationCleanup(entry, previousClass, previousTag, e->TargetClass ? e->TargetClass : "");
+      PlanNavigationCleanup(entry, previousClass, previousTag, e->TargetClass);
   if (cleanup.UnloadMemoDialog) registry.Unload("MemoDialog");
   if (cleanup.UnloadPrevious && previous) registry.Unload(previous.data());
 }

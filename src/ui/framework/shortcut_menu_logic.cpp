@@ -9,58 +9,63 @@ namespace krvg {
 namespace {
 
 using A = ShortcutAction;
-using V = ShortcutView;
 
-const std::array<ShortcutEntry, kShortcutEntryCount> kEntries = {{
-    {0, "Market Decisions", A::ShowWindow, "market"},
-    {1, "Production and Purchasing Decisions", A::ShowWindow, "Productions"},
-    {2, "Transport Decisions", A::ShowWindow, "Transp"},
-    {3, "Investment Decisions", A::ShowWindow, "Investm"},
-    {4, "Financial Decisions", A::ShowWindow, "Finance"},
-    {5, "Liquidity Actions", A::ShowWindow, "BS", V::BalanceSheet, 20, true},
-    {6, "-", A::Separator, nullptr},
-    {7, "Current Balance Sheet", A::ShowWindow, "BS", V::BalanceSheet, 0, true},
-    {8, "-", A::Separator, nullptr},
-    {9, "Current Profit and Loss Account", A::ShowWindow, "PL", V::ProfitAndLoss, 7, true},
-    {10, "-", A::Separator, nullptr},
-    {11, "Sales Report", A::ShowWindow, "Sales_report"},
-    {12, "-", A::Separator, nullptr},
-    {13, "Profitability Breakdown Report", A::ShowWindow, "QA"},
-    {14, "Material Flow and Capacity Report", A::ShowWindow, "QB"},
-    {15, "Quarterly Bank Statement", A::ShowWindow, "Bank"},
-    {16, "-", A::Separator, nullptr},
-    {17, "Pending Decisions", A::ShowWindow, "PendingDecisions"},
-    {18, "Time Development of Corporation", A::EditionNotice, nullptr},
-    {19, "Price, Index and Prime Rate Development", A::EditionNotice, nullptr},
-    {20, "-", A::Separator, nullptr},
-    {21, "Ordering Surveys", A::ShowWindow, "OrdSurv"},
-    {22, "Market Survey Display", A::EditionNotice, nullptr},
-    {23, "-", A::Separator, nullptr},
-    {24, "KRVG Gazette", A::ShowWindow, "Gazette"},
-    {25, "Memos", A::EditionNotice, nullptr},
-    {26, "Chat", A::EditionNotice, nullptr},
-    {27, "-", A::Separator, nullptr},
-    {28, "Quit Game", A::QuitGame, "KRVGDemo"},
+constexpr ShortcutEntry Entry(int index, const char* caption, ShortcutAction action) {
+  return {index, caption, action, {}, std::nullopt, false};
+}
+
+// The menu as every window carries it; which window an entry shows comes from the rows.
+const std::array<ShortcutEntry, kShortcutEntryCount> kMenu = {{
+    Entry(0, "Market Decisions", A::ShowWindow),
+    Entry(1, "Production and Purchasing Decisions", A::ShowWindow),
+    Entry(2, "Transport Decisions", A::ShowWindow),
+    Entry(3, "Investment Decisions", A::ShowWindow),
+    Entry(4, "Financial Decisions", A::ShowWindow),
+    Entry(5, "Liquidity Actions", A::ShowWindow),
+    Entry(6, "-", A::Separator),
+    Entry(7, "Current Balance Sheet", A::ShowWindow),
+    Entry(8, "-", A::Separator),
+    Entry(9, "Current Profit and Loss Account", A::ShowWindow),
+    Entry(10, "-", A::Separator),
+    Entry(11, "Sales Report", A::ShowWindow),
+    Entry(12, "-", A::Separator),
+    Entry(13, "Profitability Breakdown Report", A::ShowWindow),
+    Entry(14, "Material Flow and Capacity Report", A::ShowWindow),
+    Entry(15, "Quarterly Bank Statement", A::ShowWindow),
+    Entry(16, "-", A::Separator),
+    Entry(17, "Pending Decisions", A::ShowWindow),
+    Entry(18, "Time Development of Corporation", A::EditionNotice),
+    Entry(19, "Price, Index and Prime Rate Development", A::EditionNotice),
+    Entry(20, "-", A::Separator),
+    Entry(21, "Ordering Surveys", A::ShowWindow),
+    Entry(22, "Market Survey Display", A::EditionNotice),
+    Entry(23, "-", A::Separator),
+    Entry(24, "KRVG Gazette", A::ShowWindow),
+    Entry(25, "Memos", A::EditionNotice),
+    Entry(26, "Chat", A::EditionNotice),
+    Entry(27, "-", A::Separator),
+    Entry(28, "Quit Game", A::QuitGame),
 }};
 
-struct HiddenEntries {
-  const char* WindowClass;
-  int First;
-  int Second;  // -1 when only one
-};
-const HiddenEntries kHidden[] = {
-    {"market", 0, -1},      {"Productions", 1, -1},       {"Transp", 2, -1},
-    {"Investm", 3, -1},     {"Finance", 4, -1},           {"Sales_report", 10, 11},
-    {"QA", 13, -1},         {"QB", 14, -1},               {"Bank", 15, -1},
-    {"PendingDecisions", 17, -1}, {"PriceDev", 19, -1},   {"OrdSurv", 21, -1},
-    {"Memorandum", 25, -1},
-};
+std::array<ShortcutEntry, kShortcutEntryCount> BuildEntries() {
+  std::array<ShortcutEntry, kShortcutEntryCount> entries = kMenu;
+  for (const WindowDescriptor* row : GameWindows().Classes())
+    for (const ShortcutOpening& opening : row->ShortcutItems) {
+      if (opening.Entry < 0 || opening.Entry >= kShortcutEntryCount) continue;
+      ShortcutEntry& e = entries[static_cast<size_t>(opening.Entry)];
+      e.TargetClass = row->ClassName;
+      e.View = opening.View;
+      e.ReloadAfterShow = opening.ReloadAfterShow;
+    }
+  return entries;
+}
 
 }  // namespace
 
 const ShortcutEntry* FindShortcutEntry(int entry) {
+  static const std::array<ShortcutEntry, kShortcutEntryCount> entries = BuildEntries();
   if (entry < 0 || entry >= kShortcutEntryCount) return nullptr;
-  return &kEntries[static_cast<size_t>(entry)];
+  return &entries[static_cast<size_t>(entry)];
 }
 
 std::string ShortcutCaptionFor(std::string_view windowClass, int entry) {
@@ -71,9 +76,10 @@ std::string ShortcutCaptionFor(std::string_view windowClass, int entry) {
   return e->Caption;
 }
 
-bool ShortcutEntryHiddenAtDesign(std::string_view windowClass, int entry) {
-  for (const auto& h : kHidden)
-    if (TagIs(windowClass, h.WindowClass)) return entry == h.First || entry == h.Second;
+bool ShortcutEntryHiddenAtDesign(std::string_view windowClass, int entry, const WindowCatalog& windows) {
+  if (const WindowDescriptor* row = windows.FindClass(windowClass))
+    for (int hidden : row->HiddenShortcutEntries)
+      if (hidden == entry) return true;
   return false;
 }
 

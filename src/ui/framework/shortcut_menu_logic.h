@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
+
+#include "ui/framework/window_descriptors.h"
 
 namespace krvg {
 
@@ -19,16 +22,13 @@ enum class ShortcutAction {
   QuitGame,       // show the main window and ask whether to quit
 };
 
-// Which view variable an entry sets before it shows its window.
-enum class ShortcutView { None, BalanceSheet, ProfitAndLoss };
-
 struct ShortcutEntry {
   int Index;
   const char* Caption;
   ShortcutAction Action;
-  const char* TargetClass;  // the window shown (nullptr when none)
-  ShortcutView View = ShortcutView::None;
-  uint8_t ViewValue = 0;
+  // The rest comes from the row of the window the entry leads to.
+  std::string_view TargetClass;  // the window shown ("" when none)
+  std::optional<uint8_t> View;   // the view of that window's class, set before it is shown
   // The window's Load and Activate run again right after it is shown, so that a window that was
   // already loaded rebuilds itself for the new view.
   bool ReloadAfterShow = false;
@@ -40,8 +40,9 @@ const ShortcutEntry* FindShortcutEntry(int entry);
 // The caption as the given window words it (two windows word one entry differently).
 std::string ShortcutCaptionFor(std::string_view windowClass, int entry);
 
-// Whether the window hides the entry at design (the entry that leads to itself).
-bool ShortcutEntryHiddenAtDesign(std::string_view windowClass, int entry);
+// Whether the window hides the entry at design (the entry that leads to itself), as its row says.
+bool ShortcutEntryHiddenAtDesign(std::string_view windowClass, int entry,
+                                 const WindowCatalog& windows = GameWindows());
 
 // The three quarterly reports (entries 13 to 15) need a finished quarter: they are offered from
 // the second quarter on; every other entry is always enabled.

@@ -25,7 +25,7 @@ GridTexts ReadGridForCopy(FlexGrid& grid) {
 
 bool CopyToSpreadsheet(WindowEnvironment& env, const Form& window, int index,
                        const std::vector<std::pair<int, QString>>& titles, const std::vector<FlexGrid*>& grids) {
-  const auto rules = CopyRulesFor(window.Tag(), index);
+  const auto rules = CopyRulesFor(window.Tag(), index, env.Windows);
   if (!rules) return false;
   const std::filesystem::path workbook = GamePath(env.Game.AppFolder, CopyWorkbookGamePath(rules->Workbook));
 

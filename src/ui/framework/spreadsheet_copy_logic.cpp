@@ -6,47 +6,10 @@
 
 namespace krvg {
 
-namespace {
-
-struct MemberRule {
-  std::string_view Tag;
-  int FirstIndex;
-  int LastIndex;
-  CopyRules Rules;
-};
-
-constexpr CopyRules Rows(int firstRow, bool skip) { return {firstRow, skip, GridArrangement::Stacked, CopyWorkbook::ExcelWorksheet}; }
-
-const std::vector<MemberRule>& MemberRules() {
-  static const std::vector<MemberRule> rules = {
-      {"bank", 0, 1, Rows(4, true)},
-      {"bs", 0, 0, {1, true, GridArrangement::SideBySide, CopyWorkbook::ExcelWorksheet}},
-      {"bs", 1, 4, Rows(4, true)},
-      {"investm", 0, 6, Rows(3, true)},
-      {"market", 0, 8, Rows(3, true)},
-      {"ordsurv", 0, 1, Rows(3, true)},
-      {"pl", 0, 0, Rows(1, true)},
-      {"productions", 0, 5, Rows(3, true)},
-      {"qa", 0, 3, Rows(3, false)},
-      {"qa", 5, 5, Rows(3, false)},
-      {"qb", 0, 0, Rows(3, true)},
-      {"sales_report", 0, 5, Rows(3, true)},
-      {"finance", 0, 0, Rows(3, true)},
-      {"finance", 1, 3, Rows(3, false)},
-      {"finance", 4, 4, Rows(5, false)},
-      {"finance", 5, 5, Rows(3, false)},
-      {"pendingdecisions", 0, 0, Rows(3, true)},
-      {"fin_overview", 0, 0, {5, false, GridArrangement::Stacked, CopyWorkbook::MasterWorksheet}},
-      {"transp", 0, 3, Rows(3, true)},
-  };
-  return rules;
-}
-
-}  // namespace
-
-std::optional<CopyRules> CopyRulesFor(std::string_view tag, int index) {
-  for (const auto& rule : MemberRules())
-    if (TagIs(tag, rule.Tag) && index >= rule.FirstIndex && index <= rule.LastIndex) return rule.Rules;
+std::optional<CopyRules> CopyRulesFor(std::string_view tag, int index, const WindowCatalog& windows) {
+  if (const WindowDescriptor* row = windows.FindTag(tag))
+    for (const CopyButtons& buttons : row->Copy)
+      if (index >= buttons.FirstIndex && index <= buttons.LastIndex) return buttons.Rules;
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/xlsx_writer.h"
+#include "ui/framework/window_descriptors.h"
 
 namespace krvg {
 
@@ -23,24 +24,9 @@ struct GridTexts {
   const std::string& Text(int row, int col) const { return Texts[size_t(row) * size_t(Cols) + size_t(col)]; }
 };
 
-enum class GridArrangement {
-  Stacked,     // one under another, one empty sheet row between two grids
-  SideBySide,  // the next grid starts 8 columns further right, in the same rows
-};
-
-enum class CopyWorkbook { ExcelWorksheet, MasterWorksheet };
-
-// How one copy button copies: the first grid's row 0 goes to sheet row FirstRow.
-struct CopyRules {
-  int FirstRow = 3;
-  bool SkipRepeats = true;
-  GridArrangement Arrangement = GridArrangement::Stacked;
-  CopyWorkbook Workbook = CopyWorkbook::ExcelWorksheet;
-};
-
-// The rules of copy button XL(index) of the window with that Tag; nullopt for a window or
-// button that copies nothing.
-std::optional<CopyRules> CopyRulesFor(std::string_view tag, int index);
+// The rules of copy button XL(index) of the window with that Tag (CopyRules and its buttons are in
+// the window's row); nullopt for a window or button that copies nothing.
+std::optional<CopyRules> CopyRulesFor(std::string_view tag, int index, const WindowCatalog& windows = GameWindows());
 
 // The workbook's path under the program folder: "\KRVG Files\XL Files\KRVG_ExcelWorksheet.xlsx"
 // or "...\KRVG_MasterWorksheet.xlsx".

@@ -55,7 +55,7 @@ namespace {
 
 // A control of the stand-in's design, registered under its name.
 template <class T>
-T* Design(Form& form, const char* name, int index, double left, double top, double width, double height) {
+T* Design(Form& form, std::string_view name, int index, double left, double top, double width, double height) {
   const ScreenMetrics& m = form.Env().Platform.Screen;
   T* control;
   if constexpr (std::is_constructible_v<T, QWidget*, ScreenMetrics>)
@@ -70,8 +70,9 @@ T* Design(Form& form, const char* name, int index, double left, double top, doub
 }  // namespace
 
 void AddContractControls(Form& form) {
-  const WindowControlNeeds needs = ControlsCarriedBy(form.ClassName());
-  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form.Tag(), true, false);
+  const WindowCatalog& windows = form.Env().Windows;
+  const WindowControlNeeds needs = ControlsCarriedBy(form.ClassName(), windows);
+  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form.Tag(), true, false, windows);
   if (needs.ShortcutMenu) BuildShortcutMenu(form);
   if (needs.HintGrid) {
     auto* hint = Design<FlexGrid>(form, "MSFlexGrid100", -1, 0, 0, 2000, 495);
@@ -89,12 +90,13 @@ void AddContractControls(Form& form) {
   // The corporation badge in the lower left, and the clock on its quit picture.
   const bool clock = plan.DrawClock || needs.BadgeLayout > 0;
   if (clock) {
-    Design<VbImage>(form, plan.ClockFaceIsImage2 ? "Image2" : "Image1", -1, 1200, 6720, 900, 900);
+    Design<VbImage>(form, plan.ClockFace, -1, 1200, 6720, 900, 900);
     Design<VbLine>(form, "Line1", -1, 0, 0, 0, 0);
     Design<VbLine>(form, "Line2", -1, 0, 0, 0, 0);
   }
-  if (plan.ClockFaceIsImage2 && needs.BadgeLayout > 0) Design<VbImage>(form, "Image1", -1, 1200, 6720, 900, 900);
-  if (plan.MemoDateLabel) Design<VbLabel>(form, "Label1", -1, 3000, 600, 3000, 255);
+  if (clock && plan.ClockFace != "Image1" && needs.BadgeLayout > 0)
+    Design<VbImage>(form, "Image1", -1, 1200, 6720, 900, 900);
+  if (!plan.DateLabel.empty()) Design<VbLabel>(form, plan.DateLabel, -1, 3000, 600, 3000, 255);
   if (needs.BadgeLayout > 0) {
     Design<VbImage>(form, "Image10", -1, 1300, 8400, 480, 480)->SetStretch(true);
     Design<VbLabel>(form, "Label10", -1, 1300, 8450, 300, 200);
@@ -116,20 +118,19 @@ void AddContractControls(Form& form) {
     Design<VbImage>(form, "Image21", -1, 11520, 2520, 480, 480)->hide();
   }
   if (plan.GazetteDate) Design<VbLabel>(form, "Label5", 3, 600, 1200, 4000, 255);
-  if (TagIs(form.ClassName(), "BS") || TagIs(form.ClassName(), "PL") || TagIs(form.ClassName(), "Fin_Overview"))
-    Design<FlexGrid>(form, "MSFlexGrid200", -1, 0, 0, 3000, 2000)->hide();
-  if (TagIs(form.ClassName(), "PriceDev")) Design<VbPictureBox>(form, "Picture1", -1, 600, 600, 9000, 6000);
+  if (needs.BreakdownGrid) Design<FlexGrid>(form, "MSFlexGrid200", -1, 0, 0, 3000, 2000)->hide();
+  if (needs.ChartPicture) Design<VbPictureBox>(form, "Picture1", -1, 600, 600, 9000, 6000);
 }
 
 void RegisterStandInWindows(WindowEnvironment& env, std::shared_ptr<CallJournal> journal) {
-  for (const auto& contract : WindowClassContracts()) {
-    std::set<WindowMethod> methods(contract.Methods.begin(), contract.Methods.end());
-    const std::string className = contract.ClassName;
-    const std::string tag = contract.Tag;
+  for (const WindowDescriptor* row : env.Windows.Classes()) {
+    std::set<WindowMethod> methods(row->Methods.begin(), row->Methods.end());
+    const std::string className(row->ClassName);
+    const std::string tag(row->Tag);
     env.Registry.RegisterClass(className, [=](WindowEnvironment& e) {
       auto form = std::make_unique<StubForm>(e, className, tag, methods, journal);
       // Only the windows the player reads in full screen come up maximised.
-      form->SetDesignMaximised(!TagOccursIn(tag, taglists::kNotMaximised));
+      form->SetDesignMaximised(!TagOccursIn(tag, e.Windows.Lists().NotMaximised));
       AddContractControls(*form);
       return form;
     });

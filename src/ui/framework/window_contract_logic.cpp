@@ -1,7 +1,5 @@
 #include "ui/framework/window_contract_logic.h"
 
-#include <initializer_list>
-
 namespace krvg {
 
 std::string FoldCase(std::string_view text) {
@@ -81,92 +79,41 @@ std::vector<WindowCall> CallsOnNewGameDay(std::string_view tag, bool quoteHistor
   return calls;
 }
 
-std::vector<WindowCall> CallsAfterQuotationStep(std::string_view tag) {
-  if (TagInList(tag, taglists::kBourse)) return {{WindowMethod::UpDateBourse}};
+std::vector<WindowCall> CallsAfterQuotationStep(std::string_view tag, const WindowCatalog& windows) {
+  if (TagInList(tag, windows.Lists().Bourse)) return {{WindowMethod::UpDateBourse}};
   return {};
 }
 
-std::vector<WindowCall> CallsOnQuarterChange(std::string_view tag) {
-  if (TagInList(tag, taglists::kArrows)) return {{WindowMethod::UpdateArrows}};
+std::vector<WindowCall> CallsOnQuarterChange(std::string_view tag, const WindowCatalog& windows) {
+  if (TagInList(tag, windows.Lists().Arrows)) return {{WindowMethod::UpdateArrows}};
   return {};
 }
 
-HeartbeatWindowPlan PlanHeartbeatForWindow(std::string_view tag, bool isMaximised,
-                                           bool debugMode) {
+HeartbeatWindowPlan PlanHeartbeatForWindow(std::string_view tag, bool isMaximised, bool debugMode,
+                                           const WindowCatalog& windows) {
+  const TagLists& lists = windows.Lists();
+  const WindowDescriptor* row = windows.FindTag(tag);
   HeartbeatWindowPlan plan;
-  plan.Maximise = !TagOccursIn(tag, taglists::kNotMaximised) && !isMaximised && !debugMode;
-  plan.DrawClock = !TagInList(tag, taglists::kNoClock);
-  plan.ClockFaceIsImage2 = plan.DrawClock && TagIs(tag, "gazette");
-  plan.MemoDateLabel = plan.DrawClock && TagIs(tag, "memorandum");
+  plan.Maximise = !TagOccursIn(tag, lists.NotMaximised) && !isMaximised && !debugMode;
+  plan.DrawClock = !TagInList(tag, lists.NoClock);
+  if (row) plan.ClockFace = row->ClockFace;
+  if (plan.DrawClock && row) plan.DateLabel = row->DateLabel;
   plan.ClosingItems = TagIs(tag, "krvg");
   plan.GazetteDate = TagIs(tag, "gazette");
-  plan.BadgeLabels = TagInList(tag, taglists::kBadgeLabels);
+  plan.BadgeLabels = TagInList(tag, lists.BadgeLabels);
   // An empty Tag would be found in any text; no window without a Tag carries these labels.
-  plan.OverviewLabels = !tag.empty() && TagStarOccursIn(tag, taglists::kOverviewLabels);
+  plan.OverviewLabels = !tag.empty() && TagStarOccursIn(tag, lists.OverviewLabels);
   plan.IconFrame = true;
   return plan;
 }
 
-const std::vector<WindowClassContract>& WindowClassContracts() {
-  using M = WindowMethod;
-  static const std::vector<WindowClassContract> table = {
-      {"KRVGDemo", "krvg", {}},
-      {"market", "market", {M::UpdateDisplay}},
-      {"Productions", "productions", {M::UpdateDisplay, M::UpDateBourse}},
-      {"Transp", "transp", {M::UpdateDisplaySpecial}},
-      {"Investm", "investm", {M::UpdateDisplay}},
-      {"Finance", "finance", {M::UpdateDisplay, M::UpDateBourse}},
-      {"BS", "bs", {M::UpdateDisplayDistant, M::UpdateArrows}},
-      {"PL", "pl", {M::UpdateDisplayDistant, M::UpdateArrows}},
-      {"Sales_report", "sales_report", {M::UpdateDisplayReport, M::UpdateArrows}},
-      {"QA", "qa", {M::UpdateDisplayDistant, M::UpdateArrows}},
-      {"QB", "qb", {M::UpdateDisplayDistant, M::UpdateArrows}},
-      {"CompanyLogin", "companylogin", {}},
-      {"FileForm", "fileform", {}},
-      {"Bank", "bank", {M::UpdateDisplayDistant, M::UpdateArrows}},
-      {"PendingDecisions", "pendingdecisions", {M::UpdateCalendar}},
-      {"OrdSurv", "ordsurv", {}},
-      {"PriceDev", "pricedev", {M::Display}},
-      {"Fin_Overview", "fin_overview", {M::UpdateArrows}},
-      {"Gazette", "gazette", {M::UpDateBourse}},
-      {"Memorandum", "memorandum", {}},
-      {"MemoDialog", "memodialog", {}},
-      {"Flash", "flash", {}},
-      {"Comments", "comments", {}},
-      {"AboutBox", "aboutbox", {}},
-      {"Intro", "intro", {}},
-      {"CashFlow", "", {M::UpdateDisplay}},
-      {"frmBrowser", "", {}},
-  };
-  return table;
+const WindowDescriptor* FindWindowClass(std::string_view className, const WindowCatalog& windows) {
+  return windows.FindClass(className);
 }
 
-const WindowClassContract* FindWindowClass(std::string_view className) {
-  for (const auto& entry : WindowClassContracts())
-    if (TagIs(entry.ClassName, className)) return &entry;
-  return nullptr;
-}
-
-WindowControlNeeds ControlsCarriedBy(std::string_view className) {
-  auto among = [&](std::initializer_list<const char*> names) {
-    for (const char* n : names)
-      if (TagIs(className, n)) return true;
-    return false;
-  };
-  WindowControlNeeds needs;
-  needs.ShortcutMenu = among({"KRVGDemo", "market", "Productions", "Transp", "Investm", "Finance", "BS",
-                              "PL", "Sales_report", "QA", "QB", "Bank", "PendingDecisions", "OrdSurv",
-                              "PriceDev", "Memorandum"});
-  needs.HintGrid = among({"Bank", "Investm", "market", "Productions", "QA", "QB", "Sales_report", "Transp"});
-  needs.InCellEditor = among({"Finance", "Transp"});
-  if (among({"KRVGDemo", "market", "Productions", "Transp", "Investm", "Finance", "Sales_report", "QA",
-             "QB", "PendingDecisions", "OrdSurv", "Memorandum"}))
-    needs.BadgeLayout = 1;
-  else if (among({"Bank", "BS"}))
-    needs.BadgeLayout = 2;
-  else if (among({"PL"}))
-    needs.BadgeLayout = 3;
-  return needs;
+WindowControlNeeds ControlsCarriedBy(std::string_view className, const WindowCatalog& windows) {
+  const WindowDescriptor* row = windows.FindClass(className);
+  return row ? row->Controls : WindowControlNeeds{};
 }
 
 }  // namespace krvg

@@ -1,5 +1,5 @@
-// The contract between shared code and the window on show, as plain rules: the fixed Tag of
-// every window class, the Tag lists that shared code tests, and which public method (with which
+// The contract between shared code and the window on show, as plain rules: the Tag tests that
+// shared code runs on the lists built from the window rows, and which public method (with which
 // argument list) each occasion calls on the window whose Tag passes. No Qt here: the window side
 // (qt_ui_hooks) asks these rules what to do, and the conformance test asks them what every
 // window class must offer.
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/framework/window_descriptors.h"
 
 namespace krvg {
 
@@ -24,35 +26,9 @@ bool TagStarOccursIn(std::string_view tag, std::string_view text);
 // Exact comparison, letter case ignored.
 bool TagIs(std::string_view tag, std::string_view expected);
 
-// The lists, as shared code writes them.
-namespace taglists {
-inline constexpr std::string_view kBourse = "*gazette*productions*finance*";
-inline constexpr std::string_view kArrows = "*bs*pl*qa*qb*bank*fin_overview*sales_report*";
-inline constexpr std::string_view kNotMaximised =
-    "*frmbrowser*krvglogin*makelogo*aboutbox*companylogin*memodialog*display*flash*";
-inline constexpr std::string_view kNoClock =
-    "*frmbrowser*dev2*intro*end*run*graph*krvglogin*companylogin*display*gazette_old*memodialog*"
-    "makelogo*flash*";
-inline constexpr std::string_view kBadgeLabels =
-    "*krvg*market*productions*transp*investm*finance*sales_report*memorandum*pendingdecisions*"
-    "ordsurv*displaysurvey*qa*qb*testy*develop*";
-inline constexpr std::string_view kOverviewLabels = "fin_overview*edvar*";
-}  // namespace taglists
+// The lists themselves are built from the window rows (window_descriptors.h): GameWindows().Lists().
 
 // ---- the public methods called by name -----------------------------------------------------
-// One entry per argument list of the contract.
-enum class WindowMethod {
-  UpdateDisplay,         // update_display()                                market, Productions, Investm, Finance, CashFlow
-  UpdateDisplayDistant,  // update_display(distant_control)                 BS, PL, QA, QB, Bank
-  UpdateDisplayReport,   // update_display(distant_control Byte, Index1 Byte) Sales_report
-  UpdateDisplaySpecial,  // update_display(Special Integer)                 Transp
-  UpDateBourse,          // UpDateBourse()                                  Gazette, Productions, Finance
-  UpdateArrows,          // UpdateArrows()                                  Bank, BS, PL, QA, QB, Sales_report, Fin_Overview
-  UpdateCalendar,        // update_calendar()                               PendingDecisions
-  Display,               // display()                                       PriceDev
-};
-inline constexpr int kWindowMethodCount = 8;
-
 // The method's name and argument list as a text, e.g. "update_display(distant_control)".
 const char* WindowMethodSignature(WindowMethod method);
 
@@ -74,9 +50,10 @@ std::vector<WindowCall> CallsAfterDecisionLogRebuilt(std::string_view tag);
 // history holds data.
 std::vector<WindowCall> CallsOnNewGameDay(std::string_view tag, bool quoteHistoryHasData);
 // After a quotation step.
-std::vector<WindowCall> CallsAfterQuotationStep(std::string_view tag);
+std::vector<WindowCall> CallsAfterQuotationStep(std::string_view tag,
+                                                const WindowCatalog& windows = GameWindows());
 // The running quarter has changed.
-std::vector<WindowCall> CallsOnQuarterChange(std::string_view tag);
+std::vector<WindowCall> CallsOnQuarterChange(std::string_view tag, const WindowCatalog& windows = GameWindows());
 
 // The one-argument update_display the live read and the decision logs pass: the transport
 // window's Special, everybody else's distant_control.
@@ -85,38 +62,25 @@ WindowMethod OneArgumentUpdateDisplayFor(std::string_view tag);
 // ---- what every heartbeat does to the window on show ---------------------------------------
 struct HeartbeatWindowPlan {
   bool Maximise = false;          // maximise the window when it is not (debug mode off)
-  bool DrawClock = false;         // clock hands (on Image2 for the Gazette, else Image1)
-  bool ClockFaceIsImage2 = false; // the Gazette's clock face
-  bool MemoDateLabel = false;     // the memo window's Label1
+  bool DrawClock = false;         // clock hands, on the window's clock face
+  std::string_view ClockFace = "Image1";  // the picture the hands turn on (the Gazette's is Image2)
+  std::string_view DateLabel;     // a label the clock writes the date to (the memo window's Label1)
   bool ClosingItems = false;      // the main window's closing menu items and Image21
   bool GazetteDate = false;       // the Gazette's Label5(3)
   bool BadgeLabels = false;       // label1000(0..3): name, game date and time, real date, time
   bool OverviewLabels = false;    // label1000(1..4) of the overview window
   bool IconFrame = true;          // every window steps its animated icon
 };
-HeartbeatWindowPlan PlanHeartbeatForWindow(std::string_view tag, bool isMaximised,
-                                           bool debugMode);
+HeartbeatWindowPlan PlanHeartbeatForWindow(std::string_view tag, bool isMaximised, bool debugMode,
+                                           const WindowCatalog& windows = GameWindows());
 
 // ---- window classes ------------------------------------------------------------------------
-// Every window class of the game with its fixed Tag and the argument lists it offers.
-struct WindowClassContract {
-  const char* ClassName;
-  const char* Tag;
-  std::vector<WindowMethod> Methods;
-};
-const std::vector<WindowClassContract>& WindowClassContracts();
-// The entry of a class (letter case ignored), or nullptr.
-const WindowClassContract* FindWindowClass(std::string_view className);
+// The row of a class (letter case ignored), or nullptr.
+const WindowDescriptor* FindWindowClass(std::string_view className, const WindowCatalog& windows = GameWindows());
 
-// The controls of the shared operations that a window class carries by design (besides the
-// clock and label controls the heartbeat plan asks of its Tag).
-struct WindowControlNeeds {
-  bool ShortcutMenu = false;  // Menushortcut with menuselection(0..28)
-  bool HintGrid = false;      // MSFlexGrid100 with Label100
-  bool InCellEditor = false;  // TextGrid
-  int BadgeLayout = 0;        // 1, 2 or 3; 0 for a window without the corporation badge
-};
-WindowControlNeeds ControlsCarriedBy(std::string_view className);
+// The controls of the shared operations that a window class carries by design (none for a class
+// without a row).
+WindowControlNeeds ControlsCarriedBy(std::string_view className, const WindowCatalog& windows = GameWindows());
 
 // Letter case folded the way the Tag and control-name comparisons fold it (ASCII only).
 std::string FoldCase(std::string_view text);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/pictures.h"
+#include "ui/framework/window_contract_logic.h"
 
 namespace krvg {
 
@@ -10,6 +11,16 @@ void WindowEnvironment::ContractBreach(const std::string& what) {
   Breaches.push_back(what);
   std::cerr << "The Korvalen Game: a window breaks the window contract: " << what << std::endl;
   Platform.Exit.EndProgram(kContractBreachExitStatus);
+}
+
+uint8_t& WindowEnvironment::ViewOf(std::string_view className) {
+  const std::string key = FoldCase(className);
+  auto it = Views.find(key);
+  if (it == Views.end()) {
+    const WindowDescriptor* row = Windows.FindClass(className);
+    it = Views.emplace(key, row ? row->InitialView : uint8_t{0}).first;
+  }
+  return it->second;
 }
 
 void LoadSharedPictures(WindowEnvironment& env) {

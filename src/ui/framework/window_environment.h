@@ -1,12 +1,13 @@
 // What every window reaches besides its own controls: the game state, the desktop services,
-// the registry of windows and the state that belongs to the window side of the game (sound on
-// or off, debug mode, the management menu, the statement views, the last hint cell, the shared
-// pictures). The program owns exactly one; every window test builds its own.
+// the rows of the window classes, the registry of windows and the state that belongs to the
+// window side of the game (sound on or off, debug mode, the management menu, the view each
+// window class shows next, the last hint cell, the shared pictures). The program owns exactly one; every window test builds its own.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/game_context.h"
 #include "platform/platform_services.h"
 #include "ui/framework/form_registry.h"
+#include "ui/framework/window_descriptors.h"
 
 class QMenu;
 
@@ -45,13 +47,13 @@ struct WindowEnvironment {
 
   GameContext& Game;
   PlatformServices Platform;
+  // The rows shared code looks windows up in (a test's window group adds its own).
+  WindowCatalog Windows;
 
   // ---- window-side state ---------------------------------------------------------------------
   bool SoundOff = false;             // the main window's "Sound On/Off"
   bool DebugMode = false;            // stop buttons and debug controls
   bool ManagementMenuShown = false;  // the game-management menu is displayed
-  uint8_t BalanceSheetView = 0;      // which balance sheet the balance-sheet window shows
-  uint8_t ProfitAndLossView = 7;     // which account the profit and loss window shows
   uint8_t SatelliteNumber = 0;       // the workstation; 0, the main station, in this edition
   HintCellIndex HintCell;
   int WindowIconFrame = 0;           // the frame of the animated icon shown next (0 to 8)
@@ -59,6 +61,12 @@ struct WindowEnvironment {
   bool CashFlowShown = false;        // the player switched the cash-flow tool window on
   // Which windows show their comments button, one bit per window; nothing in this edition sets one.
   std::array<uint8_t, 3> CommentsFlags{};
+
+  // Which view a window class shows next (which balance sheet, which profit and loss account):
+  // set by the menu item or shortcut entry that opens it, read by the window when it builds
+  // itself, kept while the window is unloaded. It starts as the class's row says.
+  uint8_t& ViewOf(std::string_view className);
+  std::map<std::string, uint8_t> Views;  // by class name, letter case folded; read through ViewOf
 
   // Pops up a shortcut menu and returns when it has closed; tests replace it so that nothing
   // blocks.

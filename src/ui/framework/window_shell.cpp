@@ -362,7 +362,7 @@ void SetVisibleByName(Form& window, std::string_view name, bool visible) {
 }  // namespace
 
 void ApplyDebugControls(WindowEnvironment& env, Form& window, bool atActivation) {
-  const ShellMember* member = FindShellMember(window.ClassName());
+  const ShellMember* member = FindShellMember(window.ClassName(), env.Windows);
   const bool debug = env.DebugMode;
   if (!member) {
     if (!atActivation) SetVisibleByName(window, "stopbutton", debug);
@@ -376,7 +376,7 @@ void ApplyDebugControls(WindowEnvironment& env, Form& window, bool atActivation)
 }
 
 void ShowCommentsButtonIfAllowed(WindowEnvironment& env, Form& window) {
-  const ShellMember* member = FindShellMember(window.ClassName());
+  const ShellMember* member = FindShellMember(window.ClassName(), env.Windows);
   if (!member || !CommentsButtonAllowed(env.CommentsFlags, member->CommentsByte, member->CommentsBit)) return;
   if (QPushButton* button = window.CommentsButton()) button->show();
 }

@@ -51,10 +51,9 @@ MouseUpPlan PlanMouseUp(MouseUpSource source, int button) {
 
 bool IsCashFlowKey(int keyCode, int shift) { return keyCode == kKeyCodeC && (shift & 3) == 3; }
 
-CashFlowKeyEffect CashFlowKeyEffectIn(std::string_view windowClass) {
-  const std::string name = FoldCase(windowClass);
-  if (name == "bank" || name == "bs" || name == "cashflow") return CashFlowKeyEffect::Toggle;
-  return CashFlowKeyEffect::Show;
+CashFlowKeyEffect CashFlowKeyEffectIn(std::string_view windowClass, const WindowCatalog& windows) {
+  const WindowDescriptor* row = windows.FindClass(windowClass);
+  return row && row->CashFlowKeyToggles ? CashFlowKeyEffect::Toggle : CashFlowKeyEffect::Show;
 }
 
 YearStep SalesReportYearKey(int keyCode) {
@@ -68,27 +67,9 @@ bool CommentsButtonAllowed(const CommentsFlagBytes& flags, int byte, int bit) {
   return (flags[size_t(byte)] >> bit) & 1;
 }
 
-const std::vector<ShellMember>& ShellMembers() {
-  static const std::vector<ShellMember> members = {
-      {"market", "market", "Market Decisions * Demo", "stopbutton", "stop", StopControlSet::AtLoad,
-       {"Label2", "Label3"}, 7, 0, 7},
-      {"Productions", "productions", "Production and Purchasing Decisions * Demo", "Stopbutton", "Stop",
-       StopControlSet::AtEveryActivation, {}, 13, 1, 5},
-      {"Transp", "transp", "Transport Decisions", "stopbutton", "stop", StopControlSet::AtLoadAndActivation,
-       {"Label3", "Label4"}, 17, 2, 1},
-      {"Sales_report", "sales_report", "Sales Reports * Demo", "Command1", "stop", StopControlSet::AtLoad,
-       {"Label2"}, 16, 2, 0},
-      {"Finance", "finance", "Financial Decisions * Demo", "stopbutton", "stop", StopControlSet::AtLoad, {}, 4, 0,
-       4},
-  };
-  return members;
-}
-
-const ShellMember* FindShellMember(std::string_view windowClass) {
-  const std::string name = FoldCase(windowClass);
-  for (const auto& member : ShellMembers())
-    if (FoldCase(member.ClassName) == name) return &member;
-  return nullptr;
+const ShellMember* FindShellMember(std::string_view windowClass, const WindowCatalog& windows) {
+  const WindowDescriptor* row = windows.FindClass(windowClass);
+  return row && row->Shell ? &*row->Shell : nullptr;
 }
 
 }  // namespace krvg

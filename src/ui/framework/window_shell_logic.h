@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/framework/window_descriptors.h"
+
 namespace krvg {
 
 // ---- floating panels ---------------------------------------------------------------------------
@@ -83,10 +85,10 @@ inline constexpr int kKeyCodeRight = 39;
 bool IsCashFlowKey(int keyCode, int shift);
 
 // What Ctrl+Shift+C does to the cash-flow tool window from a window's key catcher: the bank
-// statement, the balance sheet and the tool window itself switch it on and off; every other
-// window only shows it.
+// statement, the balance sheet and the tool window itself switch it on and off (their rows say
+// so); every other window only shows it.
 enum class CashFlowKeyEffect { Show, Toggle };
-CashFlowKeyEffect CashFlowKeyEffectIn(std::string_view windowClass);
+CashFlowKeyEffect CashFlowKeyEffectIn(std::string_view windowClass, const WindowCatalog& windows = GameWindows());
 
 // The sales report's key catcher also steps report 0 through the years with the arrow keys,
 // whatever modifiers are held.
@@ -101,22 +103,8 @@ using CommentsFlagBytes = std::array<uint8_t, 3>;
 bool CommentsButtonAllowed(const CommentsFlagBytes& flags, int byte, int bit);
 
 // ---- the windows that carry the shell --------------------------------------------------------------
-// When the stop control takes the debug mode's visibility.
-enum class StopControlSet { AtLoad, AtEveryActivation, AtLoadAndActivation };
-struct ShellMember {
-  std::string_view ClassName;
-  std::string_view Tag;
-  std::string_view Caption;
-  std::string_view StopControl;  // the control's name
-  std::string_view StopCaption;
-  StopControlSet StopSet = StopControlSet::AtLoad;
-  std::vector<std::string_view> DebugLabels;  // shown and hidden with the stop control at load
-  int CommentsPage = 0;
-  int CommentsByte = 0;
-  int CommentsBit = 0;
-};
-const std::vector<ShellMember>& ShellMembers();
-// The member of that window class (letter case ignored), or nullptr.
-const ShellMember* FindShellMember(std::string_view windowClass);
+// A window's shell details (caption, stop control, debug labels, comments page and flag bit) are
+// in its row; nullptr for a class that does not carry the shell.
+const ShellMember* FindShellMember(std::string_view windowClass, const WindowCatalog& windows = GameWindows());
 
 }  // namespace krvg

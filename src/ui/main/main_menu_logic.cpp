@@ -132,103 +132,16 @@ std::vector<MainMenuItem> BuildTree() {
   return t;
 }
 
-MenuWindowRule Open(const char* menu, const char* window) {
-  MenuWindowRule r;
-  r.MenuName = menu;
-  r.WindowClass = window;
-  return r;
-}
-
-MenuWindowRule WithView(MenuWindowRule r, MenuView view, uint8_t value) {
-  r.View = view;
-  r.ViewValue = value;
-  return r;
-}
-
-MenuWindowRule Silent(MenuWindowRule r) {
-  r.Sound2 = false;
-  return r;
-}
-
-MenuWindowRule Then(MenuWindowRule r, MenuLastStep step, int arg = 0) {
-  r.Last = step;
-  r.LastArg = arg;
-  return r;
-}
-
-MenuWindowRule Waits(MenuWindowRule r, int minQuarter, const char* title, const char* before, int yearOffset,
-                     const char* after) {
-  r.MinQuarter = minQuarter;
-  r.RefusalTitle = title;
-  r.RefusalBefore = before;
-  r.RefusalYearOffset = yearOffset;
-  r.RefusalAfter = after;
-  return r;
-}
-
-MenuWindowRule Competitors(MenuWindowRule r, const char* title) {
-  r.NeedsCompetitor = true;
-  r.NoCompetitorTitle = title;
-  return r;
-}
-
 std::vector<MenuWindowRule> BuildRules() {
-  constexpr auto BS = MenuView::BalanceSheet;
-  constexpr auto PL = MenuView::ProfitAndLoss;
-  std::vector<MenuWindowRule> r;
-  r.push_back(Then(Open("Menu_Establish_New_Market", "market"), MenuLastStep::MarketPanel, 0));
-  r.push_back(Then(Open("Menu_Adopt_New_Product", "market"), MenuLastStep::MarketPanel, 1));
-  r.push_back(Then(Open("Menu_Establish_New_Corporate_Unit", "Investm"), MenuLastStep::InvestmPanel, 0));
-  r.push_back(Then(Open("Menu_Move_Corporate_Unit_to_New_Region", "Investm"), MenuLastStep::InvestmPanel, 2));
-  r.push_back(Then(Open("Menu_Abolish_Corporate_Unit", "Investm"), MenuLastStep::InvestmPanel, 1));
-  r.push_back(Open("MenuMarket", "market"));
-  MenuWindowRule production = Open("MenuProduction", "Productions");
-  production.LoadFirst = true;
-  r.push_back(production);
-  r.push_back(Silent(Open("MenuTransportation", "Transp")));
-  r.push_back(Open("MenuInvestment", "Investm"));
-  r.push_back(Open("MenuFinance", "Finance"));
-  r.push_back(WithView(Open("MenuLiquidity", "BS"), BS, 20));
-  r.push_back(WithView(Open("MenuCurrentBalanceSheet", "BS"), BS, 0));
-  r.push_back(WithView(Open("MenuCurrentQuarterlyBalanceSheet", "BS"), BS, 1));
-  r.push_back(WithView(Open("MenuCurrentAnnualBalanceSheet", "BS"), BS, 2));
-  r.push_back(Waits(WithView(Open("MenuQuarterlyBalanceSheets", "BS"), BS, 3), 1, "Balance Sheet",
-                    "You have to wait until January 1, ", 1, " in order to read your Quarterly Balance Sheet."));
-  r.push_back(Waits(WithView(Open("MenuAnnualBalanceSheets", "BS"), BS, 4), 1, "Balance Sheet",
-                    "You have to wait until January 1, ", 1, " in order to read your Annual Balance Sheet."));
-  r.push_back(Competitors(Waits(WithView(Open("MenuCompetitorsBalanceSheets", "BS"), BS, 6), 6,
-                                "Competitor's Balance Sheet", "You have to wait until after April 1, ", 2,
-                                " in order to read your competitors' Balance Sheets."),
-                          "Competitor's Balance Sheet"));
-  r.push_back(WithView(Open("MenuCurrentProfitandLossAccount", "PL"), PL, 7));
-  r.push_back(WithView(Open("MenuCurrentQuarterlyProfitandLossAccount", "PL"), PL, 8));
-  r.push_back(WithView(Open("MenuCurrentAnnualProfitandLossAccount", "PL"), PL, 9));
-  r.push_back(Waits(WithView(Open("MenuQuarterlyProfitandLossAccounts", "PL"), PL, 10), 2, "Profit and Loss Account",
-                    "You have to wait until April 1, ", 1, " in order to read your Quarterly Profit and Loss Account."));
-  r.push_back(Waits(WithView(Open("MenuAnnualProfitandLossAccounts", "PL"), PL, 11), 5, "Profit and Loss Account",
-                    "You have to wait until January 1, ", 2, " in order to read your Annual Profit and Loss Account."));
-  r.push_back(Competitors(Waits(WithView(Open("MenuCompetitorsProfitandLossAccounts", "PL"), PL, 13), 6,
-                                "Competitor's Profit and Loss Account", "You have to wait until after April 1, ", 2,
-                                " in order to read your competitors' Profit and Loss accounts."),
-                          "Competitor's Profit and Loss Account"));
-  r.push_back(Open("MenuSales", "Sales_report"));
-  r.push_back(Waits(Open("MenuQA", "QA"), 2, "Profitability Breakdown Report", "You have to wait until April 1, ", 1,
-                    " in order to read your Profitability Breakdown Report."));
-  r.push_back(Waits(Open("MenuQB", "QB"), 2, "Material Flow and Capacity Report", "You have to wait until April 1, ", 1,
-                    " in order to read your Material Flow and Capacity Report."));
-  r.push_back(Waits(Open("MenuBank", "Bank"), 2, "Quarterly Bank Statement", "You have to wait until April 1, ", 1,
-                    " in order to read your Quarterly Bank Statement."));
-  r.push_back(Silent(WithView(Open("MenuClosing_Balance", "BS"), BS, 5)));
-  r.push_back(Silent(WithView(Open("MenuClosing_PL", "PL"), PL, 12)));
-  r.push_back(Open("MenuPendingDecisions", "PendingDecisions"));
-  r.push_back(Open("MenuStock", "PriceDev"));
-  r.push_back(Open("MenuOrdersurv", "OrdSurv"));
-  MenuWindowRule gazette = Then(Silent(Open("MenuGazette", "Gazette")), MenuLastStep::HideGazetteIcon);
-  gazette.BuildGazette = true;
-  r.push_back(gazette);
-  r.push_back(Then(Open("MenuMemo", "Memorandum"), MenuLastStep::MemoTag));
-  r.push_back(Open("MenuFinancialOverviews", "Fin_Overview"));
-  return r;
+  std::vector<MenuWindowRule> rules;
+  for (const WindowDescriptor* row : GameWindows().Classes())
+    for (const MenuOpening& item : row->MenuItems) {
+      MenuWindowRule rule;
+      static_cast<MenuOpening&>(rule) = item;
+      rule.WindowClass = row->ClassName;
+      rules.push_back(rule);
+    }
+  return rules;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/framework/window_descriptors.h"
+
 namespace krvg {
 
 // ---- the menu tree -------------------------------------------------------------------------
@@ -32,36 +34,10 @@ const MainMenuItem* FindMainMenuItem(std::string_view name, int index = -1);
 bool IsMainMenuSubmenu(const MainMenuItem& item);
 
 // ---- what an item does ---------------------------------------------------------------------
-enum class MenuView { None, BalanceSheet, ProfitAndLoss };
-
-// The step after the window is shown.
-enum class MenuLastStep {
-  None,
-  MarketPanel,      // market.Command8_Click(LastArg)
-  InvestmPanel,     // Investm.Command8_Click(LastArg)
-  HideGazetteIcon,  // the main window's Gazette icon is hidden
-  MemoTag,          // the memo window's Tag is set to "memorandum" (before the sound)
-};
-
-struct MenuWindowRule {
-  const char* MenuName;
-  const char* WindowClass;
-  int MinQuarter = 0;            // CurrentQuarter needed (0: always)
-  bool NeedsCompetitor = false;  // NumberOfCorporations at least 2, tested before the quarter
-  MenuView View = MenuView::None;
-  uint8_t ViewValue = 0;
-  bool Sound2 = true;
-  MenuLastStep Last = MenuLastStep::None;
-  int LastArg = 0;
-  bool LoadFirst = false;     // the window is loaded before it becomes CurrentForm
-  bool BuildGazette = false;  // LoadGazette builds the page before anything else
-  // Refusal while too early: title, and the text's parts around the year.
-  const char* RefusalTitle = "";
-  const char* RefusalBefore = "";
-  int RefusalYearOffset = 0;  // BaseYear + this
-  const char* RefusalAfter = "";
-  // Refusal with fewer than two corporations.
-  const char* NoCompetitorTitle = "";
+// The items that open a window stand in the rows of the windows they open (MenuOpening, with its
+// view, sound, last step and refusals); here they are, each with its window.
+struct MenuWindowRule : MenuOpening {
+  std::string_view WindowClass;
 };
 const std::vector<MenuWindowRule>& MenuWindowRules();
 const MenuWindowRule* FindMenuWindowRule(std::string_view menuName);

@@ -118,8 +118,7 @@ void KRVGDemo::OpenFromMenu(const MenuWindowRule& rule) {
   if (rule.LoadFirst) registry.Load(rule.WindowClass);
   Form* form = registry.Instance(rule.WindowClass);
   registry.SetCurrentForm(form);
-  if (rule.View == MenuView::BalanceSheet) env.BalanceSheetView = rule.ViewValue;
-  if (rule.View == MenuView::ProfitAndLoss) env.ProfitAndLossView = rule.ViewValue;
+  if (rule.View) env.ViewOf(rule.WindowClass) = *rule.View;
   QPointer<Form> shown(form);
   registry.Show(form);
   if (!shown) return;  // the window went away while it loaded

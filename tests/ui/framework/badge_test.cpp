@@ -124,7 +124,7 @@ TEST_F(BadgeTest, HeartbeatWritesTheBadgeGazetteMemoAndOverviewTexts) {
 
   Form* memo = Open("Memorandum");
   hooks.HeartbeatTick();
-  EXPECT_EQ(memo->Label1()->Caption(), "January 15, 2012 at 06:05:09");
+  EXPECT_EQ(memo->ControlAs<VbLabel>("Label1")->Caption(), "January 15, 2012 at 06:05:09");
 
   Form* overview = Open("Fin_Overview");
   hooks.HeartbeatTick();

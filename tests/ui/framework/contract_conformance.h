@@ -43,7 +43,7 @@ inline void CheckWindowContract(WindowEnvironment& env, QtUiHooks& hooks) {
     Form* form = env.Registry.Instance(className);
     env.Registry.SetCurrentForm(form);
     env.Registry.Show(form);
-    const WindowClassContract* contract = FindWindowClass(className);
+    const WindowDescriptor* contract = FindWindowClass(className, env.Windows);
     ASSERT_NE(contract, nullptr) << "a window class the game does not know";
     EXPECT_EQ(form->Tag(), contract->Tag);
     for (WindowMethod method : contract->Methods)
@@ -55,7 +55,7 @@ inline void CheckWindowContract(WindowEnvironment& env, QtUiHooks& hooks) {
     hooks.QuotationStep();
     hooks.QuarterChanged();
     hooks.HeartbeatTick();
-    if (ControlsCarriedBy(className).ShortcutMenu) ShowShortcutMenu(env);
+    if (ControlsCarriedBy(className, env.Windows).ShortcutMenu) ShowShortcutMenu(env);
 
     std::ostringstream breaches;
     for (const auto& b : env.Breaches) breaches << "\n  " << b;

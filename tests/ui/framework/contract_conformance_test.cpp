@@ -8,7 +8,7 @@ namespace krvg::testing {
 namespace {
 
 TEST_F(WindowTest, EveryWindowClassKeepsTheWindowContract) {
-  ASSERT_GE(env.Registry.RegisteredClasses().size(), WindowClassContracts().size());
+  ASSERT_GE(env.Registry.RegisteredClasses().size(), env.Windows.Classes().size());
   CheckWindowContract(env, hooks);
   EXPECT_FALSE(fakes.Exit.Status.has_value());
 }

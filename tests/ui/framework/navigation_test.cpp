@@ -65,16 +65,16 @@ TEST_F(NavigationTest, EditionNoticeChangesNothing) {
 }
 
 TEST_F(NavigationTest, CurrentBalanceSheetFromTheLiquidityViewRebuildsTheSameWindow) {
-  env.BalanceSheetView = 20;
+  env.ViewOf("BS") = 20;
   Form* bs = Open("BS");
   const size_t mark = journal->size();
   NavigateToMenuEntry(env, 7);
-  EXPECT_EQ(env.BalanceSheetView, 0);
+  EXPECT_EQ(env.ViewOf("BS"), 0);
   EXPECT_EQ(env.Registry.CurrentForm(), bs);
   EXPECT_TRUE(env.Registry.IsLoaded("BS"));
   EXPECT_EQ(Since(mark), (Calls{"BS.Load", "BS.Activate"}));
   NavigateToMenuEntry(env, 5);
-  EXPECT_EQ(env.BalanceSheetView, 20);
+  EXPECT_EQ(env.ViewOf("BS"), 20);
   EXPECT_EQ(env.Registry.CurrentForm(), bs);
 }
 
@@ -93,7 +93,7 @@ TEST_F(NavigationTest, MarketFromTheSalesReportUnloadsItAndTheReplyDialog) {
 TEST_F(NavigationTest, TheMainWindowAndTheMemoWindowsReplyDialog) {
   Open("KRVGDemo");
   NavigateToMenuEntry(env, 9);
-  EXPECT_EQ(env.ProfitAndLossView, 7);
+  EXPECT_EQ(env.ViewOf("PL"), 7);
   EXPECT_TRUE(env.Registry.IsLoaded("KRVGDemo"));
   EXPECT_TRUE(env.Registry.IsLoaded("PL"));
   // Leaving the memo window: the memo window goes (its own Unload closes the dialog).

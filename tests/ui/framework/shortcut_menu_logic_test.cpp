@@ -24,11 +24,12 @@ TEST(ShortcutMenuTable, EntriesCaptionsAndActions) {
   for (int i : {18, 19, 22, 25, 26}) EXPECT_EQ(FindShortcutEntry(i)->Action, ShortcutAction::EditionNotice) << i;
   EXPECT_EQ(FindShortcutEntry(-1), nullptr);
   EXPECT_EQ(FindShortcutEntry(29), nullptr);
-  EXPECT_STREQ(FindShortcutEntry(5)->TargetClass, "BS");
-  EXPECT_EQ(FindShortcutEntry(5)->ViewValue, 20);
-  EXPECT_EQ(FindShortcutEntry(7)->ViewValue, 0);
-  EXPECT_EQ(FindShortcutEntry(9)->View, ShortcutView::ProfitAndLoss);
-  EXPECT_EQ(FindShortcutEntry(9)->ViewValue, 7);
+  EXPECT_EQ(FindShortcutEntry(5)->TargetClass, "BS");
+  EXPECT_EQ(FindShortcutEntry(5)->View, 20);
+  EXPECT_EQ(FindShortcutEntry(7)->View, 0);
+  EXPECT_EQ(FindShortcutEntry(9)->TargetClass, "PL");
+  EXPECT_EQ(FindShortcutEntry(9)->View, 7);
+  EXPECT_EQ(FindShortcutEntry(0)->View, std::nullopt);
   EXPECT_EQ(FindShortcutEntry(28)->Action, ShortcutAction::QuitGame);
 }
 

@@ -12,17 +12,19 @@ std::vector<std::string> Describe(const std::vector<WindowCall>& calls) {
 }
 using Texts = std::vector<std::string>;
 
+const TagLists& Lists() { return GameWindows().Lists(); }
+
 TEST(TagTests, ListsIgnoreCaseAndNeedTheWholeTag) {
-  EXPECT_TRUE(TagInList("BS", taglists::kArrows));
-  EXPECT_TRUE(TagInList("fin_overview", taglists::kArrows));
-  EXPECT_FALSE(TagInList("fin", taglists::kArrows));
-  EXPECT_FALSE(TagInList("", taglists::kArrows));
+  EXPECT_TRUE(TagInList("BS", Lists().Arrows));
+  EXPECT_TRUE(TagInList("fin_overview", Lists().Arrows));
+  EXPECT_FALSE(TagInList("fin", Lists().Arrows));
+  EXPECT_FALSE(TagInList("", Lists().Arrows));
   // The maximise rule looks for the bare Tag anywhere in its text.
-  EXPECT_TRUE(TagOccursIn("krvg", taglists::kNotMaximised));
-  EXPECT_TRUE(TagOccursIn("pl", taglists::kNotMaximised));
-  EXPECT_FALSE(TagOccursIn("market", taglists::kNotMaximised));
-  EXPECT_TRUE(TagStarOccursIn("fin_overview", taglists::kOverviewLabels));
-  EXPECT_FALSE(TagStarOccursIn("bank", taglists::kOverviewLabels));
+  EXPECT_TRUE(TagOccursIn("krvg", Lists().NotMaximised));
+  EXPECT_TRUE(TagOccursIn("pl", Lists().NotMaximised));
+  EXPECT_FALSE(TagOccursIn("market", Lists().NotMaximised));
+  EXPECT_TRUE(TagStarOccursIn("fin_overview", Lists().OverviewLabels));
+  EXPECT_FALSE(TagStarOccursIn("bank", Lists().OverviewLabels));
 }
 
 TEST(TagTests, HeartbeatOccasions) {
@@ -50,11 +52,14 @@ TEST(TagTests, EveryTickPlan) {
   EXPECT_FALSE(PlanHeartbeatForWindow("market", false, true).Maximise);
 
   const auto gazette = PlanHeartbeatForWindow("gazette", true, false);
-  EXPECT_TRUE(gazette.DrawClock && gazette.ClockFaceIsImage2 && gazette.GazetteDate);
+  EXPECT_TRUE(gazette.DrawClock && gazette.GazetteDate);
+  EXPECT_EQ(gazette.ClockFace, "Image2");
+  EXPECT_EQ(PlanHeartbeatForWindow("market", true, false).ClockFace, "Image1");
   EXPECT_FALSE(gazette.BadgeLabels);
   EXPECT_FALSE(PlanHeartbeatForWindow("memodialog", true, false).DrawClock);
   EXPECT_FALSE(PlanHeartbeatForWindow("intro", true, false).DrawClock);
-  EXPECT_TRUE(PlanHeartbeatForWindow("memorandum", true, false).MemoDateLabel);
+  EXPECT_EQ(PlanHeartbeatForWindow("memorandum", true, false).DateLabel, "Label1");
+  EXPECT_EQ(PlanHeartbeatForWindow("market", true, false).DateLabel, "");
   EXPECT_TRUE(PlanHeartbeatForWindow("krvg", true, false).ClosingItems);
   EXPECT_TRUE(PlanHeartbeatForWindow("qb", true, false).BadgeLabels);
   EXPECT_FALSE(PlanHeartbeatForWindow("bs", true, false).BadgeLabels);
@@ -65,19 +70,15 @@ TEST(TagTests, EveryTickPlan) {
 
 TEST(WindowClasses, EveryClassOfferingAMethodPassesItsTest) {
   // The contract table and the Tag lists agree: a Tag in a list has the method called on it.
-  for (const auto& cls : WindowClassContracts()) {
-    auto has = [&](WindowMethod m) {
-      for (auto x : cls.Methods)
-        if (x == m) return true;
-      return false;
-    };
-    for (const auto& call : CallsOnQuarterChange(cls.Tag)) EXPECT_TRUE(has(call.Method)) << cls.ClassName;
-    for (const auto& call : CallsAfterQuotationStep(cls.Tag)) EXPECT_TRUE(has(call.Method)) << cls.ClassName;
-    for (const auto& call : CallsOnNewGameDay(cls.Tag, true)) EXPECT_TRUE(has(call.Method)) << cls.ClassName;
-    for (const auto& call : CallsAfterDecisionLogRebuilt(cls.Tag)) EXPECT_TRUE(has(call.Method)) << cls.ClassName;
+  for (const WindowDescriptor* cls : GameWindows().Classes()) {
+    auto has = [&](WindowMethod m) { return cls->Offers(m); };
+    for (const auto& call : CallsOnQuarterChange(cls->Tag)) EXPECT_TRUE(has(call.Method)) << cls->ClassName;
+    for (const auto& call : CallsAfterQuotationStep(cls->Tag)) EXPECT_TRUE(has(call.Method)) << cls->ClassName;
+    for (const auto& call : CallsOnNewGameDay(cls->Tag, true)) EXPECT_TRUE(has(call.Method)) << cls->ClassName;
+    for (const auto& call : CallsAfterDecisionLogRebuilt(cls->Tag)) EXPECT_TRUE(has(call.Method)) << cls->ClassName;
   }
   ASSERT_NE(FindWindowClass("sales_REPORT"), nullptr);
-  EXPECT_STREQ(FindWindowClass("sales_report")->Tag, "sales_report");
+  EXPECT_EQ(FindWindowClass("sales_report")->Tag, "sales_report");
   EXPECT_EQ(FindWindowClass("Graph"), nullptr);
 }
 

@@ -81,8 +81,10 @@ TEST(ShellKeysTest, CtrlShiftCWithOrWithoutAlt) {
 
 TEST(ShellMembersTest, CommentsFlagsAndTheMembersBitsTheyAllow) {
   CommentsFlagBytes flags{};
-  for (const auto& member : ShellMembers())
-    EXPECT_FALSE(CommentsButtonAllowed(flags, member.CommentsByte, member.CommentsBit)) << member.ClassName;
+  for (const WindowDescriptor* row : GameWindows().Classes())
+    if (row->Shell) {
+      EXPECT_FALSE(CommentsButtonAllowed(flags, row->Shell->CommentsByte, row->Shell->CommentsBit)) << row->ClassName;
+    }
   flags[1] = 0x20;
   const ShellMember* productions = FindShellMember("productions");
   ASSERT_NE(productions, nullptr);

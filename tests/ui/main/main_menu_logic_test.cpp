@@ -72,12 +72,12 @@ TEST(MainMenuLogic, ReportsAreRefusedUntilTheyExistWithTheDateTheyName) {
 TEST(MainMenuLogic, WindowItemsCarryTheirViewsSoundsAndLastSteps) {
   const MenuWindowRule* liquidity = FindMenuWindowRule("MenuLiquidity");
   ASSERT_NE(liquidity, nullptr);
-  EXPECT_EQ(liquidity->View, MenuView::BalanceSheet);
-  EXPECT_EQ(liquidity->ViewValue, 20);
+  EXPECT_EQ(liquidity->WindowClass, "BS");
+  EXPECT_EQ(liquidity->View, 20);
   const MenuWindowRule* competitorsPL = FindMenuWindowRule("menucompetitorsprofitandlossaccounts");
   ASSERT_NE(competitorsPL, nullptr);
-  EXPECT_EQ(competitorsPL->ViewValue, 13);
-  EXPECT_EQ(competitorsPL->View, MenuView::ProfitAndLoss);
+  EXPECT_EQ(competitorsPL->View, 13);
+  EXPECT_EQ(competitorsPL->WindowClass, "PL");
   // The items that open their window without a sound of their own.
   std::set<std::string> silent;
   for (const MenuWindowRule& rule : MenuWindowRules())

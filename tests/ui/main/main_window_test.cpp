@@ -222,11 +222,11 @@ TEST_F(MainWindowTest, MenusOpenTheirWindowsWithViewAndSound) {
   EXPECT_TRUE(env.Registry.IsLoaded("KRVGDemo"));
   main->ClickMenu("MenuLiquidity");
   EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "BS");
-  EXPECT_EQ(env.BalanceSheetView, 20);
+  EXPECT_EQ(env.ViewOf("BS"), 20);
   game.CurrentQuarter = 5;
   main->ClickMenu("MenuAnnualProfitandLossAccounts");
   EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "PL");
-  EXPECT_EQ(env.ProfitAndLossView, 11);
+  EXPECT_EQ(env.ViewOf("PL"), 11);
   EXPECT_EQ(Sounds(), (std::vector<int>{2, 2, 2}));
   // The transport and Gazette items bring their windows without a sound of their own; the
   // Gazette item hides the main window's Gazette icon.
