@@ -21,6 +21,7 @@ constexpr VbColor kTeal = 0x00808000u;
 constexpr VbColor kDarkGrey = 0x00404040u;
 constexpr VbColor kWhite = 0x00FFFFFFu;
 constexpr VbColor kBlack = 0x00000001u;
+constexpr VbColor kBadgeText = 0x00800000u;
 
 QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent) {
   auto* frame = new QGroupBox(GameTextToQString(std::string(spec.Caption)), parent);
@@ -53,8 +54,9 @@ constexpr ControlSpec CopyButton(int index, std::string_view container, int cont
 }
 
 constexpr ControlSpec Grid(std::string_view name, int index, std::string_view container, ControlBox box) {
+  // Headers merged over several rows wrap their words.
   return {.Type = T::FlexGrid, .Name = name, .Index = index, .Container = container, .ContainerIndex = index,
-          .Box = box, .Font = kSansSerif8, .BorderStyle = 1, .ScrollBars = 3, .GridLines = 1};
+          .Box = box, .Font = kSansSerif8, .BorderStyle = 1, .WordWrap = true, .ScrollBars = 3, .GridLines = 1};
 }
 
 struct DecisionFrame {
@@ -108,27 +110,34 @@ constexpr auto BuildTable() {
   }
 
   // The corporation badge and the clock.
-  t[n++] = {.Type = T::Shape, .Name = "Shape4", .Box = {16200, 120, 2400, 2400}};
-  t[n++] = {.Type = T::Shape, .Name = "Shape5", .Box = {16300, 220, 2200, 2200}};
-  t[n++] = {.Type = T::Image, .Name = "Image1", .Box = {16950, 240, 900, 900}, .Picture = "quit",
-            .ToolTip = "Back to the Main Screen", .Stretch = true};
-  t[n++] = {.Type = T::Line, .Name = "Line1"};
-  t[n++] = {.Type = T::Line, .Name = "Line2"};
-  for (int i = 0; i < 4; ++i)
-    t[n++] = {.Type = T::Label, .Name = "label1000", .Index = i, .Box = {16200, 1220 + 255.0 * i, 2400, 255},
-              .Font = i == 0 ? kSansSerif8Bold : kSansSerif8, .Alignment = 2, .BackStyle = 0};
-  t[n++] = {.Type = T::Image, .Name = "Image10", .Box = {16900, 2280, 480, 480}, .Visible = false, .Stretch = true};
-  t[n++] = {.Type = T::Label, .Name = "Label10", .Box = {16900, 2330, 300, 200}, .Visible = false};
-  t[n++] = {.Type = T::Image, .Name = "Image11", .Box = {16200, 2280, 600, 480}, .Stretch = true};
-  t[n++] = {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {17700, 2280, 375, 375}, .Caption = "?",
-            .Visible = false};
+  t[n++] = {.Type = T::Shape, .Name = "Shape4", .Box = {15600, 120, 3735, 3375}, .BackColor = 0x00C0C0C0u,
+            .BackStyle = 1, .Shape = 4};
+  t[n++] = {.Type = T::Shape, .Name = "Shape5", .Box = {15720, 240, 3495, 3135}, .BackColor = 0x00E0E0E0u,
+            .BackStyle = 1, .Shape = 4};
+  for (int i = 0; i < 4; ++i) {
+    constexpr ControlBox boxes[] = {
+        {15840, 300, 3255, 375}, {15840, 660, 3255, 735}, {15840, 1410, 1575, 255}, {15840, 1650, 1575, 255}};
+    t[n++] = {.Type = T::Label, .Name = "label1000", .Index = i, .Box = boxes[i],
+              .Font = {"MS Sans Serif", i == 0 ? 9.75 : 8.25, true}, .ForeColor = kBadgeText, .Alignment = 2,
+              .BackStyle = 0};
+  }
+  t[n++] = {.Type = T::Image, .Name = "Image1", .Box = {16500, 1980, 735, 735}, .Picture = "quit",
+            .ToolTip = "Quit", .Stretch = true};
+  t[n++] = {.Type = T::Line, .Name = "Line1", .BorderWidth = 2};
+  t[n++] = {.Type = T::Line, .Name = "Line2", .BorderWidth = 3};
+  t[n++] = {.Type = T::Image, .Name = "Image10", .Box = {16620, 2820, 480, 480}, .Visible = false, .Stretch = true};
+  t[n++] = {.Type = T::Label, .Name = "Label10", .Box = {16740, 2870, 240, 180}, .Font = {"MS Sans Serif", 5, false},
+            .Visible = false, .BackStyle = 0};
+  t[n++] = {.Type = T::Image, .Name = "Image11", .Box = {15300, 2580, 1440, 1080}, .Visible = false};
+  t[n++] = {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {17400, 2820, 480, 480}, .Visible = false,
+            .Picture = "comments", .ToolTip = "Show Educational Comments"};
 
   // The strategic panels and the buttons that open them.
-  t[n++] = Button("Command8", 0, {}, -1, {14760, 2820, 2640, 420}, "New Market ...", "Establish New Market ...", true);
-  t[n++] = Button("Command8", 1, {}, -1, {17520, 2820, 2640, 420}, "New Product ...", "Adopt New Product ...", true);
+  t[n++] = Button("Command8", 0, {}, -1, {14760, 3720, 2640, 420}, "New Market ...", "Establish New Market ...", true);
+  t[n++] = Button("Command8", 1, {}, -1, {17520, 3720, 2640, 420}, "New Product ...", "Adopt New Product ...", true);
   for (int i = 0; i < 2; ++i) {
     const StrategicPanel& p = kStrategicPanels[i];
-    t[n++] = {.Type = T::Frame, .Name = "Frame2", .Index = i, .Box = {15600, 3360, 3375, 2415}, .Caption = p.Caption,
+    t[n++] = {.Type = T::Frame, .Name = "Frame2", .Index = i, .Box = {15600, 4320, 3375, 2415}, .Caption = p.Caption,
               .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kDarkGrey, .Visible = false,
               .Make = MakeCaptionedFrame};
     t[n++] = {.Type = T::ComboBox, .Name = "Combo1", .Index = i, .Container = "Frame2", .ContainerIndex = i,
@@ -142,13 +151,14 @@ constexpr auto BuildTable() {
   }
 
   // Debug labels, the stop button and the key catcher.
-  t[n++] = {.Type = T::Label, .Name = "Label2", .Box = {14760, 6000, 5400, 2280}, .ForeColor = kBlack,
+  t[n++] = {.Type = T::Label, .Name = "Label2", .Box = {14760, 6900, 5400, 2280}, .ForeColor = kBlack,
             .BackColor = kWhite, .Visible = false, .BackStyle = 1, .BorderStyle = 1};
-  t[n++] = {.Type = T::Label, .Name = "Label3", .Box = {14760, 8400, 2400, 255}, .ForeColor = kBlack,
+  t[n++] = {.Type = T::Label, .Name = "Label3", .Box = {14760, 9300, 2400, 255}, .ForeColor = kBlack,
             .BackColor = kWhite, .Visible = false, .BackStyle = 1, .BorderStyle = 1};
   t[n++] = {.Type = T::CommandButton, .Name = "stopbutton", .Box = {19200, 9900, 975, 375}, .Caption = "stop",
             .Visible = false};
-  t[n++] = {.Type = T::KeyCatcher, .Name = "Text1", .Box = {14760, 9900, 255, 255}};
+  // The key catcher takes the keys; it stands where the player does not see it.
+  t[n++] = {.Type = T::KeyCatcher, .Name = "Text1", .Box = {-2000, -2000, 255, 255}};
 
   // The floating log panels.
   for (int k = 0; k < 5; ++k) {

@@ -36,6 +36,8 @@ class MarketWindow : public Form, public IUpdateDisplay {
 
   // ---- display --------------------------------------------------------------------------------
   void update_display() override;
+  // The next update_display rebuilds the rows, columns and colours as after the load.
+  void RequestFullRefresh() { refresh_.ForceFullRefresh = true; }
   // which 10: the whole layout; 1: the product headers of grids 0, 1 and 3.
   void LayOutMarketGrids(int which);
   void ResetEditableShading(int grid);

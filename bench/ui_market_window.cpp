@@ -1,0 +1,103 @@
+// The market window at its largest: 21 markets, 21 adopted products and 21 units. A forced full
+// refresh and the full layout run when the window opens and after every new market or product;
+// the price log of 1,000 decisions is what a long game's log button shows.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <QApplication>
+
+#include "bench_support.h"
+#include "data/text_helpers.h"
+#include "decisions/decision_model.h"
+#include "engine/game_context.h"
+#include "platform/fake_services.h"
+#include "support/fakes.h"
+#include "ui/framework/window_environment.h"
+#include "ui/logs/decision_log.h"
+#include "ui/market/market_window.h"
+
+namespace {
+
+void EnsureApp() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "krvg_bench_ui_market_window";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_FONT_DPI", "96");
+  new QApplication(argc, argv);  // lives until the program ends
+}
+
+// A game whose corporation 1 has everything the tables hold, with the market window open.
+struct LargestMarketWindow {
+  LargestMarketWindow() {
+    game.AppFolder = folder.path();
+    game.SetClock(&clock);
+    game.NumberOfCorporations = 3;
+    game.NumberOfRegions = 21;
+    game.NumberOfProducts = 21;
+    for (int i = 0; i < 21; ++i) {
+      game.RegionNames[size_t(i)] = krvg::FitText("Region " + std::to_string(i + 1), 20);
+      game.ProductNames[size_t(i)] = krvg::FitText("Product " + std::to_string(i + 1), 20);
+    }
+    game.OwnCorporation = 1;
+    game.GameDate = 40923.3;
+    krvg::CompanyData& live = game.LiveCompany;
+    live.NumberOfMarkets = live.NumberOfAdoptedProducts = live.NumberOfUnits = 21;
+    for (int i = 0; i < 21; ++i) {
+      live.MarketRegions[size_t(i)] = live.AdoptedProducts[size_t(i)] = live.UnitRegions[size_t(i)] = uint8_t(i);
+      live.UnitStatus[size_t(i)] = uint8_t(i % 5);
+      for (int p = 0; p < 21; ++p) {
+        live.CurrentPrices(i, p) = 1000.0f + float(i * 21 + p);
+        live.ReservedInventoryLevels(i, p) = float(p * 10);
+      }
+    }
+    live.OpenMarketsMask = (1 << 21) - 1;
+    live.AvailableProductsMask = (1 << 21) - 1;
+    krvg::RegisterMarketWindows(env);
+    krvg::InstallDecisionLogs(env);
+    window = dynamic_cast<krvg::MarketWindow*>(env.Registry.Instance("market"));
+    env.Registry.SetCurrentForm(window);
+    env.Registry.Show(window);
+  }
+
+  struct ApplicationFirst {
+    ApplicationFirst() { EnsureApp(); }
+  } application;
+  krvg::bench::BenchFolder folder;
+  krvg::testing::FakeClock clock;
+  krvg::GameContext game;
+  krvg::FakePlatformServices fakes;
+  krvg::WindowEnvironment env{game, fakes.Services()};
+  krvg::MarketWindow* window = nullptr;
+};
+
+void BM_MarketForcedFullRefresh(benchmark::State& state) {
+  LargestMarketWindow w;
+  for (auto _ : state) {
+    w.clock.Advance(1.0);
+    w.window->RequestFullRefresh();
+    w.window->update_display();
+  }
+}
+BENCHMARK(BM_MarketForcedFullRefresh)->Unit(benchmark::kMillisecond);
+
+void BM_MarketFullLayout(benchmark::State& state) {
+  LargestMarketWindow w;
+  for (auto _ : state) w.window->LayOutMarketGrids(10);
+}
+BENCHMARK(BM_MarketFullLayout)->Unit(benchmark::kMillisecond);
+
+void BM_PriceLogOfThousandDecisions(benchmark::State& state) {
+  LargestMarketWindow w;
+  krvg::DecisionFileImage file = krvg::DecisionFileImage::Load(w.game, krvg::DecisionFile::Prices, 1);
+  for (int i = 0; i < 1000; ++i)
+    file.Append(krvg::MarketDecisionRecord{uint8_t(i % 21), uint8_t((i / 21) % 21), 1000.0f + float(i), 40900 + i / 10,
+                                           40905 + i / 10});
+  file.Save();
+  for (auto _ : state) krvg::ShowDecisionLog(w.env, 1, 2);
+}
+BENCHMARK(BM_PriceLogOfThousandDecisions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
