@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/flex_grid.h"
+#include "platform/game_text.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "ui/framework/form.h"
@@ -93,7 +94,7 @@ void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGr
     hint->SetCellBackColor(0x00FFFFFFu);
   }
   hint->SetCol(textCol);
-  hint->SetText(QString::fromStdString(label->Caption()));
+  hint->SetText(GameTextToQString(label->Caption()));
   hint->SetCellAlignment(kCentreCentre);
 
   const TwipsRect g = GeometryInTwips(&grid, m);

@@ -52,6 +52,8 @@ MarketWindow::MarketWindow(WindowEnvironment& env) : Form(env, kMarketClass, "ma
   setWindowTitle("Market Decisions * Demo");
   BuildLayout(*this, this, MarketControlTable());
   BuildShortcutMenu(*this);
+  // The hint's label measures the hint text.
+  BuiltControl<VbLabel>(*this, "Label100")->SetAutoSize(true);
   FindControls();
   WireControls();
 }
@@ -454,6 +456,7 @@ void MarketWindow::Refresh(bool throttled) {
         reserved.SetText(Q(CurrentLevelText(u, p, live.ReservedInventoryLevels(u, p))));
       }
   for (FlexGrid* grid : MsflexGrid1) grid->SetVisible(true);
+  SizeInputs();
   if (env.DebugMode) Label2->SetCaption(DebugEffectsText(live));
 }
 

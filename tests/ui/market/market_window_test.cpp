@@ -10,6 +10,7 @@
 #include "platform/vb_label.h"
 #include "support/market_world.h"
 #include "support/small_world.h"
+#include "support/workbook_reader.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/contract_conformance.h"
@@ -310,6 +311,33 @@ TEST_F(MarketWindowTest, OpensFromItsThreeMenuItems) {
     EXPECT_EQ(env.Registry.CurrentForm(), mainForm);
   }
   EXPECT_TRUE(env.Breaches.empty());
+}
+
+}  // namespace
+}  // namespace krvg
+
+namespace krvg {
+namespace {
+
+TEST_F(MarketWindowTest, CellHintsShowTheEuroAndTheCopyTakesOneAmpersand) {
+  MarketWindow* w = OpenMarket();
+  FlexGrid* prices = w->MsflexGrid1[0];
+  prices->SetRow(3);
+  prices->SetCol(4);
+  w->ShowCellHint(*prices, *w->Frame4[0], float(prices->CellLeft() + 30), float(prices->CellTop() + 30));
+  FlexGrid* hint = w->MSFlexGrid100();
+  EXPECT_TRUE(hint->Visible());
+  EXPECT_EQ(hint->TextMatrix(0, 0), QString::fromUtf8(" \u20ac Per Item "));
+
+  ASSERT_TRUE((DevelopmentDecision{0, 500}.Submit(game, kAlpha).accepted));
+  w->logbutton_Click(2);
+  w->XL_Click(6);
+  const auto sheets = testing::ReadWorkbook(folder.path() / "KRVG Files" / "XL Files" / "KRVG_ExcelWorksheet.xlsx");
+  ASSERT_TRUE(sheets.has_value());
+  const testing::WorkbookSheet& sheet = sheets->back();
+  EXPECT_EQ(sheet.Text(1, 1), "Research & Development Decisions Log");
+  EXPECT_EQ(sheet.Text(3, 3), "R&D Expenditure");
+  EXPECT_EQ(sheet.Text(4, 2), "Gear");
 }
 
 }  // namespace
