@@ -6,33 +6,19 @@
 #include "data/format.h"
 #include "data/text_helpers.h"
 #include "data/vb.h"
+#include "ui/logs/decision_log_logic.h"
 
 namespace krvg {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string RightTrimmed(const std::string& text) {
   const auto last = text.find_last_not_of(' ');
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-// A name of the world's tables, or "" for a number outside them.
-const std::string& Field(const NameTable& table, int i) {
-  static const std::string none;
-  return i >= 0 && i < kMaxEntities ? table[size_t(i)] : none;
-}
-std::string RegionName(const DataContext& game, int r) {
-  return r < game.NumberOfRegions ? Trimmed(Field(game.RegionNames, r)) : std::string();
-}
-std::string ProductName(const DataContext& game, int n) {
-  return n < game.NumberOfProducts ? Trimmed(Field(game.ProductNames, n)) : std::string();
-}
+std::string RegionName(const DataContext& game, int r) { return TrimmedRegionName(game, r); }
+std::string ProductName(const DataContext& game, int n) { return TrimmedProductName(game, n); }
 int MarketRegion(const CompanyData& live, int m) { return live.MarketRegions[size_t(std::clamp(m, 0, 20))]; }
 int AdoptedProduct(const CompanyData& live, int p) { return live.AdoptedProducts[size_t(std::clamp(p, 0, 20))]; }
 int UnitRegion(const CompanyData& live, int u) { return live.UnitRegions[size_t(std::clamp(u, 0, 20))]; }
@@ -129,6 +115,16 @@ std::array<std::string, 8> DevelopmentHeaderRow(int row) {
   for (int j = 0; j < 8; ++j)
     out[size_t(j)] = GetListItem(" ,Product,Expenditure,Decision,Effective,Expenditure,Decision,Effective,", j + 1);
   return out;
+}
+
+std::string RegionField(const DataContext& game, int region) {
+  const bool known = region >= 0 && region < std::min<int>(game.NumberOfRegions, kMaxEntities);
+  return FitText(known ? game.RegionNames[size_t(region)] : std::string(), 20);
+}
+
+std::string ProductField(const DataContext& game, int product) {
+  const bool known = product >= 0 && product < std::min<int>(game.NumberOfProducts, kMaxEntities);
+  return FitText(known ? game.ProductNames[size_t(product)] : std::string(), 20);
 }
 
 std::vector<std::string> ChoiceListItems(const DataContext& game, int list) {

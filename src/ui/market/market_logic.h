@@ -88,6 +88,10 @@ std::string CurrentValueHeader(int grid, const std::string& name20);
 std::array<std::string, 6> GroupColumnHeaders(int grid);
 // The header rows of grid 2, row 0 and row 1.
 std::array<std::string, 8> DevelopmentHeaderRow(int row);
+// The whole 20-character field of a region or catalogue product (blanks for a number outside the
+// world's tables).
+std::string RegionField(const DataContext& game, int region);
+std::string ProductField(const DataContext& game, int product);
 // The regions of the choice list of new markets and the products of new products.
 std::vector<std::string> ChoiceListItems(const DataContext& game, int list);
 inline constexpr const char* kNewMarketChoiceText = "Select Region for New Market";

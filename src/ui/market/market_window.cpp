@@ -23,6 +23,7 @@
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell.h"
 #include "ui/logs/decision_log.h"
+#include "ui/logs/decision_log_logic.h"
 #include "ui/market/market_layout.h"
 
 namespace krvg {
@@ -242,11 +243,7 @@ void MarketWindow::WriteMarketRowNames(FlexGrid& grid, int firstRow, int lastRow
     const int m = row - 3;
     WriteCell(grid, row, 0, MarketRowName(m));
     const int region = live.MarketRegions[size_t(std::clamp(m, 0, 20))];
-    const std::string name = region < game.NumberOfRegions ? game.RegionNames[size_t(region)] : std::string();
-    const auto last = name.find_last_not_of(' ');
-    const auto first = name.find_first_not_of(' ');
-    WriteCell(grid, row, 1, (first == std::string::npos ? std::string() : name.substr(first, last - first + 1)) +
-                                OddBlank(row + 1));
+    WriteCell(grid, row, 1, TrimmedRegionName(game, region) + OddBlank(row + 1));
   }
 }
 
@@ -257,7 +254,7 @@ void MarketWindow::WriteUnitRowNames(int firstRow, int lastRow) {
     const int u = row - 3;
     WriteCell(grid, row, 0, GetUnitName(game, u));
     const int region = game.LiveCompany.UnitRegions[size_t(std::clamp(u, 0, 20))];
-    WriteCell(grid, row, 1, FitText(game.RegionNames[size_t(region)], 20) + OddBlank(row + 1));
+    WriteCell(grid, row, 1, RegionField(game, region) + OddBlank(row + 1));
   }
 }
 
@@ -268,7 +265,7 @@ void MarketWindow::WriteDevelopmentRows(int firstRow, int lastRow) {
     const int p = row - 2;
     WriteCell(grid, row, 0, "Product " + std::string(1, char('A' + p)));
     const int product = game.LiveCompany.AdoptedProducts[size_t(std::clamp(p, 0, 20))];
-    WriteCell(grid, row, 1, FitText(game.ProductNames[size_t(product)], 20));
+    WriteCell(grid, row, 1, ProductField(game, product));
   }
 }
 
@@ -279,7 +276,7 @@ void MarketWindow::WriteProductHeaders(int g) {
   const auto columns = GroupColumnHeaders(g);
   const int b = BaseColumn(g, n.Products);
   for (int p = 0; p < n.Products; ++p) {
-    const std::string name20 = FitText(game.ProductNames[size_t(game.LiveCompany.AdoptedProducts[size_t(p)])], 20);
+    const std::string name20 = ProductField(game, game.LiveCompany.AdoptedProducts[size_t(p)]);
     if (g != kAdvertisingGrid) {
       for (int row = 0; row < 3; ++row) WriteCell(grid, row, 2 + p, CurrentValueHeader(g, name20));
       if (2 + p < grid.Cols()) grid.SetMergeCol(2 + p, true);
@@ -428,11 +425,7 @@ void MarketWindow::Refresh(bool throttled) {
       const int status = live.UnitStatus[size_t(u)];
       if (status == 0 && refresh_.SeenUnitStatus[size_t(u)] >= 4) {
         // A move has just been completed: the unit's new region.
-        const int region = live.UnitRegions[size_t(u)];
-        std::string name = region < game.NumberOfRegions ? game.RegionNames[size_t(region)] : std::string();
-        name.erase(name.find_last_not_of(' ') + 1);
-        name.erase(0, name.find_first_not_of(' '));
-        WriteCell(reserved, u + 3, 1, name + OddBlank(u + 4));
+        WriteCell(reserved, u + 3, 1, TrimmedRegionName(game, live.UnitRegions[size_t(u)]) + OddBlank(u + 4));
       }
       for (int col = 0; col < 2; ++col) ColourCell(reserved, u + 3, col, UnitStatusColors(status));
     }

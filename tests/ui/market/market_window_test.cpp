@@ -342,3 +342,21 @@ TEST_F(MarketWindowTest, CellHintsShowTheEuroAndTheCopyTakesOneAmpersand) {
 
 }  // namespace
 }  // namespace krvg
+
+namespace krvg {
+namespace {
+
+TEST_F(MarketWindowTest, NumbersOutsideTheWorldShowBlankNamesAndTakeNoLeadTime) {
+  game.LiveCompany.AdoptedProducts[1] = 200;
+  game.LiveCompany.MarketRegions[0] = 250;
+  game.LiveCompany.UnitRegions[0] = 99;
+  MarketWindow* w = OpenMarket();
+  EXPECT_EQ(w->MsflexGrid1[0]->TextMatrix(0, 10), "Product B   " + QString(20, ' '));
+  EXPECT_EQ(w->MsflexGrid1[0]->TextMatrix(3, 1), "");
+  EXPECT_EQ(w->MsflexGrid1[3]->TextMatrix(3, 1), QString(20, QChar(0x20)));
+  Click(w, 0, 3, 4);
+  EXPECT_EQ(Cell(w, 0, 3, 6), " 15.01.2012");
+}
+
+}  // namespace
+}  // namespace krvg
