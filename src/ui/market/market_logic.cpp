@@ -330,8 +330,11 @@ std::vector<MarketDecisionEntry> DecisionsToSend(int kind, const MarketDecisionI
   const int products = kind == 4 ? 1 : n.Products;
   for (int m = 0; m < positions; ++m)
     for (int p = 0; p < products; ++p) {
-      // Sent as the single the decision file keeps.
-      double value = static_cast<float>(InputOf(kind, inputs, n, m, p));
+      // Prices, advertising and levels go as the singles the decision file keeps. A development
+      // amount goes whole: the intake holds it in 32 bits, and the largest one the grid takes
+      // would round past them as a single.
+      double value = InputOf(kind, inputs, n, m, p);
+      if (kind != 4) value = static_cast<float>(value);
       if (kind == 5) value = MaxOf(0.0, value);
       if (InputOf(kind, inputs, n, m, p) == 0) continue;
       out.push_back({m, kind == 4 ? m : p, value});

@@ -154,7 +154,6 @@ void MarketWindow::ShowLog(int kind) { ShowDecisionLog(Env(), Env().Game.OwnCorp
 // ---- layout ----------------------------------------------------------------------------------------------
 
 void MarketWindow::LayOutMarketGrids(int which) {
-  const CompanyData& live = Env().Game.LiveCompany;
   if (which == 1) {
     for (int g : {kPriceGrid, kAdvertisingGrid, kReservedGrid}) {
       FlexGrid& grid = *MsflexGrid1[size_t(g)];
@@ -177,7 +176,6 @@ void MarketWindow::LayOutMarketGrids(int which) {
   }
   for (int g = 0; g < 4; ++g) LayOutDecisionGrid(g);
   for (int k = 0; k < 5; ++k) LayOutLogGrid(k);
-  (void)live;
   SizeInputs();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decisions/typed_decisions.h"
 #include "support/market_world.h"
 #include "support/temp_folder.h"
 
@@ -134,6 +135,11 @@ TEST_F(MarketLogicTest, QuestionsAndDecisionsOfEachGrid) {
             "Are you really sure that you wish to execute the following Research and Development Decisions:\r\n\r\n"
             "Gear: " + kEuro + " 1100\r\nValve: " + kEuro + " 700\r\n");
   EXPECT_EQ(DecisionsToSend(4, inputs, n), (std::vector<MarketDecisionEntry>{{0, 0, 1100}, {1, 1, 700}}));
+  // The largest development amount the grid takes reaches the intake whole and is accepted.
+  inputs.Set(kDevelopmentGrid, 3, 2, SpunValue(kDevelopmentGrid, 2147483000, 1000));
+  const MarketDecisionEntry largest = DecisionsToSend(4, inputs, n)[1];
+  EXPECT_EQ(largest.Value, 2147483647.0);
+  EXPECT_TRUE((DevelopmentDecision{largest.Position, largest.Value}.Submit(game, testing::kAlpha).accepted));
 
   // Advertising: markets first, then products; a product without input is not listed.
   inputs.Set(kAdvertisingGrid, 4, 8, 3000);
