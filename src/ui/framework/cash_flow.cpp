@@ -10,6 +10,7 @@
 #include "platform/pictures.h"
 #include "platform/vb_colors.h"
 #include "platform/vb_events.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell_logic.h"
 
@@ -22,42 +23,32 @@ constexpr double kHeight = 3930;
 // The design's top; the left follows the window on show at load.
 constexpr double kTop = 360;
 
+constexpr ControlSpec kCashFlowControls[] = {
+    {.Type = ControlType::FlexGrid, .Name = "MsflexGrid1", .Index = 0, .Box = {240, 600, 4335, 3135},
+     .Font = {"MS Sans Serif", 8.25, false}, .Rows = kCashFlowRows, .Cols = 2, .FixedRows = 1, .FixedCols = 0,
+     .ScrollBars = 0, .GridLines = 1},
+    {.Type = ControlType::CommandButton, .Name = "XL", .Index = 0, .Box = {kWidth - 240 - 495, 120, 495, 375},
+     .BackColor = kVbWhite, .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"},
+    {.Type = ControlType::KeyCatcher, .Name = "Text1", .Box = {240, 120, 255, 495}},
+};
+
 }  // namespace
+
+ControlTable CashFlowControlTable() { return {kCashFlowClass, kCashFlowControls}; }
 
 CashFlow::CashFlow(WindowEnvironment& env) : Form(env, kCashFlowClass, "") {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Cash Flow");
   SetDesignMaximised(false);
   Resize(kWidth, kHeight);
-  const ScreenMetrics& m = env.Platform.Screen;
-
-  auto* grid = new FlexGrid(this);
-  PlaceTwips(grid, m, 240, 600, 4335, 3135);
-  grid->SetRows(kCashFlowRows);
-  grid->SetCols(2);
-  grid->SetFixedRows(1);
-  grid->SetFixedCols(0);
-  grid->SetBackColorFixed(kVbWhite);
-  grid->SetGridLines(1);
-  grid->SetScrollBars(0);
-  grid->SetMergeCells(1);
-  grid->SetFontName("MS Sans Serif");
-  MsflexGrid1[0] = grid;
-  RegisterControl("MsflexGrid1", grid, 0);
-
+  BuildLayout(*this, this, CashFlowControlTable());
+  MsflexGrid1[0] = BuiltControl<FlexGrid>(*this, "MsflexGrid1", 0);
+  MsflexGrid1[0]->SetBackColorFixed(kVbWhite);
+  MsflexGrid1[0]->SetMergeCells(1);
   // The copy button has no work here: it stays as the window's design has it.
-  auto* xl = new QPushButton(this);
-  xl->setIcon(QIcon(LoadDesignPicture(env.Game.AppFolder, "xl")));
-  xl->setToolTip("Copy to Excel Worksheet");
-  SetWidgetBackColor(xl, kVbWhite);
-  PlaceTwips(xl, m, kWidth - 240 - 495, 120, 495, 375);
-  XL[0] = xl;
-  RegisterControl("XL", xl, 0);
-
-  Text1 = new KeyCatcher(this);
-  PlaceTwips(Text1, m, 240, 120, 255, 495);
+  XL[0] = BuiltControl<QPushButton>(*this, "XL", 0);
+  Text1 = BuiltControl<KeyCatcher>(*this, "Text1");
   connect(Text1, &KeyCatcher::KeyDown, this, &CashFlow::Text1_KeyDown);
-  RegisterControl("Text1", Text1);
 
   // Key preview: every key typed in the window passes the window first.
   installEventFilter(this);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "ui/framework/cash_flow_logic.h"
+#include "ui/framework/control_table.h"
 #include "ui/framework/form.h"
 
 class QPushButton;
@@ -46,6 +47,9 @@ class CashFlow : public Form, public IUpdateDisplay {
  private:
   CashFlowMarks marks_;
 };
+
+// The tool window's controls.
+ControlTable CashFlowControlTable();
 
 // Registers the tool window's class.
 void RegisterCashFlowWindow(WindowEnvironment& env);

@@ -1,5 +1,8 @@
 #include "ui/framework/layout_builder.h"
 
+#include <set>
+#include <utility>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QIcon>
@@ -16,6 +19,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_option.h"
 #include "platform/vb_shape.h"
+#include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -52,6 +56,7 @@ QWidget* MakeLabel(const ControlSpec& row, QWidget* parent, const ScreenMetrics&
 QWidget* MakeImage(const ControlSpec& row, QWidget* parent, const ScreenMetrics& m, const std::filesystem::path& app) {
   auto* image = new VbImage(parent, m);
   if (row.Stretch) image->SetStretch(true);
+  if (row.BorderStyle >= 0) image->SetBorderStyle(row.BorderStyle);
   if (!row.Picture.empty()) image->SetPicture(LoadDesignPicture(app, std::string(row.Picture)));
   image->Place(row.Box.Left, row.Box.Top, row.Box.Width, row.Box.Height);
   return image;
@@ -100,9 +105,10 @@ QWidget* MakeGrid(const ControlSpec& row, QWidget* parent) {
 }
 
 // The standard control of the row's type, not yet placed unless it places itself in twips.
-QWidget* MakeControl(const ControlSpec& row, QWidget* parent, const ScreenMetrics& m,
-                     const std::filesystem::path& app) {
-  if (row.Make) return row.Make(row, parent);
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent, Form& form) {
+  const ScreenMetrics& m = form.Env().Platform.Screen;
+  const std::filesystem::path& app = form.Env().Game.AppFolder;
+  if (row.Make) return row.Make(row, parent, form);
   switch (row.Type) {
     case ControlType::Label:
       return MakeLabel(row, parent, m);
@@ -188,8 +194,8 @@ void ApplyCommon(const ControlSpec& row, QWidget* control, bool label) {
 
 void BuildLayout(Form& form, QWidget* client, const ControlTable& table) {
   const ScreenMetrics& m = form.Env().Platform.Screen;
-  const std::filesystem::path& app = form.Env().Game.AppFolder;
   if (!client) client = &form;
+  std::set<std::pair<std::string, int>> built;
   for (const ControlSpec& row : table.Controls) {
     QWidget* parent = client;
     if (!row.Container.empty()) {
@@ -198,9 +204,9 @@ void BuildLayout(Form& form, QWidget* client, const ControlTable& table) {
         throw LayoutError(std::string(table.Name) + ": the container " + std::string(row.Container) + " of " +
                           RowName(row) + " is no earlier control");
     }
-    if (form.Control(row.Name, row.Index))
+    if (!built.emplace(FoldCase(row.Name), row.Index).second)
       throw LayoutError(std::string(table.Name) + ": " + RowName(row) + " is in the table twice");
-    QWidget* control = MakeControl(row, parent, m, app);
+    QWidget* control = MakeControl(row, parent, form);
     const bool label = !row.Make && row.Type == ControlType::Label;
     ApplyCommon(row, control, label);
     if (!PlacesItself(row)) PlaceTwips(control, m, row.Box.Left, row.Box.Top, row.Box.Width, row.Box.Height);

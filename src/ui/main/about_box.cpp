@@ -14,6 +14,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/about_box_logic.h"
 #include "ui/main/main_window_logic.h"
@@ -25,8 +26,39 @@ namespace {
 constexpr VbColor kNavy = 0x00800000u;
 constexpr VbColor kDarkRed = 0x00000080u;
 constexpr double kBannerWidth = 4920, kBannerHeight = 1065;
+constexpr ControlFont kVersionFont = {"MS Sans Serif", 9.75, true};
+constexpr ControlFont kVersionLineFont = {"MS Sans Serif", 12, true};
+
+constexpr ControlSpec kAboutBoxControls[] = {
+    {.Type = ControlType::Image, .Name = "Image2", .Box = {0, 360, kBannerWidth, kBannerHeight},
+     .Picture = "about_banner", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image1", .Box = {360, 360, 720, 720}, .ToolTip = "Quit", .Stretch = true},
+    // The clock's hands on the quit picture.
+    {.Type = ControlType::Line, .Name = "Line1", .Box = {720, 720, 720, 720}, .BorderWidth = 3,
+     .BorderColor = kVbWhite},
+    {.Type = ControlType::Line, .Name = "Line2", .Box = {720, 720, 720, 720}, .BorderWidth = 3,
+     .BorderColor = kVbWhite},
+    {.Type = ControlType::Label, .Name = "Lbl_Version", .Box = {360, 1620, kAboutBoxWidth - 720, 300},
+     .Caption = kAboutVersion, .Font = kVersionFont, .ForeColor = kNavy, .Alignment = 2, .BackStyle = 0},
+    {.Type = ControlType::Label, .Name = "Label2", .Box = {360, 1920, kAboutBoxWidth - 720, 255},
+     .Caption = "Revision", .Font = kSansSerif8, .ForeColor = kNavy, .Alignment = 2, .BackStyle = 0},
+    {.Type = ControlType::Line, .Name = "lin_HorizontalLine1", .Box = {360, 2280, kAboutBoxWidth - 360, 2280},
+     .BorderWidth = 3, .BorderColor = kNavy},
+    {.Type = ControlType::Label, .Name = "Label3", .Box = {960, 2640, kAboutBoxWidth - 1920, 420},
+     .Font = kVersionLineFont, .ForeColor = kVbWhite, .BackColor = kDarkRed, .Visible = false, .Alignment = 2,
+     .BorderStyle = 1},
+    {.Type = ControlType::CommandButton, .Name = "Cmd_OK", .Box = {2400, 5160, 615, 615}, .Picture = "close",
+     .ToolTip = "Close"},
+    {.Type = ControlType::CommandButton, .Name = "Command1", .Box = {4920, 5160, 735, 615},
+     .Picture = "about_acknowledgements", .ToolTip = "Acknowledgements"},
+    {.Type = ControlType::FlexGrid, .Name = "panel3d18", .Index = 1, .Box = {720, 2040, 5775, 3735},
+     .ForeColor = kNavy, .BackColor = kVbWhite, .Visible = false, .ToolTip = "Click to close ", .WordWrap = true,
+     .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 0},
+};
 
 }  // namespace
+
+ControlTable AboutBoxControlTable() { return {kAboutBoxClass, kAboutBoxControls}; }
 
 AboutBox::AboutBox(WindowEnvironment& env) : Form(env, kAboutBoxClass, kAboutBoxTag) {
   setWindowTitle(kAboutBoxCaption);
@@ -46,99 +78,35 @@ AboutBox::~AboutBox() {
 }
 
 void AboutBox::BuildControls() {
-  WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
-  const std::filesystem::path& app = env.Game.AppFolder;
+  const ScreenMetrics& m = Env().Platform.Screen;
+  BuildLayout(*this, this, AboutBoxControlTable());
+  Image2 = BuiltControl<VbImage>(*this, "Image2");
+  Image1 = BuiltControl<VbImage>(*this, "Image1");
+  Line1 = BuiltControl<VbLine>(*this, "Line1");
+  Line2 = BuiltControl<VbLine>(*this, "Line2");
+  Lbl_Version = BuiltControl<VbLabel>(*this, "Lbl_Version");
+  Label2 = BuiltControl<VbLabel>(*this, "Label2");
+  lin_HorizontalLine1 = BuiltControl<VbLine>(*this, "lin_HorizontalLine1");
+  Label3 = BuiltControl<VbLabel>(*this, "Label3");
+  Cmd_OK = BuiltControl<QPushButton>(*this, "Cmd_OK");
+  Command1 = BuiltControl<QPushButton>(*this, "Command1");
+  panel3d18_1 = BuiltControl<FlexGrid>(*this, "panel3d18", 1);
 
-  Image2 = new VbImage(this, m);
-  Image2->SetStretch(true);
-  Image2->SetPicture(LoadDesignPicture(app, "about_banner"));
-  Image2->Place(0, 360, kBannerWidth, kBannerHeight);
-  RegisterControl("Image2", Image2);
-
-  Image1 = new VbImage(this, m);
-  Image1->SetStretch(true);
-  Image1->setToolTip("Quit");
-  Image1->Place(360, 360, 720, 720);
   connect(Image1, &VbImage::Click, this, &AboutBox::Image1_Click);
-  RegisterControl("Image1", Image1);
-  for (VbLine** hand : {&Line1, &Line2}) {
-    *hand = new VbLine(this, m);
-    (*hand)->SetBorderColor(kVbWhite);
-    (*hand)->SetBorderWidth(3);
-    (*hand)->SetCoordinates(720, 720, 720, 720);
-  }
-  RegisterControl("Line1", Line1);
-  RegisterControl("Line2", Line2);
-
-  auto label = [&](const std::string& caption, double top, double height, double points, bool bold) {
-    auto* lbl = new VbLabel(this, m);
-    lbl->SetCaption(caption);
-    lbl->SetLayoutFont(MakeLayoutFont("MS Sans Serif", points, bold));
-    lbl->SetAlignment(2);
-    lbl->SetBackStyle(0);
-    lbl->SetForeColor(kNavy);
-    lbl->Place(360, top, kAboutBoxWidth - 720, height);
-    return lbl;
-  };
-  Lbl_Version = label(kAboutVersion, 1620, 300, 9.75, true);
-  RegisterControl("Lbl_Version", Lbl_Version);
-  Label2 = label("Revision", 1920, 255, 8.25, false);
-  RegisterControl("Label2", Label2);
-  lin_HorizontalLine1 = new VbLine(this, m);
-  lin_HorizontalLine1->SetBorderColor(kNavy);
-  lin_HorizontalLine1->SetBorderWidth(3);
-  lin_HorizontalLine1->SetCoordinates(360, 2280, kAboutBoxWidth - 360, 2280);
-  RegisterControl("lin_HorizontalLine1", lin_HorizontalLine1);
-  Label3 = new VbLabel(this, m);
-  Label3->SetLayoutFont(MakeLayoutFont("MS Sans Serif", 12, true));
-  Label3->SetAlignment(2);
-  Label3->SetBackColor(kDarkRed);
-  Label3->SetForeColor(kVbWhite);
-  Label3->SetBorderStyle(1);
-  Label3->Place(960, 2640, kAboutBoxWidth - 1920, 420);
-  Label3->hide();
-  RegisterControl("Label3", Label3);
-
-  Cmd_OK = new QPushButton(this);
-  Cmd_OK->setIcon(QIcon(LoadDesignPicture(app, "close")));
   Cmd_OK->setIconSize(QSize(m.ToPixels(480), m.ToPixels(480)));
-  Cmd_OK->setToolTip("Close");
-  PlaceTwips(Cmd_OK, m, 2400, 5160, 615, 615);
   connect(Cmd_OK, &QPushButton::clicked, this, &AboutBox::Cmd_OK_Click);
-  RegisterControl("Cmd_OK", Cmd_OK);
-  Command1 = new QPushButton(this);
-  Command1->setIcon(QIcon(LoadDesignPicture(app, "about_acknowledgements")));
   Command1->setIconSize(QSize(m.ToPixels(600), m.ToPixels(500)));
-  Command1->setToolTip("Acknowledgements");
-  PlaceTwips(Command1, m, 4920, 5160, 735, 615);
   connect(Command1, &QPushButton::clicked, this, &AboutBox::Command1_Click);
-  RegisterControl("Command1", Command1);
 
   // The acknowledgements: one cell of wrapped text over the buttons.
-  panel3d18_1 = new FlexGrid(this);
-  panel3d18_1->SetRows(1);
-  panel3d18_1->SetCols(1);
-  panel3d18_1->SetFixedRows(0);
-  panel3d18_1->SetFixedCols(0);
-  panel3d18_1->SetScrollBars(0);
-  panel3d18_1->SetGridLines(0);
-  panel3d18_1->SetWordWrap(true);
-  panel3d18_1->SetBackColor(kVbWhite);
-  panel3d18_1->SetBackColorBkg(kVbWhite);
-  panel3d18_1->SetForeColor(kNavy);
   panel3d18_1->setFocusPolicy(Qt::NoFocus);  // the focus passes on to the close button
-  panel3d18_1->SetToolTipText("Click to close ");
-  PlaceTwips(panel3d18_1, m, 720, 2040, 5775, 3735);
   panel3d18_1->SetColWidth(0, 5775 - 60);
   panel3d18_1->SetRowHeight(0, 3735 - 60);
   panel3d18_1->SetRow(0);
   panel3d18_1->SetCol(0);
   panel3d18_1->SetCellAlignment(3);
   panel3d18_1->SetText(GameTextToQString(AcknowledgementsText("\n")));
-  panel3d18_1->hide();
   connect(panel3d18_1, &FlexGrid::Click, this, [this] { panel3d18_Click(1); });
-  RegisterControl("panel3d18", panel3d18_1, 1);
 }
 
 void AboutBox::formLoad() {

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include "ui/framework/control_table.h"
 #include "ui/framework/form.h"
 
 class QPushButton;
@@ -52,6 +53,9 @@ class AboutBox : public Form {
   void BuildControls();
   void CloseBox();
 };
+
+// The box's controls.
+ControlTable AboutBoxControlTable();
 
 // Registers the about box with the registry of the environment.
 void RegisterAboutBox(WindowEnvironment& env);

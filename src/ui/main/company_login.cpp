@@ -16,6 +16,7 @@
 #include "platform/vb_option.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login_logic.h"
 #include "ui/main/intro_logic.h"
@@ -28,8 +29,54 @@ namespace {
 constexpr double kSpeedPanelWidth = 3600;
 constexpr double kSpeedPanelHeight = 2280;
 constexpr double kSpeedPanelTop = 850;
+constexpr ControlFont kTitleFont = {"MS Sans Serif", 12, true};
+
+constexpr ControlSpec kCompanyLoginControls[] = {
+    {.Type = ControlType::Image, .Name = "Image1", .Box = {120, 120, 480, 480}, .Picture = "login_picture",
+     .Stretch = true},
+    {.Type = ControlType::Label, .Name = "Label1", .Box = {720, 200, 3690, 360}, .Caption = kIntroTitle,
+     .Font = kTitleFont, .Alignment = 2, .BackStyle = 0},
+    {.Type = ControlType::Line, .Name = "Line1", .Box = {120, 720, 5010, 720}, .BorderWidth = 2,
+     .BorderColor = 0x00800000u},
+    {.Type = ControlType::OptionButton, .Name = "Option1", .Index = 0, .Box = {360, 840, 3600, 285},
+     .Caption = kLoginKindCaptions[0], .Font = kSansSerif8},
+    {.Type = ControlType::OptionButton, .Name = "Option1", .Index = 1, .Box = {360, 1140, 3600, 285},
+     .Caption = kLoginKindCaptions[1], .Font = kSansSerif8},
+    {.Type = ControlType::OptionButton, .Name = "Option1", .Index = 2, .Box = {360, 1440, 3600, 285},
+     .Caption = kLoginKindCaptions[2], .Font = kSansSerif8},
+    {.Type = ControlType::Label, .Name = "lblLabels", .Index = 0, .Box = {360, 1860, 1800, 255},
+     .Caption = "&Corporation Name:", .Font = kSansSerif8, .BackStyle = 0},
+    {.Type = ControlType::Label, .Name = "lblLabels", .Index = 1, .Box = {360, 2280, 1800, 255},
+     .Caption = "Corporation &Password:", .Font = kSansSerif8, .BackStyle = 0},
+    {.Type = ControlType::TextBox, .Name = "txtUserName", .Box = {2160, 1815, 2640, 315},
+     .ToolTip = "Corporation Name"},
+    {.Type = ControlType::TextBox, .Name = "txtPassword", .Box = {2160, 2235, 2640, 315},
+     .ToolTip = "Password, not applicable in Demo Version of KRVG"},
+    {.Type = ControlType::CommandButton, .Name = "Speedbutton", .Box = {360, 2760, 4440, 375},
+     .Caption = "Change Speed of KRVG Demo", .ToolTip = "Opens window for changing Speed of Game"},
+    {.Type = ControlType::CommandButton, .Name = "cmdOK", .Box = {960, 3360, 1335, 420}, .Caption = "OK"},
+    {.Type = ControlType::CommandButton, .Name = "cmdCancel", .Box = {2760, 3360, 1335, 420},
+     .Caption = "Exit Game"},
+    // The speed panel.
+    {.Type = ControlType::Frame, .Name = "Frame1", .Index = 4,
+     .Box = {0, kSpeedPanelTop, kSpeedPanelWidth, kSpeedPanelHeight}, .Visible = false, .BorderStyle = 1},
+    {.Type = ControlType::Label, .Name = "FrameCaption", .Index = 4, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {240, 120, 2640, 255}, .Caption = "Company Quarter Interval", .Font = kSansSerif8Bold, .BackStyle = 0},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 0, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {480, 480, 2400, 300}, .Caption = kSpeedOptionCaptions[0], .Font = kSansSerif8},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 1, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {480, 840, 2400, 300}, .Caption = kSpeedOptionCaptions[1], .Font = kSansSerif8},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 2, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {480, 1200, 2400, 300}, .Caption = kSpeedOptionCaptions[2], .Font = kSansSerif8},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 3, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {480, 1560, 2400, 300}, .Caption = kSpeedOptionCaptions[3], .Font = kSansSerif8},
+    {.Type = ControlType::CommandButton, .Name = "closebutton", .Index = 4, .Container = "Frame1",
+     .ContainerIndex = 4, .Box = {kSpeedPanelWidth - 600, 120, 420, 420}, .Picture = "close", .ToolTip = "Close"},
+};
 
 }  // namespace
+
+ControlTable CompanyLoginControlTable() { return {kCompanyLoginClass, kCompanyLoginControls}; }
 
 CompanyLogin::CompanyLogin(WindowEnvironment& env, IntroServices services)
     : Form(env, kCompanyLoginClass, kCompanyLoginTag), services_(std::move(services)) {
@@ -50,106 +97,40 @@ CompanyLogin::~CompanyLogin() {
 }
 
 void CompanyLogin::BuildControls() {
-  WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
-  const std::filesystem::path& app = env.Game.AppFolder;
-  const QFont font = MakeLayoutFont("MS Sans Serif", 8.25);
-
-  Image1 = new VbImage(this, m);
-  Image1->SetStretch(true);
-  Image1->SetPicture(LoadDesignPicture(app, "login_picture"));
-  Image1->Place(120, 120, 480, 480);
-  RegisterControl("Image1", Image1);
-  Label1 = new VbLabel(this, m);
-  Label1->SetCaption(kIntroTitle);
-  Label1->SetLayoutFont(MakeLayoutFont("MS Sans Serif", 12, true));
-  Label1->SetAlignment(2);
-  Label1->SetBackStyle(0);
-  Label1->Place(720, 200, 3690, 360);
-  RegisterControl("Label1", Label1);
-  Line1 = new VbLine(this, m);
-  Line1->SetCoordinates(120, 720, 5010, 720);
-  Line1->SetBorderColor(0x00800000u);
-  Line1->SetBorderWidth(2);
-  RegisterControl("Line1", Line1);
-
+  BuildLayout(*this, this, CompanyLoginControlTable());
+  Image1 = BuiltControl<VbImage>(*this, "Image1");
+  Label1 = BuiltControl<VbLabel>(*this, "Label1");
+  Line1 = BuiltControl<VbLine>(*this, "Line1");
   for (int i = 0; i < 3; ++i) {
-    Option1[i] = new VbOptionButton(this);
-    Option1[i]->SetCaption(kLoginKindCaptions[i]);
-    Option1[i]->setFont(font);
-    PlaceTwips(Option1[i], m, 360, 840 + i * 300, 3600, 285);
+    Option1[i] = BuiltControl<VbOptionButton>(*this, "Option1", i);
     connect(Option1[i], &VbOptionButton::Click, this, [this, i] { Option1_Click(i); });
-    RegisterControl("Option1", Option1[i], i);
   }
   {
     const QSignalBlocker designState(Option1[0]);
     Option1[0]->setChecked(true);
   }
-
-  const char* captions[2] = {"&Corporation Name:", "Corporation &Password:"};
-  for (int i = 0; i < 2; ++i) {
-    lblLabels[i] = new VbLabel(this, m);
-    lblLabels[i]->SetCaption(captions[i]);
-    lblLabels[i]->SetLayoutFont(font);
-    lblLabels[i]->SetBackStyle(0);
-    lblLabels[i]->Place(360, 1860 + i * 420, 1800, 255);
-    RegisterControl("lblLabels", lblLabels[i], i);
-  }
-  txtUserName = new QLineEdit(this);
-  txtUserName->setToolTip("Corporation Name");
-  PlaceTwips(txtUserName, m, 2160, 1815, 2640, 315);
-  RegisterControl("txtUserName", txtUserName);
-  txtPassword = new QLineEdit(this);
+  for (int i = 0; i < 2; ++i) lblLabels[i] = BuiltControl<VbLabel>(*this, "lblLabels", i);
+  txtUserName = BuiltControl<QLineEdit>(*this, "txtUserName");
+  txtPassword = BuiltControl<QLineEdit>(*this, "txtPassword");
   txtPassword->setEchoMode(QLineEdit::Password);
-  txtPassword->setToolTip("Password, not applicable in Demo Version of KRVG");
-  PlaceTwips(txtPassword, m, 2160, 2235, 2640, 315);
-  RegisterControl("txtPassword", txtPassword);
   // The captions' "&" marks the access key of the box beside them.
   lblLabels[0]->setBuddy(txtUserName);
   lblLabels[1]->setBuddy(txtPassword);
 
-  Speedbutton = new QPushButton("Change Speed of KRVG Demo", this);
-  Speedbutton->setToolTip("Opens window for changing Speed of Game");
-  PlaceTwips(Speedbutton, m, 360, 2760, 4440, 375);
+  Speedbutton = BuiltControl<QPushButton>(*this, "Speedbutton");
   connect(Speedbutton, &QPushButton::clicked, this, &CompanyLogin::Speedbutton_Click);
-  RegisterControl("Speedbutton", Speedbutton);
-
-  cmdOK = new QPushButton("OK", this);
+  cmdOK = BuiltControl<QPushButton>(*this, "cmdOK");
   cmdOK->setDefault(true);
-  PlaceTwips(cmdOK, m, 960, 3360, 1335, 420);
   connect(cmdOK, &QPushButton::clicked, this, &CompanyLogin::cmdOK_Click);
-  RegisterControl("cmdOK", cmdOK);
-  cmdCancel = new QPushButton("Exit Game", this);
-  PlaceTwips(cmdCancel, m, 2760, 3360, 1335, 420);
+  cmdCancel = BuiltControl<QPushButton>(*this, "cmdCancel");
   connect(cmdCancel, &QPushButton::clicked, this, &CompanyLogin::cmdCancel_Click);
-  RegisterControl("cmdCancel", cmdCancel);
 
   // The speed panel, hidden until the speed button opens it.
-  Frame1_4 = new QFrame(this);
-  Frame1_4->setFrameShape(QFrame::Box);
-  Frame1_4->setAutoFillBackground(true);
-  PlaceTwips(Frame1_4, m, 0, kSpeedPanelTop, kSpeedPanelWidth, kSpeedPanelHeight);
-  Frame1_4->hide();
-  RegisterControl("Frame1", Frame1_4, 4);
-  auto* heading = new VbLabel(Frame1_4, m);
-  heading->SetCaption("Company Quarter Interval");
-  heading->SetLayoutFont(MakeLayoutFont("MS Sans Serif", 8.25, true));
-  heading->SetBackStyle(0);
-  heading->Place(240, 120, 2640, 255);
-  for (int i = 0; i < 4; ++i) {
-    Option2[i] = new VbOptionButton(Frame1_4);
-    Option2[i]->SetCaption(kSpeedOptionCaptions[i]);
-    Option2[i]->setFont(font);
-    PlaceTwips(Option2[i], m, 480, 480 + i * 360, 2400, 300);
-    RegisterControl("Option2", Option2[i], i);
-  }
+  Frame1_4 = BuiltControl<QFrame>(*this, "Frame1", 4);
+  for (int i = 0; i < 4; ++i) Option2[i] = BuiltControl<VbOptionButton>(*this, "Option2", i);
   Option2[kDefaultSpeedOption]->setChecked(true);
-  closebutton_4 = new QPushButton(Frame1_4);
-  closebutton_4->setIcon(QIcon(LoadDesignPicture(app, "close")));
-  closebutton_4->setToolTip("Close");
-  PlaceTwips(closebutton_4, m, kSpeedPanelWidth - 600, 120, 420, 420);
+  closebutton_4 = BuiltControl<QPushButton>(*this, "closebutton", 4);
   connect(closebutton_4, &QPushButton::clicked, this, [this] { closebutton_Click(4); });
-  RegisterControl("closebutton", closebutton_4, 4);
 }
 
 void CompanyLogin::formLoad() {

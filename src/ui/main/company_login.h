@@ -9,6 +9,7 @@
 
 #include <QTimer>
 
+#include "ui/framework/control_table.h"
 #include "ui/framework/form.h"
 #include "ui/main/intro.h"
 
@@ -71,5 +72,8 @@ class CompanyLogin : public Form {
   bool resettingKind_ = false;
   IntroServices services_;
 };
+
+// The login's controls.
+ControlTable CompanyLoginControlTable();
 
 }  // namespace krvg

@@ -7,8 +7,10 @@
 #include "platform/screen_metrics.h"
 #include "platform/vb_image.h"
 #include "ui/framework/form.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/game_activity_logic.h"
+#include "ui/main/settings_panels.h"
 
 namespace krvg {
 
@@ -30,11 +32,8 @@ QPixmap StationLight(const QColor& colour) {
 }  // namespace
 
 GameActivityGrid::GameActivityGrid(Form& mainWindow, QWidget* client) : QObject(&mainWindow), main_(mainWindow) {
-  grid_ = new FlexGrid(client ? client : &mainWindow);
-  grid_->SetCols(kActivityCols);
-  grid_->SetScrollBars(0);
-  grid_->hide();
-  main_.RegisterControl("MSFlexGrid2", grid_, 1);
+  BuildLayout(mainWindow, client, GameActivityControlTable());
+  grid_ = BuiltControl<FlexGrid>(mainWindow, "MsflexGrid2", 1);
   pictures_ = {StationLight(QColor(0xC0, 0xC0, 0xC0)), StationLight(QColor(0x30, 0x70, 0xE0)),
                StationLight(QColor(0x20, 0xB0, 0x40))};
   // The main window's Image3 pictures stand for the same, where it has none of its own.

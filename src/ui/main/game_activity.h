@@ -1,4 +1,4 @@
-// The Current Game Activity grid of the main window (MSFlexGrid2(1)): directly under the clock
+// The Current Game Activity grid of the main window (MsflexGrid2(1)): directly under the clock
 // panel and as wide as it, hidden at start, switched on and off by the menu item "Current Game
 // Activity", showing per corporation whether its main station and its satellites are active.
 // The rows are game_activity_logic's.
@@ -20,7 +20,7 @@ struct WindowEnvironment;
 class GameActivityGrid : public QObject {
   Q_OBJECT
  public:
-  // Builds the grid (hidden) on the main window's client area and registers it as MSFlexGrid2(1).
+  // Builds the grid (hidden) on the main window's client area and registers it as MsflexGrid2(1).
   GameActivityGrid(Form& mainWindow, QWidget* client);
 
   // At the main window's load: under the clock panel, as wide as it; the head row.

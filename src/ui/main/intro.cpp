@@ -15,6 +15,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login.h"
 #include "ui/main/company_login_logic.h"
@@ -36,26 +37,108 @@ constexpr double kFrameInset = 600;
 constexpr VbColor kBlue = 0x00FF0000u;
 constexpr VbColor kNavy = 0x00800000u;
 
-// A one-column grid of the banner: white, without lines, its one cell as wide as the grid.
-FlexGrid* BannerGrid(QWidget* parent, const ScreenMetrics& m, double left, double top, double width,
-                     double height) {
-  auto* grid = new FlexGrid(parent);
-  grid->SetRows(1);
-  grid->SetCols(1);
-  grid->SetFixedRows(0);
-  grid->SetFixedCols(0);
-  grid->SetBorderStyle(0);
-  grid->SetGridLines(0);
-  grid->SetScrollBars(0);
-  grid->SetBackColor(kVbWhite);
-  grid->SetBackColorBkg(kVbWhite);
-  grid->SetForeColor(kNavy);
-  grid->SetWordWrap(true);
-  grid->setFocusPolicy(Qt::NoFocus);
-  PlaceTwips(grid, m, left, top, width, height);
-  grid->SetColWidth(0, static_cast<int>(width));
+constexpr ControlSpec kBannerGrid = {.Type = ControlType::FlexGrid, .Container = "Picture1", .ForeColor = kNavy,
+                                     .BackColor = kVbWhite, .BorderStyle = 0, .WordWrap = true, .Rows = 1,
+                                     .Cols = 1, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 0};
+
+constexpr ControlSpec BannerGrid(std::string_view name, int index, ControlBox box, bool visible = true) {
+  ControlSpec grid = kBannerGrid;
+  grid.Name = name;
+  grid.Index = index;
+  grid.Box = box;
+  grid.Visible = visible;
   return grid;
 }
+
+constexpr ControlSpec kIntroControls[] = {
+    // The frame around the screen, placed when the window loads.
+    {.Type = ControlType::Shape, .Name = "Shape1", .BorderWidth = 5, .BorderColor = kBlue,
+     .Shape = VbShape::Rectangle, .FillColor = kVbWhite},
+    {.Type = ControlType::Image, .Name = "Image6", .Box = {0, kTitleTop, kTitleWidth, kTitleHeight},
+     .Picture = "intro_title", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image1", .Box = {0, 0, kStripWidth, kStripHeight}, .Picture = "intro_strip",
+     .Stretch = true},
+    // The ring: sixteen pictures, then sixteen cards; their places follow the screen's width.
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 0, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 1, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 2, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 3, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 4, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 5, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 6, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 7, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 8, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 9, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 10, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 11, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 12, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 13, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 14, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 15, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_ring", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 16, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card16", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 17, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card17", .ToolTip = "Latvia", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 18, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card18", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 19, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card19", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 20, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card20", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 21, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card21", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 22, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card22", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 23, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card23", .ToolTip = "Hungary", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 24, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card24", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 25, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card25", .ToolTip = "Italy", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 26, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card26", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 27, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card27", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 28, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card28", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 29, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card29", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 30, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card30", .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image4", .Index = 31, .Box = {0, 0, kCardWidth, kCardHeight}, .Visible = false,
+     .Picture = "intro_card31", .Stretch = true},
+    // The banner: a white box with two rounded frames, the emblem, the title and the notice.
+    {.Type = ControlType::PictureBox, .Name = "Picture1", .Box = {0, 0, kPicture1Width, kPicture1Height},
+     .BackColor = kVbWhite, .BorderStyle = 0},
+    {.Type = ControlType::Shape, .Name = "Shape100", .Index = 1, .Container = "Picture1", .Box = {240, 960, 4932, 3300},
+     .BorderWidth = 5, .BorderColor = kNavy, .Shape = VbShape::RoundedRectangle, .FillColor = kBlue},
+    {.Type = ControlType::Shape, .Name = "Shape100", .Index = 0, .Container = "Picture1", .Box = {420, 1140, 4572, 2940},
+     .BorderWidth = 2, .BorderColor = kNavy, .Shape = VbShape::RoundedRectangle, .FillColor = kVbWhite},
+    {.Type = ControlType::Image, .Name = "Image2", .Container = "Picture1", .Box = {0, 150, 720, 720},
+     .Picture = "intro_emblem", .Stretch = true},
+    BannerGrid("MSFlexGrid100", 0, {0, 1500, 4200, 1000}),
+    BannerGrid("MSFlexGrid100", 2, {0, 2760, 4200, 900}),
+    BannerGrid("MsflexGrid1", -1, {0, 0, 3600, 420}, false),
+    // The first token; the others are copies made when the window loads.
+    {.Type = ControlType::Image, .Name = "IMAGE3", .Index = 0, .Box = {0, 0, kTokenSize, kTokenSize},
+     .Visible = false, .Picture = "intro_token", .Stretch = true},
+};
 
 void WriteBannerCell(FlexGrid* grid, const std::string& text) {
   grid->SetRow(0);
@@ -67,6 +150,8 @@ void WriteBannerCell(FlexGrid* grid, const std::string& text) {
 }
 
 }  // namespace
+
+ControlTable IntroControlTable() { return {kIntroClass, kIntroControls}; }
 
 Intro::Intro(WindowEnvironment& env, IntroServices services)
     : Form(env, kIntroClass, kIntroTagBanner), services_(std::move(services)) {
@@ -85,82 +170,32 @@ Intro::Intro(WindowEnvironment& env, IntroServices services)
 Intro::~Intro() = default;
 
 void Intro::BuildControls() {
-  WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
-  const std::filesystem::path& app = env.Game.AppFolder;
-  auto image = [&](QWidget* parent, const std::string& picture, double l, double t, double w, double h) {
-    auto* img = new VbImage(parent, m);
-    img->SetStretch(true);
-    img->SetPicture(LoadDesignPicture(app, picture));
-    img->Place(l, t, w, h);
-    return img;
-  };
+  BuildLayout(*this, this, IntroControlTable());
   auto proceedOnClick = [this](auto* control) {
     connect(control, &std::remove_pointer_t<decltype(control)>::Click, this, &Intro::ProceedFromIntro);
   };
-
-  Shape1 = new VbShape(this);
-  Shape1->SetShape(VbShape::Rectangle);
-  Shape1->SetBorderColor(kBlue);
-  Shape1->SetBorderWidth(5);
-  Shape1->SetFillColor(kVbWhite);
-  Shape1->SetFillStyle(0);
-  RegisterControl("Shape1", Shape1);
-
-  Image6 = image(this, "intro_title", 0, kTitleTop, kTitleWidth, kTitleHeight);
+  Shape1 = BuiltControl<VbShape>(*this, "Shape1");
+  Image6 = BuiltControl<VbImage>(*this, "Image6");
   proceedOnClick(Image6);
-  RegisterControl("Image6", Image6);
-  Image1 = image(this, "intro_strip", 0, 0, kStripWidth, kStripHeight);
-  RegisterControl("Image1", Image1);
-
-  // The ring.
+  Image1 = BuiltControl<VbImage>(*this, "Image1");
   for (int i = 0; i < kRingPictures; ++i) {
-    const std::string picture = i < kFirstCard ? "intro_ring" : "intro_card" + std::to_string(i);
-    Image4[i] = image(this, picture, 0, RingSpotOfPicture(i).Top, kCardWidth, kCardHeight);
-    Image4[i]->setToolTip(RingPictureTooltip(i));
-    Image4[i]->hide();
+    Image4[i] = BuiltControl<VbImage>(*this, "Image4", i);
     proceedOnClick(Image4[i]);
-    RegisterControl("Image4", Image4[i], i);
   }
-
-  // The banner.
-  Picture1 = new VbPictureBox(this, m);
-  Picture1->SetBackColor(kVbWhite);
-  Picture1->SetBorderStyle(0);
-  PlaceTwips(Picture1, m, 0, 0, kPicture1Width, kPicture1Height);
+  PlaceRing();
+  Picture1 = BuiltControl<VbPictureBox>(*this, "Picture1");
   proceedOnClick(Picture1);
-  RegisterControl("Picture1", Picture1);
-  const std::array<std::array<double, 4>, 2> frames = {{{420, 1140, 4572, 2940}, {240, 960, 4932, 3300}}};
-  for (int i = 1; i >= 0; --i) {
-    Shape100[i] = new VbShape(Picture1);
-    Shape100[i]->SetShape(VbShape::RoundedRectangle);
-    Shape100[i]->SetBorderColor(kNavy);
-    Shape100[i]->SetBorderWidth(i == 0 ? 2 : 5);
-    Shape100[i]->SetFillColor(i == 0 ? kVbWhite : kBlue);
-    Shape100[i]->SetFillStyle(0);
-    const auto& f = frames[static_cast<size_t>(i)];
-    PlaceTwips(Shape100[i], m, f[0], f[1], f[2], f[3]);
-    RegisterControl("Shape100", Shape100[i], i);
-  }
-  Image2 = image(Picture1, "intro_emblem", 0, 150, 720, 720);
+  for (int i = 0; i < 2; ++i) Shape100[i] = BuiltControl<VbShape>(*this, "Shape100", i);
+  Image2 = BuiltControl<VbImage>(*this, "Image2");
   proceedOnClick(Image2);
-  RegisterControl("Image2", Image2);
-  MSFlexGrid100[0] = BannerGrid(Picture1, m, 0, 1500, 4200, 1000);
-  MSFlexGrid100[2] = BannerGrid(Picture1, m, 0, 2760, 4200, 900);
-  for (int i : {0, 2}) {
-    proceedOnClick(MSFlexGrid100[i]);
-    RegisterControl("MSFlexGrid100", MSFlexGrid100[i], i);
+  for (int i : {0, 2}) MSFlexGrid100[i] = BuiltControl<FlexGrid>(*this, "MSFlexGrid100", i);
+  MsflexGrid1 = BuiltControl<FlexGrid>(*this, "MsflexGrid1");
+  // Each banner grid's one cell is as wide as the grid.
+  for (FlexGrid* grid : {MSFlexGrid100[0], MSFlexGrid100[2], MsflexGrid1}) {
+    grid->SetColWidth(0, static_cast<int>(GeometryInTwips(grid, Env().Platform.Screen).Width));
+    proceedOnClick(grid);
   }
-  MsflexGrid1 = BannerGrid(Picture1, m, 0, 0, 3600, 420);
-  MsflexGrid1->hide();
-  proceedOnClick(MsflexGrid1);
-  RegisterControl("MsflexGrid1", MsflexGrid1);
-
-  // The first token; the others are copies made when the window loads.
-  auto* token = image(this, "intro_token", 0, 0, kTokenSize, kTokenSize);
-  token->hide();
-  IMAGE3.push_back(token);
-  RegisterControl("IMAGE3", token, 0);
+  IMAGE3.push_back(BuiltControl<VbImage>(*this, "IMAGE3", 0));
 
   for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }

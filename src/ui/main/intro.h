@@ -12,6 +12,7 @@
 
 #include <QTimer>
 
+#include "ui/framework/control_table.h"
 #include "ui/framework/form.h"
 #include "ui/main/intro_logic.h"
 
@@ -95,6 +96,9 @@ class Intro : public Form {
 
   IntroServices services_;
 };
+
+// The introduction's controls.
+ControlTable IntroControlTable();
 
 // Registers the introduction and the corporation login with the registry of the environment.
 void RegisterIntroWindows(WindowEnvironment& env, IntroServices services = {});

@@ -64,12 +64,12 @@ void KRVGDemo::RefreshLogoAndMemoIcons() {
 
 void KRVGDemo::ShowStartupMessage(const std::string& text) {
   if (text.empty()) {
-    MSFlexGrid1->hide();
+    MsflexGrid1->hide();
     return;
   }
-  MSFlexGrid1->SetTextMatrix(0, 0, GameTextToQString(text));
-  MSFlexGrid1->show();
-  MSFlexGrid1->repaint();
+  MsflexGrid1->SetTextMatrix(0, 0, GameTextToQString(text));
+  MsflexGrid1->show();
+  MsflexGrid1->repaint();
 }
 
 void KRVGDemo::ShowGazetteIcon() { GazetteImage->show(); }

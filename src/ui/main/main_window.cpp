@@ -27,6 +27,7 @@
 #include "ui/framework/badge_logic.h"
 #include "ui/framework/corporation_badge.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/game_activity.h"
@@ -43,6 +44,162 @@ constexpr VbColor kFrame2Color = 0x00004000u;
 constexpr VbColor kScenarioTextColor = 0x00800000u;
 constexpr VbColor kQuarterCircleColor = 0x00C00000u;
 
+// A white, transparent, wrapping label as most of the window's labels are.
+constexpr ControlSpec WhiteLabel(std::string_view name, int index, std::string_view container, ControlBox box,
+                                 std::string_view caption, bool bold = true) {
+  return {.Type = ControlType::Label, .Name = name, .Index = index, .Container = container, .Box = box,
+          .Caption = caption, .Font = bold ? kSansSerif8Bold : kSansSerif8, .ForeColor = kVbWhite, .BackStyle = 0,
+          .WordWrap = true};
+}
+
+constexpr ControlSpec Decoration(int index, ControlBox box) {
+  return {.Type = ControlType::Image, .Name = "Image2", .Index = index, .Box = box,
+          .Picture = index == 0 ? "main_emblem" : "main_picture", .Stretch = true};
+}
+
+// A hidden clock-panel icon.
+constexpr ControlSpec PanelIcon(std::string_view name, int index, double left, std::string_view picture,
+                                std::string_view toolTip = {}) {
+  return {.Type = ControlType::Image, .Name = name, .Index = index, .Container = "Frame2",
+          .Box = {left, 2460, 480, 480}, .Visible = false, .Picture = picture, .ToolTip = toolTip, .Stretch = true};
+}
+
+// A grid of one cell, filled by its picture or text.
+constexpr ControlSpec OneCellGrid(std::string_view name, ControlBox box, bool visible) {
+  return {.Type = ControlType::FlexGrid, .Name = name, .Box = box, .Visible = visible, .Rows = 1, .Cols = 1,
+          .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0};
+}
+
+constexpr ControlSpec ActivityPicture(int index) {
+  return {.Type = ControlType::Image, .Name = "Image3", .Index = index, .Box = {6000 + 600.0 * index, 0, 540, 540},
+          .Visible = false, .BorderStyle = 1, .Stretch = true};
+}
+
+constexpr ControlSpec BadgeLabel(int index, ControlBox box) {
+  return {.Type = ControlType::Label, .Name = "label1000", .Index = index, .Box = box,
+          .Font = {"MS Sans Serif", index == 0 ? 9.75 : 8.25, true}, .ForeColor = kScenarioTextColor,
+          .Alignment = 2, .BackStyle = 0};
+}
+
+// Decoration first, so that everything else lies on top of it.
+constexpr ControlSpec kMainWindowControls[] = {
+    Decoration(0, {120, 480, 1812, 1308}),
+    Decoration(1, {1200, 1080, 2952, 2268}),
+    Decoration(2, {2880, 1920, 4155, 3105}),
+    Decoration(3, {4320, 3360, 6435, 3945}),
+    Decoration(4, {7680, 5280, 7395, 5385}),
+    // The clock panel.
+    {.Type = ControlType::Frame, .Name = "Frame2", .Box = {11400, 240, 3495, 3135}, .BackColor = kFrame2Color},
+    [] {
+      ControlSpec heading = WhiteLabel("Label1", -1, "Frame2", {120, 120, 3255, 255}, "Game Central Date and Time");
+      heading.Alignment = 2;
+      return heading;
+    }(),
+    WhiteLabel("Label4", 0, "Frame2", {240, 420, 1455, 255}, "Date"),
+    [] {
+      ControlSpec time = WhiteLabel("Label4", 1, "Frame2", {1800, 420, 1455, 255}, "Time");
+      time.Alignment = 1;
+      return time;
+    }(),
+    WhiteLabel("Label27", -1, "Frame2", {240, 840, 1935, 255}, "Current Quarter"),
+    {.Type = ControlType::Shape, .Name = "Shape1", .Container = "Frame2", .Box = {2640, 720, 495, 495},
+     .BackColor = kVbWhite, .BackStyle = 1, .BorderWidth = 2, .BorderColor = kQuarterCircleColor,
+     .Shape = VbShape::Circle},
+    [] {
+      ControlSpec number = WhiteLabel("Label28", -1, "Frame2", {0, 0, 375, 255}, "No");
+      number.ForeColor = kScenarioTextColor;
+      number.Alignment = 2;
+      return number;
+    }(),
+    [] {
+      ControlSpec quarter = WhiteLabel("Label3", -1, "Frame2", {120, 1320, 3255, 255}, "");
+      quarter.Alignment = 2;
+      return quarter;
+    }(),
+    WhiteLabel("Label23", -1, "Frame2", {240, 1620, 1455, 220}, "Date", false),
+    WhiteLabel("Label25", -1, "Frame2", {240, 1800, 1455, 220}, "Time", false),
+    [] {
+      ControlSpec date = WhiteLabel("Label24", -1, "Frame2", {1800, 1620, 1455, 220}, "Date", false);
+      date.Alignment = 1;
+      return date;
+    }(),
+    [] {
+      ControlSpec time = WhiteLabel("Label26", -1, "Frame2", {1800, 1800, 1455, 220}, "Time", false);
+      time.Alignment = 1;
+      return time;
+    }(),
+    {.Type = ControlType::ProgressBar, .Name = "ProgressBar1", .Container = "Frame2", .Box = {240, 2040, 3015, 255}},
+    PanelIcon("Image21", -1, 240, "game_closed"),
+    PanelIcon("GazetteImage", -1, 1080, "gazette", "Read the latest KRVG Gazette"),
+    PanelIcon("Image4", -1, 1920, "memo", "Check Freshly Received Memos"),
+    PanelIcon("Image7", 0, 2760, "memo_new0"),
+    PanelIcon("Image7", 1, 2760, "memo_new1", "Check Freshly Received Memos"),
+    // The corporation box and the management-menu button.
+    WhiteLabel("Label7", 0, {}, {12360, 3600, 2295, 495}, "Current Demo Corporation Displayed"),
+    {.Type = ControlType::ComboBox, .Name = "ComboBox1", .Box = {12360, 4080, 2535, 375}},
+    {.Type = ControlType::CommandButton, .Name = "Command3", .Box = {14400, 4680, 495, 495}, .Picture = "management",
+     .ToolTip = kShowManagementTip},
+    WhiteLabel("Label7", 1, {}, {12360, 4680, 2055, 615}, "Display Part of Game Management Menu for Demo Users"),
+    [] {
+      ControlSpec scenario =
+          WhiteLabel("Label7", 2, {}, {12480, 9720, 1935, 735}, "Display Short Description of Demo Initial Scenario");
+      scenario.BorderStyle = 1;
+      scenario.ToolTip = "Hold mousebutton down to display";
+      return scenario;
+    }(),
+    // The scenario panel.
+    {.Type = ControlType::PictureBox, .Name = "Picture2", .Box = {6720, 10560, 6015, 4575}, .BackColor = kVbWhite,
+     .Visible = false},
+    [] {
+      ControlSpec heading = WhiteLabel("Label7", 4, "Picture2", {1320, 120, 3015, 375}, "Demo Initial Scenario");
+      heading.ForeColor = kScenarioTextColor;
+      heading.Font = {"MS Sans Serif", 12, true};
+      return heading;
+    }(),
+    [] {
+      ControlSpec text = WhiteLabel("Label7", 5, "Picture2", {240, 600, 5535, 3735}, "");
+      text.ForeColor = kScenarioTextColor;
+      return text;
+    }(),
+    // The management indicator and the start-up note.
+    OneCellGrid("MsflexGrid3", {12120, 6840, 2775, 1335}, false),
+    OneCellGrid("MsflexGrid1", {5040, 6960, 2775, 1335}, true),
+    // Pictures that other parts of the game take from this window.
+    ActivityPicture(0),
+    ActivityPicture(1),
+    ActivityPicture(2),
+};
+
+// Built after the settings panels, so that they lie above these.
+constexpr ControlSpec kMainWindowUpperControls[] = {
+    // Debug controls.
+    {.Type = ControlType::Label, .Name = "Label2", .Box = {7080, 120, 2895, 375}, .BackColor = kVbWhite,
+     .Visible = false, .BorderStyle = 1},
+    {.Type = ControlType::CommandButton, .Name = "stopbutton", .Box = {7080, 600, 1575, 1095}, .Caption = "stop",
+     .Visible = false},
+    {.Type = ControlType::CommandButton, .Name = "Command1", .Box = {9120, 1080, 975, 615},
+     .Caption = "Change Window", .Visible = false},
+    // The corporation badge.
+    {.Type = ControlType::Shape, .Name = "Shape4", .Box = {1200, 6720, 3735, 3375}, .BackColor = 0x00C0C0C0u,
+     .BackStyle = 1, .Shape = VbShape::RoundedRectangle},
+    {.Type = ControlType::Shape, .Name = "Shape5", .Box = {1320, 6840, 3495, 3135}, .BackColor = 0x00E0E0E0u,
+     .BackStyle = 1, .Shape = VbShape::RoundedRectangle},
+    BadgeLabel(0, {1440, 6900, 3255, 375}),
+    BadgeLabel(1, {1440, 7260, 3255, 735}),
+    BadgeLabel(2, {1440, 8010, 1575, 255}),
+    BadgeLabel(3, {1440, 8250, 1575, 255}),
+    {.Type = ControlType::Image, .Name = "Image1", .Box = {2700, 8580, 735, 735}, .Picture = "quit", .ToolTip = "Quit",
+     .Stretch = true},
+    {.Type = ControlType::Line, .Name = "Line1", .BorderWidth = 2},
+    {.Type = ControlType::Line, .Name = "Line2", .BorderWidth = 3},
+    {.Type = ControlType::Image, .Name = "Image10", .Box = {2820, 9420, 480, 480}, .Visible = false, .Stretch = true},
+    {.Type = ControlType::Label, .Name = "Label10", .Box = {2940, 9470, 240, 180}, .Font = {"MS Sans Serif", 5, false},
+     .Visible = false, .BackStyle = 0},
+    {.Type = ControlType::Image, .Name = "Image11", .Box = {1500, 9180, 1440, 1080}, .Visible = false},
+    {.Type = ControlType::CommandButton, .Name = "CommentsButton", .Box = {3600, 9420, 480, 480},
+     .Visible = false, .Picture = "comments", .ToolTip = "Show Educational Comments"},
+};
+
 TwipsBox BoxOf(const QWidget* w, const ScreenMetrics& m) {
   const TwipsRect r = GeometryInTwips(w, m);
   return {r.Left, r.Top, r.Width, r.Height};
@@ -50,6 +207,9 @@ TwipsBox BoxOf(const QWidget* w, const ScreenMetrics& m) {
 
 
 }  // namespace
+
+ControlTable MainWindowControlTable() { return {kMainWindowClass, kMainWindowControls}; }
+ControlTable MainWindowUpperControlTable() { return {kMainWindowClass, kMainWindowUpperControls}; }
 
 KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
     : Form(env, kMainWindowClass, kMainWindowTag), services_(std::move(services)) {
@@ -59,7 +219,6 @@ KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
                  Qt::WindowCloseButtonHint);
   Resize(kMainWindowWidth, kMainWindowHeight);
   BuildControls();
-  BuildBadge();
   BuildMenus();
   BuildShortcutMenu(*this);
 
@@ -80,8 +239,6 @@ KRVGDemo::~KRVGDemo() {
 }
 
 void KRVGDemo::BuildControls() {
-  const ScreenMetrics& m = Env().Platform.Screen;
-  const std::filesystem::path& app = Env().Game.AppFolder;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -93,250 +250,73 @@ void KRVGDemo::BuildControls() {
   SetWidgetBackColor(Client, kMainWindowBackColor);
   layout->addWidget(Client);
 
-  auto label = [&](QWidget* parent, const char* caption, double l, double t, double w, double h, bool bold = true) {
-    auto* lbl = new VbLabel(parent, m);
-    lbl->SetCaption(caption);
-    lbl->SetBackStyle(0);
-    lbl->SetForeColor(kVbWhite);
-    lbl->SetLayoutFont(MakeLayoutFont("MS Sans Serif", 8.25, bold));
-    lbl->SetWordWrap(true);
-    lbl->Place(l, t, w, h);
-    return lbl;
-  };
-  auto image = [&](QWidget* parent, const std::string& picture, double l, double t, double w, double h) {
-    auto* img = new VbImage(parent, m);
-    img->SetStretch(true);
-    if (!picture.empty()) img->SetPicture(LoadDesignPicture(app, picture));
-    img->Place(l, t, w, h);
-    return img;
-  };
-
-  // Decoration first, so that everything else lies on top of it.
-  const double decoration[5][4] = {{120, 480, 1812, 1308},
-                                   {1200, 1080, 2952, 2268},
-                                   {2880, 1920, 4155, 3105},
-                                   {4320, 3360, 6435, 3945},
-                                   {7680, 5280, 7395, 5385}};
+  BuildLayout(*this, Client, MainWindowControlTable());
   for (int i = 0; i < 5; ++i) {
-    const double* d = decoration[i];
-    Image2[i] = image(Client, i == 0 ? "main_emblem" : "main_picture", d[0], d[1], d[2], d[3]);
-    RegisterControl("Image2", Image2[i], i);
+    Image2[i] = BuiltControl<VbImage>(*this, "Image2", i);
     connect(Image2[i], &VbImage::MouseUp, this, [this](int button, int, float, float) {
       if (button == vbRightButton) ShowShortcutMenu(Env());
     });
   }
 
   // The clock panel.
-  Frame2 = new QFrame(Client);
-  Frame2->setAutoFillBackground(true);
-  SetWidgetBackColor(Frame2, kFrame2Color);
-  PlaceTwips(Frame2, m, 11400, 240, 3495, 3135);
-  RegisterControl("Frame2", Frame2);
-  Label1 = label(Frame2, "Game Central Date and Time", 120, 120, 3255, 255);
-  Label1->SetAlignment(2);
-  Label4[0] = label(Frame2, "Date", 240, 420, 1455, 255);
-  Label4[1] = label(Frame2, "Time", 1800, 420, 1455, 255);
-  Label4[1]->SetAlignment(1);
-  Label27 = label(Frame2, "Current Quarter", 240, 840, 1935, 255);
-  Shape1 = new VbShape(Frame2);
-  Shape1->SetShape(VbShape::Circle);
-  Shape1->SetBorderColor(kQuarterCircleColor);
-  Shape1->SetBorderWidth(2);
-  Shape1->SetBackColor(kVbWhite);
-  Shape1->SetBackStyle(1);
-  PlaceTwips(Shape1, m, 2640, 720, 495, 495);
-  Label28 = label(Frame2, "No", 0, 0, 375, 255);
-  Label28->SetForeColor(kScenarioTextColor);
-  Label28->SetAlignment(2);
-  Label3 = label(Frame2, "", 120, 1320, 3255, 255);
-  Label3->SetAlignment(2);
-  Label23 = label(Frame2, "Date", 240, 1620, 1455, 220, false);
-  Label25 = label(Frame2, "Time", 240, 1800, 1455, 220, false);
-  Label24 = label(Frame2, "Date", 1800, 1620, 1455, 220, false);
-  Label26 = label(Frame2, "Time", 1800, 1800, 1455, 220, false);
-  Label24->SetAlignment(1);
-  Label26->SetAlignment(1);
-  ProgressBar1 = new QProgressBar(Frame2);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setTextVisible(false);
-  PlaceTwips(ProgressBar1, m, 240, 2040, 3015, 255);
-  Image21 = image(Frame2, "game_closed", 240, 2460, 480, 480);
-  Image21->hide();
-  GazetteImage = image(Frame2, "gazette", 1080, 2460, 480, 480);
-  GazetteImage->setToolTip("Read the latest KRVG Gazette");
-  GazetteImage->hide();
-  Image4 = image(Frame2, "memo", 1920, 2460, 480, 480);
-  Image4->setToolTip("Check Freshly Received Memos");
-  Image4->hide();
+  Frame2 = BuiltControl<QFrame>(*this, "Frame2");
+  Label1 = BuiltControl<VbLabel>(*this, "Label1");
+  for (int i = 0; i < 2; ++i) Label4[i] = BuiltControl<VbLabel>(*this, "Label4", i);
+  Label27 = BuiltControl<VbLabel>(*this, "Label27");
+  Shape1 = BuiltControl<VbShape>(*this, "Shape1");
+  Label28 = BuiltControl<VbLabel>(*this, "Label28");
+  Label3 = BuiltControl<VbLabel>(*this, "Label3");
+  Label23 = BuiltControl<VbLabel>(*this, "Label23");
+  Label24 = BuiltControl<VbLabel>(*this, "Label24");
+  Label25 = BuiltControl<VbLabel>(*this, "Label25");
+  Label26 = BuiltControl<VbLabel>(*this, "Label26");
+  ProgressBar1 = BuiltControl<QProgressBar>(*this, "ProgressBar1");
+  Image21 = BuiltControl<VbImage>(*this, "Image21");
+  GazetteImage = BuiltControl<VbImage>(*this, "GazetteImage");
+  Image4 = BuiltControl<VbImage>(*this, "Image4");
   for (int i = 0; i < 2; ++i) {
-    Image7[i] = image(Frame2, i == 0 ? "memo_new0" : "memo_new1", 2760, 2460, 480, 480);
-    Image7[i]->hide();
-    RegisterControl("Image7", Image7[i], i);
+    Image7[i] = BuiltControl<VbImage>(*this, "Image7", i);
     connect(Image7[i], &VbImage::Click, this, &KRVGDemo::MenuMemo_Click);
   }
-  Image7[1]->setToolTip("Check Freshly Received Memos");
   connect(GazetteImage, &VbImage::Click, this, &KRVGDemo::MenuGazette_Click);
   connect(Image4, &VbImage::Click, this, &KRVGDemo::MenuMemo_Click);
-  RegisterControl("Label1", Label1);
-  RegisterControl("Label4", Label4[0], 0);
-  RegisterControl("Label4", Label4[1], 1);
-  RegisterControl("Label27", Label27);
-  RegisterControl("Label3", Label3);
-  RegisterControl("Shape1", Shape1);
-  RegisterControl("Label28", Label28);
-  RegisterControl("Label23", Label23);
-  RegisterControl("Label24", Label24);
-  RegisterControl("Label25", Label25);
-  RegisterControl("Label26", Label26);
-  RegisterControl("ProgressBar1", ProgressBar1);
-  RegisterControl("Image21", Image21);
-  RegisterControl("GazetteImage", GazetteImage);
-  RegisterControl("Image4", Image4);
 
-  // The corporation box and the management-menu button.
-  Label7[0] = label(Client, "Current Demo Corporation Displayed", 12360, 3600, 2295, 495);
-  ComboBox1 = new QComboBox(Client);
-  PlaceTwips(ComboBox1, m, 12360, 4080, 2535, 375);
+  // The corporation box, the management-menu button and the scenario panel.
+  ComboBox1 = BuiltControl<QComboBox>(*this, "ComboBox1");
   connect(ComboBox1, &QComboBox::activated, this, &KRVGDemo::ComboBox1_Click);
-  RegisterControl("ComboBox1", ComboBox1);
-  Command3 = new QPushButton(Client);
-  Command3->setIcon(QIcon(LoadDesignPicture(app, "management")));
-  Command3->setToolTip(kShowManagementTip);
-  PlaceTwips(Command3, m, 14400, 4680, 495, 495);
+  Command3 = BuiltControl<QPushButton>(*this, "Command3");
   connect(Command3, &QPushButton::clicked, this, &KRVGDemo::Command3_Click);
-  RegisterControl("Command3", Command3);
-  Label7[1] = label(Client, "Display Part of Game Management Menu for Demo Users", 12360, 4680, 2055, 615);
-  Label7[2] = label(Client, "Display Short Description of Demo Initial Scenario", 12480, 9720, 1935, 735);
-  Label7[2]->SetBorderStyle(1);
-  Label7[2]->setToolTip("Hold mousebutton down to display");
-
-  // The scenario panel.
-  Picture2 = new VbPictureBox(Client, m);
-  Picture2->SetBackColor(kVbWhite);
-  PlaceTwips(Picture2, m, 6720, 10560, 6015, 4575);
-  Picture2->hide();
-  RegisterControl("Picture2", Picture2);
-  Label7[4] = label(Picture2, "Demo Initial Scenario", 1320, 120, 3015, 375);
-  Label7[4]->SetForeColor(kScenarioTextColor);
-  Label7[4]->SetLayoutFont(MakeLayoutFont("MS Sans Serif", 12, true));
-  Label7[5] = label(Picture2, "", 240, 600, 5535, 3735);
-  Label7[5]->SetForeColor(kScenarioTextColor);
+  Picture2 = BuiltControl<VbPictureBox>(*this, "Picture2");
   for (int i : {0, 1, 2, 4, 5}) {
-    RegisterControl("Label7", Label7[i], i);
+    Label7[i] = BuiltControl<VbLabel>(*this, "Label7", i);
     connect(Label7[i], &VbLabel::MouseDown, this, [this, i](int, int, float, float) { Label7_MouseDown(i); });
     connect(Label7[i], &VbLabel::MouseUp, this, [this, i](int, int, float, float) { Label7_MouseUp(i); });
   }
-
-  // The management indicator and the start-up note: grids of one cell filled by their picture
-  // or text.
-  auto oneCell = [&](double l, double t, double w, double h) {
-    auto* grid = new FlexGrid(Client);
-    PlaceTwips(grid, m, l, t, w, h);
-    grid->SetRows(1);
-    grid->SetCols(1);
-    grid->SetFixedRows(0);
-    grid->SetFixedCols(0);
-    grid->SetScrollBars(0);
-    return grid;
-  };
-  msflexgrid3 = oneCell(12120, 6840, 2775, 1335);
-  msflexgrid3->hide();
-  MSFlexGrid1 = oneCell(5040, 6960, 2775, 1335);
-  RegisterControl("msflexgrid3", msflexgrid3);
-  RegisterControl("MSFlexGrid1", MSFlexGrid1);
-
-  // Pictures that other parts of the game take from this window.
-  for (int i = 0; i < 3; ++i) {
-    Image3[i] = image(Client, "", 6000 + 600.0 * i, 0, 540, 540);
-    Image3[i]->SetBorderStyle(1);
-    Image3[i]->hide();
-    RegisterControl("Image3", Image3[i], i);
-  }
+  MsflexGrid3 = BuiltControl<FlexGrid>(*this, "MsflexGrid3");
+  MsflexGrid1 = BuiltControl<FlexGrid>(*this, "MsflexGrid1");
+  for (int i = 0; i < 3; ++i) Image3[i] = BuiltControl<VbImage>(*this, "Image3", i);
 
   // The corporate settings panels and the game-activity grid.
   Panels = new SettingsPanels(*this, Client);
   GameActivity = new GameActivityGrid(*this, Client);
 
-  // Debug controls.
-  Label2 = new VbLabel(Client, m);
-  Label2->SetBackColor(kVbWhite);
-  Label2->SetBorderStyle(1);
-  Label2->Place(7080, 120, 2895, 375);
-  Label2->hide();
-  stopbutton = new QPushButton("stop", Client);
-  PlaceTwips(stopbutton, m, 7080, 600, 1575, 1095);
-  stopbutton->hide();
-  Command1 = new QPushButton("Change Window", Client);
-  PlaceTwips(Command1, m, 9120, 1080, 975, 615);
-  Command1->hide();
+  BuildLayout(*this, Client, MainWindowUpperControlTable());
+  Label2 = BuiltControl<VbLabel>(*this, "Label2");
+  stopbutton = BuiltControl<QPushButton>(*this, "stopbutton");
+  Command1 = BuiltControl<QPushButton>(*this, "Command1");
   connect(stopbutton, &QPushButton::clicked, this, &KRVGDemo::stopbutton_Click);
   connect(Command1, &QPushButton::clicked, this, &KRVGDemo::Command1_Click);
-  RegisterControl("Label2", Label2);
-  RegisterControl("stopbutton", stopbutton);
-  RegisterControl("Command1", Command1);
-}
-
-void KRVGDemo::BuildBadge() {
-  const ScreenMetrics& m = Env().Platform.Screen;
-  const std::filesystem::path& app = Env().Game.AppFolder;
-  Shape4 = new VbShape(Client);
-  Shape4->SetShape(VbShape::RoundedRectangle);
-  Shape4->SetBackColor(0x00C0C0C0u);
-  Shape4->SetBackStyle(1);
-  PlaceTwips(Shape4, m, 1200, 6720, 3735, 3375);
-  Shape5 = new VbShape(Client);
-  Shape5->SetShape(VbShape::RoundedRectangle);
-  Shape5->SetBackColor(0x00E0E0E0u);
-  Shape5->SetBackStyle(1);
-  PlaceTwips(Shape5, m, 1320, 6840, 3495, 3135);
-  for (int i = 0; i < 4; ++i) {
-    label1000[i] = new VbLabel(Client, m);
-    label1000[i]->SetBackStyle(0);
-    label1000[i]->SetAlignment(2);
-    label1000[i]->SetForeColor(kScenarioTextColor);
-    label1000[i]->SetLayoutFont(MakeLayoutFont("MS Sans Serif", i == 0 ? 9.75 : 8.25, true));
-    RegisterControl("label1000", label1000[i], i);
-  }
-  label1000[0]->Place(1440, 6900, 3255, 375);
-  label1000[1]->Place(1440, 7260, 3255, 735);
-  label1000[2]->Place(1440, 8010, 1575, 255);
-  label1000[3]->Place(1440, 8250, 1575, 255);
-  Image1 = new VbImage(Client, m);
-  Image1->SetStretch(true);
-  Image1->SetPicture(LoadDesignPicture(app, "quit"));
-  Image1->setToolTip("Quit");
-  Image1->Place(2700, 8580, 735, 735);
+  Shape4 = BuiltControl<VbShape>(*this, "Shape4");
+  Shape5 = BuiltControl<VbShape>(*this, "Shape5");
+  for (int i = 0; i < 4; ++i) label1000[i] = BuiltControl<VbLabel>(*this, "label1000", i);
+  Image1 = BuiltControl<VbImage>(*this, "Image1");
   connect(Image1, &VbImage::Click, this, &KRVGDemo::Image1_Click);
-  Line1 = new VbLine(Client, m);
-  Line2 = new VbLine(Client, m);
-  Line1->SetBorderWidth(2);
-  Line2->SetBorderWidth(3);
-  Image10 = new VbImage(Client, m);
-  Image10->SetStretch(true);
-  Image10->Place(2820, 9420, 480, 480);
-  Image10->hide();
-  Label10 = new VbLabel(Client, m);
-  Label10->SetBackStyle(0);
-  Label10->SetLayoutFont(MakeLayoutFont("MS Sans Serif", 5));
-  Label10->Place(2940, 9470, 240, 180);
-  Label10->hide();
-  Image11 = new VbImage(Client, m);
-  Image11->Place(1500, 9180, 1440, 1080);
-  Image11->hide();
-  CommentsButton = new QPushButton(Client);
-  CommentsButton->setIcon(QIcon(LoadDesignPicture(app, "comments")));
-  CommentsButton->setToolTip("Show Educational Comments");
-  PlaceTwips(CommentsButton, m, 3600, 9420, 480, 480);
-  CommentsButton->hide();
-  RegisterControl("Shape4", Shape4);
-  RegisterControl("Shape5", Shape5);
-  RegisterControl("Image1", Image1);
-  RegisterControl("Line1", Line1);
-  RegisterControl("Line2", Line2);
-  RegisterControl("Image10", Image10);
-  RegisterControl("Label10", Label10);
-  RegisterControl("Image11", Image11);
-  RegisterControl("CommentsButton", CommentsButton);
+  Line1 = BuiltControl<VbLine>(*this, "Line1");
+  Line2 = BuiltControl<VbLine>(*this, "Line2");
+  Image10 = BuiltControl<VbImage>(*this, "Image10");
+  Label10 = BuiltControl<VbLabel>(*this, "Label10");
+  Image11 = BuiltControl<VbImage>(*this, "Image11");
+  CommentsButton = BuiltControl<QPushButton>(*this, "CommentsButton");
 }
 
 // ---- the cycle ---------------------------------------------------------------------------------
@@ -347,16 +327,16 @@ void KRVGDemo::formLoad() {
   const ScreenMetrics& m = Env().Platform.Screen;
 
   // The management indicator: its picture fills the grid.
-  msflexgrid3->SetColWidth(0, static_cast<int>(m.ToTwips(msflexgrid3->width())));
-  msflexgrid3->SetRowHeight(0, static_cast<int>(m.ToTwips(msflexgrid3->height())));
-  msflexgrid3->SetColAlignment(0, 4);
-  msflexgrid3->SetRow(0);
-  msflexgrid3->SetCol(0);
-  msflexgrid3->SetCellPicture(Env().Pictures.ManagementIcon);
-  msflexgrid3->SetCellPictureAlignment(4);
-  MSFlexGrid1->SetColWidth(0, static_cast<int>(m.ToTwips(MSFlexGrid1->width())));
-  MSFlexGrid1->SetRowHeight(0, static_cast<int>(m.ToTwips(MSFlexGrid1->height())));
-  MSFlexGrid1->SetColAlignment(0, 4);
+  MsflexGrid3->SetColWidth(0, static_cast<int>(m.ToTwips(MsflexGrid3->width())));
+  MsflexGrid3->SetRowHeight(0, static_cast<int>(m.ToTwips(MsflexGrid3->height())));
+  MsflexGrid3->SetColAlignment(0, 4);
+  MsflexGrid3->SetRow(0);
+  MsflexGrid3->SetCol(0);
+  MsflexGrid3->SetCellPicture(Env().Pictures.ManagementIcon);
+  MsflexGrid3->SetCellPictureAlignment(4);
+  MsflexGrid1->SetColWidth(0, static_cast<int>(m.ToTwips(MsflexGrid1->width())));
+  MsflexGrid1->SetRowHeight(0, static_cast<int>(m.ToTwips(MsflexGrid1->height())));
+  MsflexGrid1->SetColAlignment(0, 4);
 
   Panels->LayoutAuthorityGrid();
   GameActivity->Layout(Frame2);
@@ -509,7 +489,7 @@ void KRVGDemo::ShowManagementMenu(bool shown) {
     if (auto* icon = current->ControlAs<QWidget>("Image10")) icon->setVisible(shown);
     if (auto* number = current->ControlAs<QWidget>("Label10")) number->setVisible(shown);
   }
-  msflexgrid3->setVisible(shown);
+  MsflexGrid3->setVisible(shown);
   Command3->setToolTip(ManagementButtonTip(shown));
   if (shown) Image10->SetPicture(env.Pictures.ManagementIcon);
 }

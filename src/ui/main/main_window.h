@@ -10,6 +10,7 @@
 
 #include <QTimer>
 
+#include "ui/framework/control_table.h"
 #include "ui/framework/form.h"
 #include "ui/main/main_services.h"
 
@@ -111,12 +112,12 @@ class KRVGDemo : public Form, public IQuitGame {
   QComboBox* ComboBox1 = nullptr;
   QPushButton* Command3 = nullptr;
   VbPictureBox* Picture2 = nullptr;
-  FlexGrid* msflexgrid3 = nullptr;
-  FlexGrid* MSFlexGrid1 = nullptr;
+  FlexGrid* MsflexGrid3 = nullptr;
+  FlexGrid* MsflexGrid1 = nullptr;
   std::array<VbImage*, 5> Image2{};
   std::array<VbImage*, 3> Image3{};
   SettingsPanels* Panels = nullptr;          // Frame1(0) to Frame1(4) with their contents
-  GameActivityGrid* GameActivity = nullptr;  // MSFlexGrid2(1)
+  GameActivityGrid* GameActivity = nullptr;  // MsflexGrid2(1)
   VbLabel* Label2 = nullptr;
   QPushButton* stopbutton = nullptr;
   QPushButton* Command1 = nullptr;
@@ -143,7 +144,6 @@ class KRVGDemo : public Form, public IQuitGame {
 
  private:
   void BuildControls();
-  void BuildBadge();
   void BuildMenus();
   void ConnectMenu(QAction* action, const std::string& name, int index);
   void OnMenu(const std::string& name, int index);
@@ -168,6 +168,10 @@ class KRVGDemo : public Form, public IQuitGame {
   MainWindowServices services_;
   bool timer1First_ = true;
 };
+
+// The window's controls: those below the settings panels, and those above them.
+ControlTable MainWindowControlTable();
+ControlTable MainWindowUpperControlTable();
 
 // Registers the main window's class with the registry of the environment.
 void RegisterMainWindow(WindowEnvironment& env, MainWindowServices services);

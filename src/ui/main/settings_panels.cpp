@@ -18,8 +18,10 @@
 #include "platform/vb_option.h"
 #include "ui/framework/form.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login_logic.h"
+#include "ui/main/game_activity_logic.h"
 #include "ui/main/main_window_logic.h"
 #include "ui/main/settings_panels_logic.h"
 
@@ -107,7 +109,113 @@ QPixmap ButtonPicture(const std::filesystem::path& app, const std::string& name)
   return design.isNull() ? DrawnPicture(name) : design;
 }
 
+QWidget* MakeSettingsFrame(const ControlSpec& row, QWidget* parent, Form&) {
+  return new SettingsFrame(QString::fromUtf8(row.Caption.data(), qsizetype(row.Caption.size())), parent);
+}
+
+QWidget* MakePanelButton(const ControlSpec& row, QWidget* parent, Form& window) {
+  auto* button = new QPushButton(parent);
+  button->setIcon(QIcon(ButtonPicture(window.Env().Game.AppFolder, std::string(row.Picture))));
+  return button;
+}
+
+constexpr ControlSpec kSettingsPanelsControls[] = {
+    {.Type = ControlType::Frame, .Name = "Frame1", .Index = 0, .Box = {3120, 5640, 6495, 4455}, .Caption = "Decision Authorities",
+     .Visible = false, .Make = MakeSettingsFrame},
+    {.Type = ControlType::Frame, .Name = "Frame1", .Index = 1, .Box = {5280, 2280, 1932, 2172}, .Caption = "Corporate Logotype",
+     .Visible = false, .Make = MakeSettingsFrame},
+    {.Type = ControlType::Frame, .Name = "Frame1", .Index = 2, .Box = {5400, 1800, 3492, 3612}, .Caption = "Corporate Units",
+     .Visible = false, .Make = MakeSettingsFrame},
+    {.Type = ControlType::Frame, .Name = "Frame1", .Index = 3, .Box = {120, 2040, 1932, 2175}, .Caption = "Numerical Settings",
+     .Visible = false, .Make = MakeSettingsFrame},
+    {.Type = ControlType::Frame, .Name = "Frame1", .Index = 4, .Box = {2640, 9480, 3375, 1455}, .Caption = "Minimum Interval for Screen Updates",
+     .Visible = false, .ToolTip = "Click frame to close", .Make = MakeSettingsFrame},
+    // The white picture buttons: save, close and the logotype's three.
+    {.Type = ControlType::CommandButton, .Name = "execute", .Index = 0, .Container = "Frame1", .ContainerIndex = 0,
+     .Box = {5040, 240, 495, 495}, .BackColor = kVbWhite, .Picture = "save", .ToolTip = "Register Decision Authorities", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "closebutton", .Index = 0, .Container = "Frame1", .ContainerIndex = 0,
+     .Box = {5760, 240, 495, 495}, .BackColor = kVbWhite, .Picture = "close", .ToolTip = "Close", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "command4", .Index = 2, .Container = "Frame1", .ContainerIndex = 1,
+     .Box = {1320, 360, 495, 495}, .BackColor = kVbWhite, .Picture = "open", .ToolTip = "Open Logotype from local File", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "command4", .Index = 1, .Container = "Frame1", .ContainerIndex = 1,
+     .Box = {1320, 960, 495, 495}, .BackColor = kVbWhite, .Picture = "draw", .ToolTip = "Make your own Corporate Logotype", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "command4", .Index = 0, .Container = "Frame1", .ContainerIndex = 1,
+     .Box = {720, 1560, 495, 495}, .BackColor = kVbWhite, .Picture = "clear", .ToolTip = "Clear Corporate Logotype", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "execute", .Index = 1, .Container = "Frame1", .ContainerIndex = 1,
+     .Box = {120, 1560, 495, 495}, .BackColor = kVbWhite, .Picture = "save", .ToolTip = "Save Corporate Logotype", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "closebutton", .Index = 1, .Container = "Frame1", .ContainerIndex = 1,
+     .Box = {1320, 1560, 495, 495}, .BackColor = kVbWhite, .Picture = "close", .ToolTip = "Close", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "execute", .Index = 2, .Container = "Frame1", .ContainerIndex = 2,
+     .Box = {120, 3000, 495, 495}, .BackColor = kVbWhite, .Picture = "save", .ToolTip = "Save Corporate Unit Names/Symbols", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "closebutton", .Index = 2, .Container = "Frame1", .ContainerIndex = 2,
+     .Box = {2760, 3000, 495, 495}, .BackColor = kVbWhite, .Picture = "close", .ToolTip = "Close", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "execute", .Index = 3, .Container = "Frame1", .ContainerIndex = 3,
+     .Box = {720, 1560, 495, 495}, .BackColor = kVbWhite, .Picture = "save", .ToolTip = "Save Numerical Settings", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "closebutton", .Index = 3, .Container = "Frame1", .ContainerIndex = 3,
+     .Box = {1320, 1560, 495, 495}, .BackColor = kVbWhite, .Picture = "close", .ToolTip = "Close", .Make = MakePanelButton},
+    {.Type = ControlType::CommandButton, .Name = "closebutton", .Index = 4, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {2880, 240, 375, 375}, .BackColor = kVbWhite, .Picture = "close", .ToolTip = "Close", .Make = MakePanelButton},
+    // Decision Authorities; the station icon and the tick are the panel's own pictures.
+    {.Type = ControlType::FlexGrid, .Name = "MsflexGrid2", .Index = 0, .Container = "Frame1", .ContainerIndex = 0,
+     .Box = {240, 840, 6015, 3375}, .ToolTip = "Click to Change", .Rows = kAuthorityRows, .Cols = kAuthorityCols,
+     .FixedRows = kAuthorityFirstAreaRow, .FixedCols = 1, .ScrollBars = 0},
+    {.Type = ControlType::Image, .Name = "Image5", .Container = "Frame1", .ContainerIndex = 0,
+     .Box = {240, 240, 480, 480}, .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image6", .Container = "Frame1", .ContainerIndex = 0,
+     .Box = {240, 240, 240, 240}, .Visible = false, .Stretch = true},
+    // Corporate Logotype.
+    {.Type = ControlType::Panel, .Name = "Picture1", .Container = "Frame1", .ContainerIndex = 1,
+     .Box = {120, 360, 1092, 1092}, .BackColor = kVbWhite},
+    {.Type = ControlType::Image, .Name = "Image9", .Container = "Picture1", .Box = {0, 0, 1092, 1092},
+     .Stretch = true},
+    // Corporate Units, with the pictures of the three unit types.
+    {.Type = ControlType::FlexGrid, .Name = "MsflexGrid4", .Container = "Frame1", .ContainerIndex = 2,
+     .Box = {120, 360, 3132, 2532}, .Cols = 3},
+    {.Type = ControlType::Image, .Name = "Image8", .Index = 0, .Container = "Frame1", .ContainerIndex = 2,
+     .Box = {960, 3000, 480, 480}, .Visible = false, .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image8", .Index = 1, .Container = "Frame1", .ContainerIndex = 2,
+     .Box = {1440, 3000, 480, 480}, .Visible = false, .Stretch = true},
+    {.Type = ControlType::Image, .Name = "Image8", .Index = 2, .Container = "Frame1", .ContainerIndex = 2,
+     .Box = {2040, 3000, 480, 480}, .Visible = false, .Stretch = true},
+    // Numerical Settings.
+    {.Type = ControlType::OptionButton, .Name = "Option1", .Index = 0, .Container = "Frame1", .ContainerIndex = 3,
+     .Box = {240, 360, 1575, 375}, .Caption = "Do not round off", .ForeColor = kSettingsCaptionColor,
+     .BackColor = kSettingsPanelBackColor},
+    {.Type = ControlType::OptionButton, .Name = "Option1", .Index = 1, .Container = "Frame1", .ContainerIndex = 3,
+     .Box = {240, 720, 1575, 375}, .Caption = "Round off large numbers in reports to nearest 1000",
+     .ForeColor = kSettingsCaptionColor, .BackColor = kSettingsPanelBackColor},
+    // Minimum Interval for Screen Updates.
+    {.Type = ControlType::Label, .Name = "Label5", .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {240, 240, 1455, 255}, .Caption = "(half seconds)", .ForeColor = kSettingsCaptionColor, .BackStyle = 0},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 0, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {120, 840, 555, 255}, .Caption = kIntervalCaptions[0], .ForeColor = kSettingsCaptionColor,
+     .BackColor = kSettingsPanelBackColor},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 1, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {720, 840, 555, 255}, .Caption = kIntervalCaptions[1], .ForeColor = kSettingsCaptionColor,
+     .BackColor = kSettingsPanelBackColor},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 2, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {1320, 840, 555, 255}, .Caption = kIntervalCaptions[2], .ForeColor = kSettingsCaptionColor,
+     .BackColor = kSettingsPanelBackColor},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 3, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {2040, 840, 555, 255}, .Caption = kIntervalCaptions[3], .ForeColor = kSettingsCaptionColor,
+     .BackColor = kSettingsPanelBackColor},
+    {.Type = ControlType::OptionButton, .Name = "Option2", .Index = 4, .Container = "Frame1", .ContainerIndex = 4,
+     .Box = {2760, 840, 555, 255}, .Caption = kIntervalCaptions[4], .ForeColor = kSettingsCaptionColor,
+     .BackColor = kSettingsPanelBackColor},
+    // The entry box of the unit names, under the clock panel.
+    {.Type = ControlType::TextBox, .Name = "Text1", .Box = {12360, 1440, 1935, 495}},
+};
+
+// The Current Game Activity grid lies on the main window beside the panels.
+constexpr ControlSpec kGameActivityControls[] = {
+    {.Type = ControlType::FlexGrid, .Name = "MsflexGrid2", .Index = 1, .Visible = false, .Cols = kActivityCols,
+     .ScrollBars = 0},
+};
+
 }  // namespace
+
+ControlTable SettingsPanelsControlTable() { return {"KRVGDemo settings panels", kSettingsPanelsControls}; }
+ControlTable GameActivityControlTable() { return {"KRVGDemo game activity", kGameActivityControls}; }
 
 SettingsPanels::SettingsPanels(Form& mainWindow, QWidget* client)
     : QObject(&mainWindow), main_(mainWindow), client_(client ? client : &mainWindow) {
@@ -121,138 +229,61 @@ SettingsPanels::~SettingsPanels() = default;
 WindowEnvironment& SettingsPanels::Env() const { return main_.Env(); }
 
 void SettingsPanels::Build() {
-  const ScreenMetrics& m = Env().Platform.Screen;
   const std::filesystem::path& app = Env().Game.AppFolder;
-
+  BuildLayout(main_, client_, SettingsPanelsControlTable());
   for (int i = 0; i < kSettingsPanelCount; ++i) {
-    const SettingsPanelDesign& design = SettingsPanelDesigns()[size_t(i)];
-    auto* frame = new SettingsFrame(design.Caption, client_);
-    PlaceTwips(frame, m, design.Place.Left, design.Place.Top, design.Place.Width, design.Place.Height);
-    if (*design.ToolTip) frame->setToolTip(design.ToolTip);
-    frame->hide();
-    frame->installEventFilter(this);
-    Frame1[size_t(i)] = frame;
-    main_.RegisterControl("Frame1", frame, i);
+    Frame1[size_t(i)] = BuiltControl<QFrame>(main_, "Frame1", i);
+    Frame1[size_t(i)]->installEventFilter(this);
   }
-
-  for (const PanelButtonDesign& b : SettingsPanelButtons()) {
-    auto* button = new QPushButton(Frame1[size_t(b.Panel)]);
-    button->setIcon(QIcon(ButtonPicture(app, b.Picture)));
-    button->setToolTip(b.ToolTip);
-    SetWidgetBackColor(button, kVbWhite);
-    PlaceTwips(button, m, b.Left, b.Top, b.Width, b.Height);
-    main_.RegisterControl(b.Name, button, b.Index);
-    const std::string name = b.Name;
-    const int index = b.Index;
-    if (name == "execute") {
-      execute[size_t(index)] = button;
-      connect(button, &QPushButton::clicked, this, [this, index] { execute_Click(index); });
-    } else if (name == "closebutton") {
-      closebutton[size_t(index)] = button;
-      connect(button, &QPushButton::clicked, this, [this, index] { closebutton_Click(index); });
-    } else {
-      command4[size_t(index)] = button;
-      connect(button, &QPushButton::clicked, this, [this, index] { command4_Click(index); });
-    }
+  for (int i = 0; i < int(execute.size()); ++i) {
+    execute[size_t(i)] = BuiltControl<QPushButton>(main_, "execute", i);
+    connect(execute[size_t(i)], &QPushButton::clicked, this, [this, i] { execute_Click(i); });
+  }
+  for (int i = 0; i < int(closebutton.size()); ++i) {
+    closebutton[size_t(i)] = BuiltControl<QPushButton>(main_, "closebutton", i);
+    connect(closebutton[size_t(i)], &QPushButton::clicked, this, [this, i] { closebutton_Click(i); });
+  }
+  for (int i = 0; i < int(command4.size()); ++i) {
+    command4[size_t(i)] = BuiltControl<QPushButton>(main_, "command4", i);
+    connect(command4[size_t(i)], &QPushButton::clicked, this, [this, i] { command4_Click(i); });
   }
 
   // Decision Authorities.
-  QFrame* authorities = Frame1[kAuthoritiesPanel];
-  AuthorityGrid = new FlexGrid(authorities);
-  PlaceTwips(AuthorityGrid, m, 240, 840, 6015, 3375);
-  AuthorityGrid->SetRows(kAuthorityRows);
-  AuthorityGrid->SetCols(kAuthorityCols);
-  AuthorityGrid->SetFixedRows(kAuthorityFirstAreaRow);
-  AuthorityGrid->SetFixedCols(1);
-  AuthorityGrid->SetScrollBars(0);
-  AuthorityGrid->SetToolTipText("Click to Change");
-  connect(AuthorityGrid, &FlexGrid::Click, this, &SettingsPanels::MSFlexGrid2_Click);
-  main_.RegisterControl("MSFlexGrid2", AuthorityGrid, 0);
-  Image5 = new VbImage(authorities, m);
-  Image5->SetStretch(true);
+  AuthorityGrid = BuiltControl<FlexGrid>(main_, "MsflexGrid2", 0);
+  connect(AuthorityGrid, &FlexGrid::Click, this, &SettingsPanels::MsflexGrid2_Click);
+  Image5 = BuiltControl<VbImage>(main_, "Image5");
   Image5->SetPicture(ButtonPicture(app, "management"));
-  Image5->Place(240, 240, 480, 480);
-  main_.RegisterControl("Image5", Image5);
-  Image6 = new VbImage(authorities, m);
-  Image6->SetStretch(true);
+  Image6 = BuiltControl<VbImage>(main_, "Image6");
   Image6->SetPicture(DrawnPicture("tick"));
-  Image6->Place(240, 240, 240, 240);
-  Image6->hide();
-  main_.RegisterControl("Image6", Image6);
 
   // Corporate Logotype.
-  QFrame* logo = Frame1[kLogotypePanel];
-  Picture1 = new QWidget(logo);
-  Picture1->setAutoFillBackground(true);
-  SetWidgetBackColor(Picture1, kVbWhite);
-  PlaceTwips(Picture1, m, 120, 360, 1092, 1092);
-  main_.RegisterControl("Picture1", Picture1);
-  Image9 = new VbImage(Picture1, m);
-  Image9->SetStretch(true);
-  Image9->Place(0, 0, 1092, 1092);
-  main_.RegisterControl("Image9", Image9);
+  Picture1 = BuiltControl<QWidget>(main_, "Picture1");
+  Image9 = BuiltControl<VbImage>(main_, "Image9");
 
   // Corporate Units.
-  QFrame* units = Frame1[kUnitsPanel];
-  MSFlexGrid4 = new FlexGrid(units);
-  PlaceTwips(MSFlexGrid4, m, 120, 360, 3132, 2532);
-  MSFlexGrid4->SetCols(3);
-  connect(MSFlexGrid4, &FlexGrid::Click, this, &SettingsPanels::MSFlexGrid4_Click);
-  main_.RegisterControl("MSFlexGrid4", MSFlexGrid4);
-  const double unitPictureLefts[3] = {960, 1440, 2040};
+  MsflexGrid4 = BuiltControl<FlexGrid>(main_, "MsflexGrid4");
+  connect(MsflexGrid4, &FlexGrid::Click, this, &SettingsPanels::MsflexGrid4_Click);
   for (int i = 0; i < 3; ++i) {
-    auto* image = new VbImage(units, m);
-    image->SetStretch(true);
-    image->SetPicture(Env().Pictures.UnitPictures[size_t(i)]);
-    image->Place(unitPictureLefts[i], 3000, 480, 480);
-    image->hide();
-    Image8[size_t(i)] = image;
-    main_.RegisterControl("Image8", image, i);
+    Image8[size_t(i)] = BuiltControl<VbImage>(main_, "Image8", i);
+    Image8[size_t(i)]->SetPicture(Env().Pictures.UnitPictures[size_t(i)]);
   }
 
   // Numerical Settings.
-  QFrame* numerical = Frame1[kNumericalPanel];
-  const char* roundCaptions[2] = {"Do not round off", "Round off large numbers in reports to nearest 1000"};
-  const double roundTops[2] = {360, 720};
-  for (int i = 0; i < 2; ++i) {
-    auto* option = new VbOptionButton(numerical);
-    option->SetCaption(roundCaptions[i]);
-    option->SetBackColor(kSettingsPanelBackColor);
-    option->SetForeColor(kSettingsCaptionColor);
-    PlaceTwips(option, m, 240, roundTops[i], 1575, 375);
-    Option1[size_t(i)] = option;
-    main_.RegisterControl("Option1", option, i);
-  }
+  for (int i = 0; i < 2; ++i) Option1[size_t(i)] = BuiltControl<VbOptionButton>(main_, "Option1", i);
   Option1[0]->SetValue(Env().Game.DoNotRoundOff);
   Option1[1]->SetValue(!Env().Game.DoNotRoundOff);
   for (int i = 0; i < 2; ++i) connect(Option1[size_t(i)], &VbOptionButton::Click, this, [this, i] { Option1_Click(i); });
 
   // Minimum Interval for Screen Updates.
-  QFrame* interval = Frame1[kIntervalPanel];
-  Label5 = new VbLabel(interval, m);
-  Label5->SetCaption("(half seconds)");
-  Label5->SetBackStyle(0);
-  Label5->SetForeColor(kSettingsCaptionColor);
-  Label5->Place(240, 240, 1455, 255);
-  main_.RegisterControl("Label5", Label5);
-  const double intervalLefts[kIntervalOptionCount] = {120, 720, 1320, 2040, 2760};
+  Label5 = BuiltControl<VbLabel>(main_, "Label5");
   for (int i = 0; i < kIntervalOptionCount; ++i) {
-    auto* option = new VbOptionButton(interval);
-    option->SetCaption(kIntervalCaptions[size_t(i)]);
-    option->SetBackColor(kSettingsPanelBackColor);
-    option->SetForeColor(kSettingsCaptionColor);
-    PlaceTwips(option, m, intervalLefts[i], 840, 555, 255);
-    Option2[size_t(i)] = option;
-    main_.RegisterControl("Option2", option, i);
-    connect(option, &VbOptionButton::Click, this, [this, i] { Option2_Click(i); });
+    Option2[size_t(i)] = BuiltControl<VbOptionButton>(main_, "Option2", i);
+    connect(Option2[size_t(i)], &VbOptionButton::Click, this, [this, i] { Option2_Click(i); });
   }
 
-  // The entry box of the unit names, under the clock panel.
-  Text1 = new QLineEdit(client_);
-  PlaceTwips(Text1, m, 12360, 1440, 1935, 495);
+  Text1 = BuiltControl<QLineEdit>(main_, "Text1");
   Text1->lower();
   connect(Text1, &QLineEdit::textChanged, this, &SettingsPanels::Text1_Change);
-  main_.RegisterControl("Text1", Text1);
 }
 
 void SettingsPanels::LayoutAuthorityGrid() {
@@ -365,7 +396,7 @@ void SettingsPanels::Frame1_Click(int Index) {
   if (Index >= 0 && Index < kSettingsPanelCount) Frame1[size_t(Index)]->raise();
 }
 
-void SettingsPanels::MSFlexGrid2_Click() {
+void SettingsPanels::MsflexGrid2_Click() {
   FlexGrid* grid = AuthorityGrid;
   grid->SetCellPicture(grid->CellPicture().isNull() ? Image6->Picture() : QPixmap());
   grid->SetCellPictureAlignment(4);
@@ -375,14 +406,14 @@ void SettingsPanels::MSFlexGrid2_Click() {
 int SettingsPanels::UnitPictureOf(int row, int col) const {
   auto it = unitPictures_.find({row, col});
   // A cell whose picture was changed elsewhere shows none of the three as far as we know.
-  if (it == unitPictures_.end() || !MSFlexGrid4->PaintPicture(row, col) ||
-      MSFlexGrid4->PaintPicture(row, col)->cacheKey() != Image8[size_t(it->second)]->Picture().cacheKey())
+  if (it == unitPictures_.end() || !MsflexGrid4->PaintPicture(row, col) ||
+      MsflexGrid4->PaintPicture(row, col)->cacheKey() != Image8[size_t(it->second)]->Picture().cacheKey())
     return -1;
   return it->second;
 }
 
-void SettingsPanels::MSFlexGrid4_Click() {
-  FlexGrid* grid = MSFlexGrid4;
+void SettingsPanels::MsflexGrid4_Click() {
+  FlexGrid* grid = MsflexGrid4;
   const int row = grid->Row();
   const int col = grid->Col();
   if (row == 0) return;
@@ -410,7 +441,7 @@ void SettingsPanels::MSFlexGrid4_Click() {
 }
 
 void SettingsPanels::Text1_Change() {
-  FlexGrid* grid = MSFlexGrid4;
+  FlexGrid* grid = MsflexGrid4;
   if (UnitEditRow < 1 || UnitEditRow >= grid->Rows() || UnitEditCol < 0 || UnitEditCol >= grid->Cols()) return;
   grid->SetTextMatrix(UnitEditRow, UnitEditCol, Text1->text());
 }

@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "ui/framework/control_table.h"
+
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -58,8 +60,8 @@ class SettingsPanels : public QObject {
   void execute_Click(int Index);
   void command4_Click(int Index);
   void Frame1_Click(int Index);
-  void MSFlexGrid2_Click();  // the authorities grid
-  void MSFlexGrid4_Click();  // the corporate units grid
+  void MsflexGrid2_Click();  // the authorities grid
+  void MsflexGrid4_Click();  // the corporate units grid
   void Option1_Click(int Index);
   // An interval option sets the game's RefreshInterval, the least time between two redraws of a
   // decision window.
@@ -73,12 +75,12 @@ class SettingsPanels : public QObject {
 
   // ---- controls ------------------------------------------------------------------------------------------
   std::array<QFrame*, 5> Frame1{};
-  FlexGrid* AuthorityGrid = nullptr;  // MSFlexGrid2(0)
+  FlexGrid* AuthorityGrid = nullptr;  // MsflexGrid2(0)
   VbImage* Image5 = nullptr;
   VbImage* Image6 = nullptr;  // the tick
   QWidget* Picture1 = nullptr;
   VbImage* Image9 = nullptr;
-  FlexGrid* MSFlexGrid4 = nullptr;
+  FlexGrid* MsflexGrid4 = nullptr;
   std::array<VbImage*, 3> Image8{};
   std::array<VbOptionButton*, 2> Option1{};
   std::array<VbOptionButton*, 5> Option2{};
@@ -106,5 +108,9 @@ class SettingsPanels : public QObject {
   std::optional<std::filesystem::file_time_type> logoFileStamp_;  // LogoFileStamp
   std::map<std::pair<int, int>, int> unitPictures_;  // the unit type each cell of column 2 shows
 };
+
+// The panels' controls, and the game-activity grid's, on the main window.
+ControlTable SettingsPanelsControlTable();
+ControlTable GameActivityControlTable();
 
 }  // namespace krvg

@@ -1,5 +1,5 @@
-// The rules of the main window's corporate settings panels, without Qt: their captions, places
-// and buttons, the decision-authorities grid and its ticks, the screen-update interval, the
+// The rules of the main window's corporate settings panels, without Qt: their colours and what
+// their buttons answer, the decision-authorities grid and its ticks, the screen-update interval, the
 // corporate-units editor's picture steps and colours, and when the logotype follows its file.
 #pragma once
 
@@ -20,37 +20,8 @@ enum SettingsPanel : int {
   kIntervalPanel = 4,
 };
 
-struct TwipsPlace {
-  double Left = 0;
-  double Top = 0;
-  double Width = 0;
-  double Height = 0;
-};
-
-struct SettingsPanelDesign {
-  const char* Caption;
-  TwipsPlace Place;     // on the main window
-  const char* ToolTip;  // of the panel itself; empty for most
-};
-const std::array<SettingsPanelDesign, kSettingsPanelCount>& SettingsPanelDesigns();
-
 inline constexpr uint32_t kSettingsPanelBackColor = 0x000000FFu;  // red
 inline constexpr uint32_t kSettingsCaptionColor = 0x00FFFFFFu;
-
-// A white picture button of a panel: its control name and index, place in the panel (the
-// width and height are the button's own) and tooltip.
-struct PanelButtonDesign {
-  const char* Name;
-  int Index;
-  int Panel;
-  double Left;
-  double Top;
-  double Width;
-  double Height;
-  const char* ToolTip;
-  const char* Picture;  // the design picture it shows
-};
-const std::vector<PanelButtonDesign>& SettingsPanelButtons();
 
 // ---- what the buttons answer -----------------------------------------------------------------------
 // A save button: sound 6 (or none), the notice, and whether the panel closes after it.

@@ -41,12 +41,12 @@ TEST_F(MainHooksTest, StartUpShowsTheMainWindowItsProgressNoteAndTheLogin) {
   mainHooks.SetBusyPointer(true);
   EXPECT_EQ(fakes.Cursor.MousePointer(), vbHourglass);
   mainHooks.ShowStartupMessage("Loading Time Variables");
-  EXPECT_EQ(main->MSFlexGrid1->TextMatrix(0, 0), "Loading Time Variables");
-  EXPECT_TRUE(main->MSFlexGrid1->isVisible());
+  EXPECT_EQ(main->MsflexGrid1->TextMatrix(0, 0), "Loading Time Variables");
+  EXPECT_TRUE(main->MsflexGrid1->isVisible());
   mainHooks.ShowGazetteIcon();
   EXPECT_TRUE(main->GazetteImage->isVisible());
   mainHooks.ShowStartupMessage("");
-  EXPECT_FALSE(main->MSFlexGrid1->isVisible());
+  EXPECT_FALSE(main->MsflexGrid1->isVisible());
   mainHooks.PlaySoundEffect(11);
   EXPECT_EQ(fakes.Sound.Played, std::vector<int>{11});
   EXPECT_FALSE(main->Image11->isVisible());

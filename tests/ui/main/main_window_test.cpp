@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, LooksAsDesignedWithNothingChosenAndTheManagementMenuHidde
   EXPECT_EQ(main->ComboBox1->itemText(2), "Gamma");
   EXPECT_EQ(main->ComboBox1->currentIndex(), -1);
   EXPECT_FALSE(main->MenuItem("MenuManagement")->isVisible());
-  EXPECT_FALSE(main->msflexgrid3->isVisible());
+  EXPECT_FALSE(main->MsflexGrid3->isVisible());
   EXPECT_EQ(env.Registry.CurrentForm(), main);
   // The login made it current before showing it: no sound of return.
   EXPECT_EQ(Sounds(), std::vector<int>{});
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ManagementMenuFollowsTheButtonAndTheHidingKey) {
   main->Command3_Click();
   EXPECT_TRUE(env.ManagementMenuShown);
   EXPECT_TRUE(main->MenuItem("MenuManagement")->isVisible());
-  EXPECT_TRUE(main->msflexgrid3->isVisible());
+  EXPECT_TRUE(main->MsflexGrid3->isVisible());
   EXPECT_TRUE(main->Image10->isVisible());
   EXPECT_EQ(main->Command3->toolTip(), "Hide Game Management Menu");
   main->Form_KeyDown(36, 1);  // Shift alone is not the key
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, ManagementMenuFollowsTheButtonAndTheHidingKey) {
   main->Form_KeyDown(36, 3);
   EXPECT_FALSE(env.ManagementMenuShown);
   EXPECT_FALSE(main->MenuItem("MenuManagement")->isVisible());
-  EXPECT_FALSE(main->msflexgrid3->isVisible());
+  EXPECT_FALSE(main->MsflexGrid3->isVisible());
   EXPECT_FALSE(main->Image10->isVisible());
   EXPECT_EQ(main->Command3->toolTip(), "Display Part of Game Management Menu");
   main->Command3_Click();

@@ -41,7 +41,7 @@ class SettingsPanelsTest : public WindowTest {
   void ClickAuthority(int row, int col) {
     panels->AuthorityGrid->SetRow(row);
     panels->AuthorityGrid->SetCol(col);
-    panels->MSFlexGrid2_Click();
+    panels->MsflexGrid2_Click();
   }
   static QByteArray Png(QColor colour) {
     QImage image(16, 16, QImage::Format_RGB32);
@@ -178,14 +178,14 @@ TEST_F(SettingsPanelsTest, OpeningTheLogoPanelShowsTheCorporationsInitialLogoWhe
 }
 
 TEST_F(SettingsPanelsTest, CorporateUnitsEditorAndNumericalSettings) {
-  FlexGrid* units = panels->MSFlexGrid4;
+  FlexGrid* units = panels->MsflexGrid4;
   units->SetRows(3);
   units->SetTextMatrix(1, 1, "Plant North");
   units->SetRow(1);
   units->SetCol(2);
   std::vector<qint64> steps;
   for (int i = 0; i < 4; ++i) {
-    panels->MSFlexGrid4_Click();
+    panels->MsflexGrid4_Click();
     const QPixmap* shown = units->PaintPicture(1, 2);
     ASSERT_NE(shown, nullptr);
     steps.push_back(shown->cacheKey());
@@ -197,7 +197,7 @@ TEST_F(SettingsPanelsTest, CorporateUnitsEditorAndNumericalSettings) {
 
   units->SetRow(1);
   units->SetCol(1);
-  panels->MSFlexGrid4_Click();
+  panels->MsflexGrid4_Click();
   EXPECT_EQ(panels->Text1->text(), "Plant North");
   units->SetRow(1);
   units->SetCol(1);
