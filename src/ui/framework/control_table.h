@@ -54,11 +54,10 @@ struct ControlFont {
 inline constexpr ControlFont kSansSerif8 = {"MS Sans Serif", 8.25, false};
 inline constexpr ControlFont kSansSerif8Bold = {"MS Sans Serif", 8.25, true};
 
-class Form;
 struct ControlSpec;
 // Makes a control of the window's own kind (a frame that paints its caption, say) in place of
 // the standard one of the row's type; the builder then places and registers it like any other.
-using ControlFactory = QWidget* (*)(const ControlSpec& spec, QWidget* parent, Form& window);
+using ControlFactory = QWidget* (*)(const ControlSpec& spec, QWidget* parent);
 
 struct ControlSpec {
   ControlType Type = ControlType::Label;

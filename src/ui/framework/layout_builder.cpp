@@ -108,7 +108,7 @@ QWidget* MakeGrid(const ControlSpec& row, QWidget* parent) {
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent, Form& form) {
   const ScreenMetrics& m = form.Env().Platform.Screen;
   const std::filesystem::path& app = form.Env().Game.AppFolder;
-  if (row.Make) return row.Make(row, parent, form);
+  if (row.Make) return row.Make(row, parent);
   switch (row.Type) {
     case ControlType::Label:
       return MakeLabel(row, parent, m);

@@ -109,13 +109,16 @@ QPixmap ButtonPicture(const std::filesystem::path& app, const std::string& name)
   return design.isNull() ? DrawnPicture(name) : design;
 }
 
-QWidget* MakeSettingsFrame(const ControlSpec& row, QWidget* parent, Form&) {
+QWidget* MakeSettingsFrame(const ControlSpec& row, QWidget* parent) {
   return new SettingsFrame(QString::fromUtf8(row.Caption.data(), qsizetype(row.Caption.size())), parent);
 }
 
-QWidget* MakePanelButton(const ControlSpec& row, QWidget* parent, Form& window) {
+QWidget* MakePanelButton(const ControlSpec& row, QWidget* parent) {
   auto* button = new QPushButton(parent);
-  button->setIcon(QIcon(ButtonPicture(window.Env().Game.AppFolder, std::string(row.Picture))));
+  // The panels lie on the main window, whose program folder holds the pictures.
+  const auto* window = dynamic_cast<const Form*>(parent->window());
+  const std::filesystem::path app = window ? window->Env().Game.AppFolder : std::filesystem::path();
+  button->setIcon(QIcon(ButtonPicture(app, std::string(row.Picture))));
   return button;
 }
 
