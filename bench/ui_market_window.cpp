@@ -11,7 +11,7 @@
 #include "data/text_helpers.h"
 #include "decisions/decision_model.h"
 #include "engine/game_context.h"
-#include "platform/fake_services.h"
+#include "support/desktop/fake_services.h"
 #include "support/fakes.h"
 #include "ui/framework/window_environment.h"
 #include "ui/logs/decision_log.h"

@@ -1,6 +1,6 @@
 // What the windows ask of the desktop beyond their own controls: message boxes, sound effects,
 // the introduction's music, the mouse pointer, the screen and the end of the program. Each is an
-// interface with a Qt implementation (qt_services.h) and a recording fake (fake_services.h), so
+// interface with a Qt implementation (qt_services.h) and a recording fake (tests/support/desktop), so
 // window tests script the player's answers and read what was shown and heard instead of
 // blocking on a dialog or an audio device.
 #pragma once

@@ -65,15 +65,4 @@ class QtDesktopOpener final : public IDesktopOpener {
   bool OpenWithDefaultApplication(const std::filesystem::path& file) override;
 };
 
-// Records the files it was asked to open and answers with Answer; opens nothing.
-class FakeDesktopOpener final : public IDesktopOpener {
- public:
-  bool OpenWithDefaultApplication(const std::filesystem::path& file) override {
-    Opened.push_back(file);
-    return Answer;
-  }
-  std::vector<std::filesystem::path> Opened;
-  bool Answer = true;
-};
-
 }  // namespace krvg

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "app_helper.h"
-#include "platform/fake_services.h"
+#include "support/desktop/fake_services.h"
 #include "platform/game_text.h"
 #include "platform/qt_services.h"
 #include "support/temp_folder.h"

@@ -6,7 +6,7 @@ namespace krvg {
 
 std::string RevisionCaption(int revision) { return "Revision" + Str(revision); }
 
-std::string VersionLine(int revision) { return "Internet Version 3.0 Revision:" + Str(revision); }
+std::string VersionLine(int revision) { return std::string(kAboutVersion) + " Revision:" + Str(revision); }
 
 bool IsVersionLineKey(int keyCode, int shift) { return keyCode == 36 && (shift & 3) == 3; }
 

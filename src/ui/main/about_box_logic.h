@@ -20,7 +20,8 @@ inline constexpr int kAboutRevision = 48;
 
 // "Revision" and the revision as Str writes it (one blank before it): "Revision 48".
 std::string RevisionCaption(int revision);
-// "Internet Version 3.0 Revision:" and the revision as Str writes it.
+// "Internet Version 3.0 Revision:" and the revision as Str writes it: the about box's hidden
+// line and the main window's in debug mode.
 std::string VersionLine(int revision);
 
 // Ctrl+Shift+Home (key code 36 with both the Shift and the Ctrl bit) shows or hides the line.

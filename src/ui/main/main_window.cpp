@@ -30,6 +30,7 @@
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
+#include "ui/main/about_box_logic.h"
 #include "ui/main/game_activity.h"
 #include "ui/main/main_menu_logic.h"
 #include "ui/main/main_window_logic.h"
@@ -446,7 +447,7 @@ void KRVGDemo::ApplyDebugControls() {
   stopbutton->setVisible(debug);
   Command1->setVisible(debug);
   Label2->setVisible(debug);
-  Label2->SetCaption(DebugVersionLine());
+  Label2->SetCaption(VersionLine(kProgramRevision));
   if (debug) {
     stopbutton->raise();
     Command1->raise();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/format.h"
 #include "data/text_helpers.h"
 
 namespace krvg {
@@ -52,7 +51,5 @@ bool IsHideManagementKey(int keyCode, int shift) {
 bool IsDebugModeKey(int keyCode, int shift) {
   return keyCode == kKeyF12 && (shift & (kShiftMask | kCtrlMask)) == (kShiftMask | kCtrlMask);
 }
-
-std::string DebugVersionLine(int revision) { return "Internet Version 3.0 Revision:" + Str(revision); }
 
 }  // namespace krvg

@@ -54,9 +54,7 @@ bool IsHideManagementKey(int keyCode, int shift);
 // Ctrl+Shift+F12, on key up: switches the debug mode.
 bool IsDebugModeKey(int keyCode, int shift);
 
-// The version line of the debug mode: "Internet Version 3.0 Revision:" and the revision as Str
-// writes it (with its leading blank).
+// The revision the debug mode's version line shows (VersionLine, about_box_logic.h).
 inline constexpr int kProgramRevision = 1;
-std::string DebugVersionLine(int revision = kProgramRevision);
 
 }  // namespace krvg

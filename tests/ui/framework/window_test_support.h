@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_context.h"
-#include "platform/fake_services.h"
+#include "support/desktop/fake_services.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "ui/framework/qt_ui_hooks.h"

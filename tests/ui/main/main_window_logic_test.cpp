@@ -3,6 +3,7 @@
 
 #include "data/dates.h"
 #include "data/text_helpers.h"
+#include "ui/main/about_box_logic.h"
 #include "ui/main/clock_panel_logic.h"
 #include "ui/main/main_window_logic.h"
 
@@ -43,7 +44,7 @@ TEST(MainWindowLogic, KeysNeedBothShiftAndCtrl) {
   EXPECT_FALSE(IsHideManagementKey(123, 3));
   EXPECT_TRUE(IsDebugModeKey(123, 3));
   EXPECT_FALSE(IsDebugModeKey(123, 2));
-  EXPECT_EQ(DebugVersionLine(7), "Internet Version 3.0 Revision: 7");
+  EXPECT_EQ(VersionLine(kProgramRevision), "Internet Version 3.0 Revision: 1");
   EXPECT_STREQ(ManagementButtonTip(false), "Display Part of Game Management Menu");
   EXPECT_STREQ(ManagementButtonTip(true), "Hide Game Management Menu");
 }

@@ -1,4 +1,4 @@
-#include "platform/fake_services.h"
+#include "support/desktop/fake_services.h"
 
 namespace krvg {
 

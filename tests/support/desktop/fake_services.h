@@ -68,6 +68,17 @@ class FakeMusicPlayer : public IMusicPlayer {
   int mode_ = kMciModeStop;
 };
 
+// Records the files it was asked to open and answers with Answer; opens nothing.
+class FakeDesktopOpener final : public IDesktopOpener {
+ public:
+  bool OpenWithDefaultApplication(const std::filesystem::path& file) override {
+    Opened.push_back(file);
+    return Answer;
+  }
+  std::vector<std::filesystem::path> Opened;
+  bool Answer = true;
+};
+
 class FakeCursor : public ICursor {
  public:
   void SetMousePointer(int pointer) override {
