@@ -366,6 +366,7 @@ void MarketWindow::Refresh(bool throttled) {
   }
   // New products.
   int oldProducts = n.Products;
+  bool groupsMoved = false;
   if (development.Rows() < n.Products + 2) {
     oldProducts = development.Rows() - 2;
     development.SetRows(n.Products + 2);
@@ -402,7 +403,20 @@ void MarketWindow::Refresh(bool throttled) {
         }
     }
     ColourCell(development, development.Rows() - 1, 2, kEditable);
+    // In the price and reserved-inventory grids every new product's current-value column pushed
+    // the product groups to the right: what stood in them now stands under the wrong headings.
+    // The groups are emptied (an input there could no longer be executed anyway) and their
+    // previous decisions are written again below.
+    for (int g : {kPriceGrid, kReservedGrid}) {
+      FlexGrid& grid = *MsflexGrid1[size_t(g)];
+      for (int row = 3; row < grid.Rows(); ++row)
+        for (int col = BaseColumn(g, n.Products); col < grid.Cols(); ++col) grid.SetTextMatrix(row, col, QString());
+      inputs_.Clear(g);
+      if (selectedGrid_ == g) selectedRow_ = 0;
+    }
+    SetButtonEnabled(execute[2], 0);
     SizeInputs();
+    groupsMoved = true;
   }
   if (changes.Markets)
     for (int g : {kPriceGrid, kAdvertisingGrid})
@@ -448,6 +462,8 @@ void MarketWindow::Refresh(bool throttled) {
       }
   for (FlexGrid* grid : MsflexGrid1) grid->SetVisible(true);
   SizeInputs();
+  if (groupsMoved)
+    for (int kind : {2, 5}) ShowLog(kind);
   if (env.DebugMode) Label2->SetCaption(DebugEffectsText(live));
 }
 

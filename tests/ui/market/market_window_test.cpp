@@ -360,3 +360,33 @@ TEST_F(MarketWindowTest, NumbersOutsideTheWorldShowBlankNamesAndTakeNoLeadTime) 
 
 }  // namespace
 }  // namespace krvg
+
+namespace krvg {
+namespace {
+
+TEST_F(MarketWindowTest, AProductAdoptedElsewhereMovesThePreviousDecisionsWithTheirGroups) {
+  MarketWindow* w = OpenMarket();
+  Click(w, 0, 3, 4);
+  Spin(w, 0, 1);
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  w->ExecuteMarketDecision(2);
+  ASSERT_EQ(Cell(w, 0, 3, 7), " 2010");
+  // The automatic decisions adopt Cog; the live data read next shows it.
+  ASSERT_TRUE((NewProduct{2, 0}.Submit(game, kAlpha).accepted));
+  game.LiveCompany.NumberOfAdoptedProducts = 3;
+  game.LiveCompany.AdoptedProducts[2] = 0;
+  clock.Advance(1.0);
+  w->update_display();
+  FlexGrid* prices = w->MsflexGrid1[0];
+  EXPECT_EQ(prices->Cols(), 23);
+  EXPECT_EQ(prices->TextMatrix(2, 5), "Price");
+  EXPECT_EQ(prices->TextMatrix(0, 4), "Current Price Cog                 ");
+  // Gear's previous decision stands in Gear's group again, nothing under the new decision.
+  EXPECT_EQ(Cell(w, 0, 3, 8), " 2010");
+  EXPECT_EQ(Cell(w, 0, 3, 7), "");
+  EXPECT_EQ(Cell(w, 0, 3, 10), " 19.01.2012");
+  EXPECT_EQ(Back(prices, 3, 5), 0x00FFFFC0u);
+}
+
+}  // namespace
+}  // namespace krvg
