@@ -32,19 +32,8 @@ float AccountingParameter(const GameContext& ctx, int i) { return ctx.Params.Acc
 
 }  // namespace
 
-void ComputeBalanceTotals(GameContext& ctx, int slot) {
-  BalanceTotals& b = ctx.BalanceWorkTotals;
-  // The tax figures belong to the last tax position and stay; everything else starts afresh.
-  BalanceTotals fresh;
-  fresh.RetainedForThePeriod = b.RetainedForThePeriod;
-  fresh.TaxOfTheYear = b.TaxOfTheYear;
-  fresh.AccumulatedTax = b.AccumulatedTax;
-  fresh.CurrentTaxDue = b.CurrentTaxDue;
-  b = fresh;
-
-  CompanyData* copy = SlotOrNull(ctx, slot);
-  if (copy == nullptr) return;
-  const CompanyData& c = *copy;
+BalanceTotals ComputeBalanceTotals(const GameContext& ctx, const CompanyData& c) {
+  BalanceTotals b;
   const CopyCounts n = CountsOf(c);
 
   for (int u = 0; u < n.units; ++u) {
@@ -90,17 +79,13 @@ void ComputeBalanceTotals(GameContext& ctx, int slot) {
   b.BankLoans = -loans;
   b.AccumulatedIncome = b.TotalAssets - b.CurrentLiabilities - b.BankLoans - c.ShareCapital + c.TaxesPaid +
                         c.DividendsPaid;
+  return b;
 }
 
-double ComputeTaxPosition(GameContext& ctx, int slot) {
-  ComputeBalanceTotals(ctx, slot);
-  BalanceTotals& b = ctx.BalanceWorkTotals;
-  CompanyData* copy = SlotOrNull(ctx, slot);
-  if (copy == nullptr) {
-    b.RetainedForThePeriod = b.TaxOfTheYear = b.AccumulatedTax = b.CurrentTaxDue = 0.0;
-    return 0.0;
-  }
-  const CompanyData& c = *copy;
+TaxPosition ComputeTaxPosition(const GameContext& ctx, const CompanyData& c) {
+  TaxPosition t;
+  t.Totals = ComputeBalanceTotals(ctx, c);
+  BalanceTotals& b = t.Totals;
 
   const double X = b.AccumulatedIncome;
   const double T0 = c.TaxAtYearStart;
@@ -122,13 +107,12 @@ double ComputeTaxPosition(GameContext& ctx, int slot) {
   b.CurrentTaxDue = std::max(0.0, b.AccumulatedTax - paid);
   b.TaxOfTheYear = b.AccumulatedTax - T0;
   b.RetainedForThePeriod = X - P - H - b.AccumulatedTax;
-  return P;
+  t.Provision = P;
+  t.Rate = e;
+  return t;
 }
 
-float SumAccumulatedAmounts(GameContext& ctx, int slot) {
-  CompanyData* copy = SlotOrNull(ctx, slot);
-  if (copy == nullptr) return 0.0f;
-  const CompanyData& c = *copy;
+float SumAccumulatedAmounts(const CompanyData& c) {
   const CopyCounts n = CountsOf(c);
 
   float sum = c.UnitAbolishmentCosts + c.GeneralAdministrationCosts + c.UnitMoveCosts + c.MarketSurveyCosts;
@@ -148,6 +132,34 @@ float SumAccumulatedAmounts(GameContext& ctx, int slot) {
     for (int j = 0; j < n.products; ++j) sum += c.AdvertisingCosts(m, j);
   }
   return sum;
+}
+
+void ComputeBalanceTotals(GameContext& ctx, int slot) {
+  BalanceTotals& b = ctx.BalanceWorkTotals;
+  // The tax figures belong to the last tax position and stay; everything else starts afresh.
+  BalanceTotals fresh;
+  if (const CompanyData* copy = SlotOrNull(ctx, slot)) fresh = ComputeBalanceTotals(ctx, *copy);
+  fresh.RetainedForThePeriod = b.RetainedForThePeriod;
+  fresh.TaxOfTheYear = b.TaxOfTheYear;
+  fresh.AccumulatedTax = b.AccumulatedTax;
+  fresh.CurrentTaxDue = b.CurrentTaxDue;
+  b = fresh;
+}
+
+double ComputeTaxPosition(GameContext& ctx, int slot) {
+  const CompanyData* copy = SlotOrNull(ctx, slot);
+  if (copy == nullptr) {
+    ctx.BalanceWorkTotals = BalanceTotals{};
+    return 0.0;
+  }
+  const TaxPosition t = ComputeTaxPosition(ctx, *copy);
+  ctx.BalanceWorkTotals = t.Totals;
+  return t.Provision;
+}
+
+float SumAccumulatedAmounts(GameContext& ctx, int slot) {
+  const CompanyData* copy = SlotOrNull(ctx, slot);
+  return copy == nullptr ? 0.0f : SumAccumulatedAmounts(*copy);
 }
 
 void WriteDownStocks(GameContext& ctx, int slot) {

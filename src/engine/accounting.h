@@ -7,6 +7,7 @@
 namespace krvg {
 
 class GameContext;
+struct CompanyData;
 
 // The balance-sheet and tax figures of the copy last computed. ComputeBalanceTotals overwrites
 // every member but the last four, ComputeTaxPosition those four as well; a report reads them
@@ -80,6 +81,22 @@ struct BalanceTotals {
   double CurrentTaxDue = 0.0;         // set by ComputeTaxPosition
   double AccumulatedIncome = 0.0;     // income since the start, before provision, tax, dividends
 };
+
+// The tax position of one copy: its balance totals with the four tax members set, the provision
+// for stock write-down, and the tax rate it was charged at (after a rate of 0 or 100 percent
+// became 30 percent).
+struct TaxPosition {
+  BalanceTotals Totals;
+  double Provision = 0.0;
+  double Rate = 0.0;
+};
+
+// The same rules over one copy held anywhere, returning their figures and touching no game state:
+// what the report figures compute with. The parameters are read from ctx. ComputeBalanceTotals
+// leaves the four tax members at 0.
+BalanceTotals ComputeBalanceTotals(const GameContext& ctx, const CompanyData& copy);
+TaxPosition ComputeTaxPosition(const GameContext& ctx, const CompanyData& copy);
+float SumAccumulatedAmounts(const CompanyData& copy);
 
 // Adds up the balance sheet of the slot's copy into ctx.BalanceWorkTotals (all but the four tax
 // members). A slot other than 0, 1 or 2 leaves every total at 0.
