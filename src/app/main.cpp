@@ -8,16 +8,11 @@
 #include "engine/game_context.h"
 #include "engine/startup.h"
 #include "platform/qt_services.h"
-#include "stand_in_window.h"
+#include "app/program_windows.h"
 #include "ui/framework/window_environment.h"
-#include "ui/logs/decision_log.h"
-#include "ui/market/market_window.h"
-#include "ui/main/about_box.h"
 #include "ui/main/help_window.h"
-#include "ui/main/intro.h"
 #include "ui/main/main_hooks.h"
 #include "ui/main/main_services.h"
-#include "ui/main/main_window.h"
 #include "ui/main/regional_settings.h"
 
 int main(int argc, char** argv) {
@@ -35,15 +30,10 @@ int main(int argc, char** argv) {
 
   krvg::QtPrinterSetup printer;
   krvg::HelpWindow help;
-  krvg::MainWindowServices services;
-  services.Printer = &printer;
-  services.Help = &help;
-  krvg::RegisterStandInWindowsForPlay(env);
-  krvg::RegisterMainWindow(env, services);
-  krvg::RegisterAboutBox(env);
-  krvg::RegisterIntroWindows(env);
-  krvg::RegisterMarketWindows(env);
-  krvg::InstallDecisionLogs(env);
+  krvg::ProgramWindowServices services;
+  services.Main.Printer = &printer;
+  services.Main.Help = &help;
+  krvg::SetUpProgramWindows(env, services);
 
   krvg::MainWindowHooks hooks(env);
   game.SetHooks(&hooks);

@@ -1,4 +1,4 @@
-#include "stand_in_window.h"
+#include "app/stand_in_window.h"
 
 #include <set>
 
@@ -38,9 +38,11 @@ void StandInWindow::mouseReleaseEvent(QMouseEvent* event) {
   StubForm::mouseReleaseEvent(event);
 }
 
-void RegisterStandInWindowsForPlay(WindowEnvironment& env) {
+std::vector<std::string> RegisterStandInWindowsForPlay(WindowEnvironment& env) {
   auto journal = std::make_shared<CallJournal>();
+  std::vector<std::string> standIns;
   for (const WindowDescriptor* row : env.Windows.Classes()) {
+    if (env.Registry.IsRegistered(row->ClassName)) continue;
     std::set<WindowMethod> methods(row->Methods.begin(), row->Methods.end());
     const std::string className(row->ClassName);
     const std::string tag(row->Tag);
@@ -56,7 +58,9 @@ void RegisterStandInWindowsForPlay(WindowEnvironment& env) {
       form->OnActivate = [journal](StubForm&) { journal->clear(); };
       return form;
     });
+    standIns.push_back(className);
   }
+  return standIns;
 }
 
 }  // namespace krvg

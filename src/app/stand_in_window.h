@@ -3,6 +3,9 @@
 // the player back to the main window and unloads it).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/framework/stub_form.h"
 
 namespace krvg {
@@ -21,8 +24,8 @@ class StandInWindow : public StubForm {
   void Leave();
 };
 
-// Every window class of the game that has no window of its own yet stands in as a
-// StandInWindow.
-void RegisterStandInWindowsForPlay(WindowEnvironment& env);
+// Every window class of the game that no window group has registered stands in as a
+// StandInWindow; returns those classes, in the order of their rows.
+std::vector<std::string> RegisterStandInWindowsForPlay(WindowEnvironment& env);
 
 }  // namespace krvg

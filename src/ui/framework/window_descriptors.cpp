@@ -219,7 +219,7 @@ constexpr WindowDescriptor kRows[] = {
 
     // ---- tool windows without a Tag ----
     {.ClassName = "CashFlow", .Tag = "", .Maximised = false, .Methods = {M::UpdateDisplay},
-     .CashFlowKeyToggles = true},
+     .CashFlowKeyToggles = true, .BecomesCurrent = false},
     {.ClassName = "frmBrowser", .Tag = "", .Maximised = false},
 
     // ---- Tags the lists name for windows this edition does not have ----

@@ -167,6 +167,9 @@ struct WindowDescriptor {
   FixedList<int, 2> HiddenShortcutEntries{};      // hidden at design (the entries that lead to itself)
   bool CashFlowKeyToggles = false;  // Ctrl+Shift+C switches the cash-flow tool window on and off
   uint8_t InitialView = 0;          // the view before any menu chose one
+  // Off for a tool window that stands beside the window on show and never becomes CurrentForm:
+  // no Tag test, heartbeat or shortcut menu reaches it, only its own refresh.
+  bool BecomesCurrent = true;
 
   constexpr bool IsWindowClass() const { return !ClassName.empty(); }
   constexpr bool Offers(WindowMethod method) const {

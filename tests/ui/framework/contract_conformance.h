@@ -1,14 +1,15 @@
-// The conformance check of the window contract: every registered window class is made the window
-// on show and put through every occasion on which shared code reaches it (the Tag lists of the
-// live reload, the decision logs and the heartbeat, the heartbeat's controls, the shortcut menu)
-// and must offer the refresh methods its contract gives it. The stand-ins pass it by
-// construction; each window group's tests register their real windows over the stand-ins and
-// run the same check (header only, so any window test binary can).
+// The conformance check of the window contract: every registered window class must have its row,
+// is made the window on show and put through every occasion on which shared code reaches it (the
+// Tag lists of the live reload, the decision logs and the heartbeat, the heartbeat's controls,
+// the shortcut menu) and must offer the refresh methods its row gives it. The stand-ins pass it
+// by construction; the test of the program's registry runs it on every real window, and each
+// window group's tests may run it on theirs (header only, so any window test binary can).
 #pragma once
 
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,21 +34,34 @@ inline bool WindowOffersMethod(Form& form, WindowMethod method) {
   return false;
 }
 
-// Runs the check on every class registered in env; failures name the class and what it lacks.
-inline void CheckWindowContract(WindowEnvironment& env, QtUiHooks& hooks) {
+// Runs the check on the given classes registered in env (all of them when none are given);
+// failures name the class and what it lacks.
+inline void CheckWindowContract(WindowEnvironment& env, QtUiHooks& hooks, std::vector<std::string> classes = {}) {
   env.Game.QuoteHistoryLength = std::max(env.Game.QuoteHistoryLength, 10);
   env.Game.CurrentQuarter = std::max<int16_t>(env.Game.CurrentQuarter, 2);
-  for (const std::string& className : env.Registry.RegisteredClasses()) {
+  if (classes.empty()) classes = env.Registry.RegisteredClasses();
+  for (const std::string& className : classes) {
     SCOPED_TRACE("window class " + className);
+    const WindowDescriptor* contract = FindWindowClass(className, env.Windows);
+    if (!contract) {
+      ADD_FAILURE() << "window class " << className << " is registered but has no row in the window catalog";
+      continue;
+    }
     env.Breaches.clear();
     Form* form = env.Registry.Instance(className);
-    env.Registry.SetCurrentForm(form);
-    env.Registry.Show(form);
-    const WindowDescriptor* contract = FindWindowClass(className, env.Windows);
-    ASSERT_NE(contract, nullptr) << "a window class the game does not know";
     EXPECT_EQ(form->Tag(), contract->Tag);
     for (WindowMethod method : contract->Methods)
       EXPECT_TRUE(WindowOffersMethod(*form, method)) << "lacks " << WindowMethodSignature(method);
+    if (!contract->BecomesCurrent) {
+      // A tool window beside the window on show: only its own refresh reaches it.
+      env.Registry.Show(form);
+      for (WindowMethod method : contract->Methods) CallWindowMethod(env, *form, {method});
+      EXPECT_TRUE(env.Breaches.empty()) << "window class " << className;
+      env.Registry.Unload(form);
+      continue;
+    }
+    env.Registry.SetCurrentForm(form);
+    env.Registry.Show(form);
 
     RefreshWindowOnShow(env.Game);
     hooks.DecisionLogRebuilt();

@@ -1,0 +1,20 @@
+#include "app/program_windows.h"
+
+#include "app/stand_in_window.h"
+#include "ui/framework/register_windows.h"
+#include "ui/framework/window_environment.h"
+#include "ui/logs/decision_log.h"
+#include "ui/main/register_windows.h"
+#include "ui/market/register_windows.h"
+
+namespace krvg {
+
+std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWindowServices services) {
+  ui_framework::RegisterWindows(env);
+  ui_main::RegisterWindows(env, std::move(services.Main), std::move(services.Intro));
+  ui_market::RegisterWindows(env);
+  InstallDecisionLogs(env);
+  return RegisterStandInWindowsForPlay(env);
+}
+
+}  // namespace krvg

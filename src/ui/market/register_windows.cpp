@@ -1,0 +1,9 @@
+#include "ui/market/register_windows.h"
+
+#include "ui/market/market_window.h"
+
+namespace krvg::ui_market {
+
+void RegisterWindows(WindowEnvironment& env) { RegisterMarketWindows(env); }
+
+}  // namespace krvg::ui_market
