@@ -14,6 +14,13 @@ bool HasProfitAndLossBreakdown(int item) {
   }
 }
 
+bool LoadAccountPeriods(GameContext& ctx, int corporation, const AccountPeriod& period, const char* blockCodes) {
+  if (corporation < 1 || corporation > ctx.NumberOfCorporations) return false;
+  ReadCompanyFileBlocks(ctx, kWorkSlot, period.LaterPeriod, corporation, blockCodes);
+  ReadCompanyFileBlocks(ctx, kCompareSlot, period.EarlierPeriod, corporation, blockCodes);
+  return true;
+}
+
 ProfitAndLossBreakdown LoadProfitAndLossBreakdown(GameContext& ctx, int item, int period, int corporation,
                                                   AccountKind kind, BreakdownSource source) {
   ProfitAndLossBreakdown f;

@@ -16,8 +16,15 @@ class GameContext;
 // accounts read LiveCompany); the overviews let the breakdown load both periods itself.
 enum class BreakdownSource { CallerLoaded, SelfLoaded };
 
-// What a profit and loss breakdown reads with.
+// What the accounts, the balance sheets and the indicators read of a company data file.
 inline constexpr const char* kProfitAndLossBlockCodes = "$*3XYZNWCA'=MjEGIK.02g&+PQTULhik";
+inline constexpr const char* kBalanceSheetBlockCodes = "$EGIK.02g&+PQTULhik";
+inline constexpr const char* kIndicatorBlockCodes = "$EGIK.02g&+PQTULhik3R5V/";
+
+// Reads a corporation's two states of a period: WorkCompany from its later period (the live
+// state for the current kinds), CompareCompany from its earlier one. A corporation that is not
+// one of the game's reads nothing and gives false.
+bool LoadAccountPeriods(GameContext& ctx, int corporation, const AccountPeriod& period, const char* blockCodes);
 
 struct ProfitAndLossBreakdown {
   int Item = 0;         // the row of the profit and loss window's account grid

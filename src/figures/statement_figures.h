@@ -25,7 +25,9 @@ struct PeriodTaxFigures {
   double ChangeInProvision = 0.0;
   double TaxForPeriod = 0.0;      // the rise of the tax charged to date since the period's start
   double OpeningRetainedProfit = 0.0;
-  double IncomeBeforeProvisionAndTax = 0.0;  // the period's profit before tax
+  // The period's profit before tax (on the quarter basis, the profitability report's quarter
+  // result; ClosingProvision is its deferred taxation).
+  double IncomeBeforeProvisionAndTax = 0.0;
   double IncomeAfterProvisionBeforeTax = 0.0;
   double DeductedLosses = 0.0;    // zero or negative: the opening loss the income absorbs
   double TaxableIncome = 0.0;     // never negative

@@ -74,19 +74,19 @@ TEST_F(AccountPeriodPlan, DatesOfTheAccounts) {
   }
 }
 
-// Each file of Beta carries its period in its turnover, so a test reads off what was loaded.
+// Each file carries its period in its cost of goods sold, so a test reads off what was loaded.
 class BreakdownLoads : public FiguresTest {
  protected:
   void WriteMarkedFile(int period, int corporation) {
     ctx.WorkCompany = CompanyData{};
     LayOutLater(ctx.WorkCompany);
-    ctx.WorkCompany.Turnover(0, 0) = static_cast<float>(period);
+    ctx.WorkCompany.CostOfGoodsSold(0, 0) = static_cast<float>(period);
     WriteCompanyFile(ctx, kWorkSlot, period, corporation);
   }
-  float Mark(const CompanyData& c) const { return c.Turnover(0, 0); }
+  float Mark(const CompanyData& c) const { return c.CostOfGoodsSold(0, 0); }
   void ClearSlots() {
-    ctx.WorkCompany.Turnover(0, 0) = -1.0f;
-    ctx.CompareCompany.Turnover(0, 0) = -1.0f;
+    ctx.WorkCompany.CostOfGoodsSold(0, 0) = -1.0f;
+    ctx.CompareCompany.CostOfGoodsSold(0, 0) = -1.0f;
   }
 };
 
@@ -137,6 +137,16 @@ TEST_F(BreakdownLoads, StoredAccountsReadTheirQuarterAndTheOneBefore) {
     EXPECT_EQ(Mark(ctx.CompareCompany), k.earlier);
     EXPECT_EQ(f.FiguresSlot, kWorkSlot);
   }
+}
+
+TEST_F(BreakdownLoads, IndicatorsOfAStoredYearReadItsEndAndItsStart) {
+  for (int period : {4, 8}) WriteMarkedFile(period, 2);
+  ctx.CurrentQuarter = 9;
+  ClearSlots();
+  ASSERT_TRUE(LoadAccountPeriods(ctx, 2, PlanAccountPeriod(ctx, AccountKind::StoredYear, 8), kIndicatorBlockCodes));
+  EXPECT_EQ(Mark(ctx.WorkCompany), 8.0f);
+  EXPECT_EQ(Mark(ctx.CompareCompany), 4.0f);
+  EXPECT_FALSE(LoadAccountPeriods(ctx, 9, PlanAccountPeriod(ctx, AccountKind::StoredYear, 8), kIndicatorBlockCodes));
 }
 
 TEST_F(BreakdownLoads, ACorporationOutsideTheGameLoadsNothing) {
