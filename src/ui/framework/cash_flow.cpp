@@ -10,6 +10,7 @@
 #include "platform/pictures.h"
 #include "platform/vb_colors.h"
 #include "platform/vb_events.h"
+#include "ui/framework/key_preview.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell_logic.h"
@@ -50,9 +51,11 @@ CashFlow::CashFlow(WindowEnvironment& env) : Form(env, kCashFlowClass, "") {
   Text1 = BuiltControl<KeyCatcher>(*this, "Text1");
   connect(Text1, &KeyCatcher::KeyDown, this, &CashFlow::Text1_KeyDown);
 
-  // Key preview: every key typed in the window passes the window first.
-  installEventFilter(this);
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  new KeyPreview(*this, {.KeyPress = [this](int ascii) {
+                           if (ascii != kKeyAsciiEscape) return false;
+                           Form_KeyPress(ascii);
+                           return true;
+                         }});
 }
 
 void CashFlow::formLoad() {
@@ -96,17 +99,6 @@ void CashFlow::Form_KeyPress(int KeyAscii) {
 
 void CashFlow::Text1_KeyDown(int KeyCode, int Shift) {
   if (IsCashFlowKey(KeyCode, Shift)) ToggleCashFlowWindow(Env());
-}
-
-bool CashFlow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (watched == this || watched == QApplication::focusWidget())) {
-    const int ascii = VbKeyAscii(*static_cast<QKeyEvent*>(event));
-    if (ascii == kKeyAsciiEscape) {
-      Form_KeyPress(ascii);
-      return true;
-    }
-  }
-  return Form::eventFilter(watched, event);
 }
 
 void CashFlow::showEvent(QShowEvent* event) {

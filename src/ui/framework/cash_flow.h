@@ -42,7 +42,6 @@ class CashFlow : public Form, public IUpdateDisplay {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   CashFlowMarks marks_;

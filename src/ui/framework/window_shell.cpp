@@ -17,6 +17,7 @@
 #include "ui/framework/form.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/shortcut_menu.h"
+#include "ui/framework/key_preview.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -87,8 +88,15 @@ void FloatingPanel::mouseReleaseEvent(QMouseEvent* event) {
 WindowShell::WindowShell(Form& form, QWidget* surface)
     : QObject(&form), form_(form), surface_(surface ? surface : &form), metrics_(form.Env().Platform.Screen) {
   registered_[surface_] = {Role::Surface, {}};
-  // The window's key preview and the right button on its surface and frames: every event passes
-  // the application's filters, once for each widget it is offered to.
+  // Esc anywhere in the window leaves it.
+  new KeyPreview(form, {.KeyPress = [this](int ascii) {
+                          if (ascii != kKeyAsciiEscape) return false;
+                          Form_KeyPress(kKeyAsciiEscape);
+                          return true;
+                        }},
+                 this);
+  // The right button on its surface and frames: every event passes the application's filters,
+  // once for each widget it is offered to.
   qApp->installEventFilter(this);
 }
 
@@ -314,19 +322,6 @@ void WindowShell::WireCommentsButton(QAbstractButton* button, int page) {
 
 bool WindowShell::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      // Key preview: the key reaches the window before the control that has the focus.
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (!widget || widget->window() != form_.window()) break;
-      QWidget* focus = QApplication::focusWidget();
-      const bool first = widget == focus || (widget == form_.window() && (!focus || focus->window() != form_.window()));
-      if (!first) break;
-      if (VbKeyAscii(*static_cast<QKeyEvent*>(event)) == kKeyAsciiEscape) {
-        Form_KeyPress(kKeyAsciiEscape);
-        return true;
-      }
-      break;
-    }
     case QEvent::MouseButtonRelease: {
       auto* widget = qobject_cast<QWidget*>(watched);
       auto it = widget ? registered_.find(widget) : registered_.end();

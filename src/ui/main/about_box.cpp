@@ -14,6 +14,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/key_preview.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/about_box_logic.h"
@@ -69,13 +70,20 @@ AboutBox::AboutBox(WindowEnvironment& env) : Form(env, kAboutBoxClass, kAboutBox
   SetWidgetBackColor(this, kAboutBoxBackColor);
   Resize(kAboutBoxWidth, kAboutBoxHeight);
   BuildControls();
-  // Key preview: the box sees every key before its controls do.
-  qApp->installEventFilter(this);
+  new KeyPreview(*this, {.KeyDown =
+                             [this](int code, int shift) {
+                               Form_KeyDown(code, shift);
+                               return false;
+                             },
+                         .KeyPress =
+                             [this](int ascii) {
+                               Form_KeyPress(ascii);
+                               return ascii == vbKeyEscape;
+                             },
+                         .OnlyWhileVisible = true});
 }
 
-AboutBox::~AboutBox() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+AboutBox::~AboutBox() = default;
 
 void AboutBox::BuildControls() {
   const ScreenMetrics& m = Env().Platform.Screen;
@@ -159,21 +167,6 @@ void AboutBox::CloseBox() {
   FormRegistry& registry = Env().Registry;
   registry.Unload(this);
   registry.SetCurrentForm(registry.Existing(kMainWindowClass));
-}
-
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this || !isVisible()) return false;
-  QWidget* focus = QApplication::focusWidget();
-  if (focus ? widget != focus : widget != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  Form_KeyDown(VbKeyCode(*key), VbShiftState(key->modifiers()));
-  if (const int ascii = VbKeyAscii(*key)) {
-    Form_KeyPress(ascii);
-    if (ascii == vbKeyEscape) return true;
-  }
-  return false;
 }
 
 void RegisterAboutBox(WindowEnvironment& env) {

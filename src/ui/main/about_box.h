@@ -46,9 +46,6 @@ class AboutBox : public Form {
   QPushButton* Command1 = nullptr;
   FlexGrid* panel3d18_1 = nullptr;  // panel3d18(1), the acknowledgements
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BuildControls();
   void CloseBox();

@@ -16,6 +16,7 @@
 #include "platform/vb_option.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/key_preview.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login_logic.h"
@@ -88,13 +89,12 @@ CompanyLogin::CompanyLogin(WindowEnvironment& env, IntroServices services)
   BuildControls();
   Timer1.setInterval(kWideningTickMs);
   connect(&Timer1, &QTimer::timeout, this, &CompanyLogin::Timer1_Timer);
-  // Key preview: the window sees every key before its controls do.
-  qApp->installEventFilter(this);
+  new KeyPreview(*this, {.KeyDown = [this](int code, int) { return Form_KeyDown(code); },
+                         .KeyUp = [this](int code, int shift) { Form_KeyUp(code, shift); },
+                         .OnlyWhileVisible = true});
 }
 
-CompanyLogin::~CompanyLogin() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+CompanyLogin::~CompanyLogin() = default;
 
 void CompanyLogin::BuildControls() {
   BuildLayout(*this, this, CompanyLoginControlTable());
@@ -244,27 +244,14 @@ void CompanyLogin::cmdCancel_Click() {
   EndProgramNormally(env);
 }
 
-bool CompanyLogin::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this || !isVisible()) return false;
-  // The event travels from the focus widget to its parents; answer it once, where it starts.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus ? widget != focus : widget != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  const int code = VbKeyCode(*key);
-  if (type == QEvent::KeyRelease) {
-    if (!key->isAutoRepeat()) Form_KeyUp(code, VbShiftState(key->modifiers()));
-    return false;
-  }
-  if (code == vbKeyEscape) {
+bool CompanyLogin::Form_KeyDown(int KeyCode) {
+  if (KeyCode == vbKeyEscape) {
     cmdCancel_Click();
     return true;
   }
-  if (code == vbKeyReturn) {
+  if (KeyCode == vbKeyReturn) {
     // Enter clicks the button that has the focus, else the default button.
-    if (auto* button = qobject_cast<QPushButton*>(focus)) {
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
       button->click();
     } else {
       cmdOK_Click();

@@ -62,10 +62,9 @@ class CompanyLogin : public Form {
   QPushButton* cmdCancel = nullptr;
   QTimer Timer1;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  // Esc leaves the game and Enter clicks the focus button or OK; true when the key was one of them.
+  bool Form_KeyDown(int KeyCode);
   void BuildControls();
   void PutDefaults();
   int SelectedSpeedOption() const;

@@ -27,6 +27,7 @@
 #include "ui/framework/badge_logic.h"
 #include "ui/framework/corporation_badge.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/key_preview.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
@@ -230,14 +231,22 @@ KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
   connect(&Timer2, &QTimer::timeout, this, &KRVGDemo::OnTimer2);
   connect(&Timer3, &QTimer::timeout, this, &KRVGDemo::OnTimer3);
 
-  // Key preview: the window's key handlers see every key before its controls do; the same
-  // filter sees the right clicks on the window's background.
-  qApp->installEventFilter(this);
+  new KeyPreview(*this, {.KeyDown =
+                             [this](int code, int shift) {
+                               Form_KeyDown(code, shift);
+                               return false;
+                             },
+                         .KeyPress =
+                             [this](int ascii) {
+                               Form_KeyPress(ascii);
+                               return false;
+                             },
+                         .KeyUp = [this](int code, int shift) { Form_KeyUp(code, shift); }});
+  // The right clicks on the window's background.
+  Client->installEventFilter(this);
 }
 
-KRVGDemo::~KRVGDemo() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+KRVGDemo::~KRVGDemo() = default;
 
 void KRVGDemo::BuildControls() {
   auto* layout = new QVBoxLayout(this);
@@ -404,25 +413,10 @@ void KRVGDemo::closeEvent(QCloseEvent* event) {
 // ---- keys --------------------------------------------------------------------------------------
 
 bool KRVGDemo::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (watched == Client && type == QEvent::MouseButtonRelease) {
+  if (watched == Client && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // Only the window's own background opens the shortcut menu (the pictures do it themselves).
     if (mouse->button() == Qt::RightButton && !Client->childAt(mouse->position().toPoint())) ShowShortcutMenu(Env());
-    return false;
-  }
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
-  // The event travels from the focus widget to its parents; answer it once, where it starts.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus ? widget != focus : widget != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (type == QEvent::KeyPress) {
-    Form_KeyDown(VbKeyCode(*key), VbShiftState(key->modifiers()));
-    if (const int ascii = VbKeyAscii(*key)) Form_KeyPress(ascii);
-  } else if (!key->isAutoRepeat()) {
-    Form_KeyUp(VbKeyCode(*key), VbShiftState(key->modifiers()));
   }
   return false;
 }
