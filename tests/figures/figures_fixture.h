@@ -1,12 +1,13 @@
-// A corporation at the end of a quarter (L) and at its start (E), in a world of 2 regions and 3
-// catalogue products with the parameter tables at their defaults (tax 30 %, largest provision
-// 45 % of the stocks, 12.8 machine hours an item). Its figures are worked out by hand in the tests.
+// A corporation at the end of a quarter (L) and at its start (E), in the small world of the
+// tests (3 corporations, 4 regions, 3 catalogue products) with the parameter tables at their
+// defaults (tax 30 %, largest provision 45 % of the stocks, 12.8 machine hours an item). Its
+// figures are worked out by hand in the tests.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "decisions/parameter_tables.h"
 #include "engine/game_context.h"
+#include "support/small_world.h"
 #include "support/temp_folder.h"
 
 namespace krvg::testing {
@@ -14,14 +15,7 @@ namespace krvg::testing {
 class FiguresTest : public ::testing::Test {
  protected:
   FiguresTest() {
-    ctx.AppFolder = folder.path();
-    CreateGameFolders(ctx.AppFolder);
-    ctx.NumberOfCorporations = 3;
-    ctx.NumberOfRegions = 2;
-    ctx.NumberOfProducts = 3;
-    ctx.LiveCompany.NumberOfSecurities = 3;
-    SetDefaultParameters(ctx);
-    FillParameterTables(ctx);
+    SetUpSmallWorld(ctx, folder.path());
     LayOutLater(L);
     LayOutEarlier(E);
   }
