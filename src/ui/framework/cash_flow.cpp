@@ -10,6 +10,7 @@
 #include "platform/pictures.h"
 #include "platform/vb_colors.h"
 #include "platform/vb_events.h"
+#include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/key_preview.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
@@ -67,17 +68,7 @@ void CashFlow::formLoad() {
   FlexGrid* grid = MsflexGrid1[0];
   grid->SetColWidth(0, 2500);
   grid->SetColWidth(1, 1500);
-  const auto labels = CashFlowLabels();
-  for (int r = 0; r < kCashFlowRows; ++r) {
-    grid->SetRow(r);
-    grid->SetCol(0);
-    grid->SetText(QString::fromStdString(labels[size_t(r)]));
-    if (r == 0) grid->SetCellFontBold(true);
-  }
-  grid->SetRow(0);
-  grid->SetCol(1);
-  grid->SetCellFontBold(true);
-  grid->SetText("Cash Flow");
+  FillFlexGrid(*grid, CashFlowGridAtLoad());
   grid->SetMergeRow(0, true);
 }
 
@@ -87,8 +78,11 @@ void CashFlow::update_display() {
   if (game.GameDate == 0.0) return;
   grid->SetVisible(false);
   const auto texts = RefreshCashFlowFigures(marks_, game.LiveCompany, game.GameDate);
-  if (texts)
-    for (int r = 1; r < kCashFlowRows; ++r) grid->SetTextMatrix(r, 1, QString::fromStdString((*texts)[size_t(r - 1)]));
+  if (texts) {
+    FigureTable figures(kCashFlowRows - 1, 1);
+    for (int r = 0; r < figures.Rows(); ++r) figures.Set(r, 0, (*texts)[size_t(r)]);
+    FillFlexGrid(*grid, figures, 1, 1);
+  }
   grid->SetVisible(true);
 }
 

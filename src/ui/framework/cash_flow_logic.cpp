@@ -14,6 +14,14 @@ std::array<std::string, kCashFlowRows> CashFlowLabels() {
   return labels;
 }
 
+FigureTable CashFlowGridAtLoad() {
+  FigureTable grid(kCashFlowRows, 2);
+  const auto labels = CashFlowLabels();
+  for (int r = 0; r < kCashFlowRows; ++r) grid.Set(r, 0, labels[size_t(r)], r == 0);
+  grid.Set(0, 1, "Cash Flow", true);
+  return grid;
+}
+
 double LoansOutstanding(const CompanyData& company) {
   const int accounts = std::clamp<int>(company.NumberOfAccounts, 0, kMaxEntities);
   double loans = 0.0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/company_data.h"
+#include "figures/figure_table.h"
 
 namespace krvg {
 
@@ -31,6 +32,9 @@ inline constexpr const char* kCashFlowLabelList =
     "Cash Flow,Total from Initial Date,Ordinary Share Capital,Loans,Total Net Cash Flow,Last Year,Last Month,Last "
     "Day,";
 std::array<std::string, kCashFlowRows> CashFlowLabels();
+// The grid as the window loads it: the labels in column 0, "Cash Flow" over column 1, the first
+// row bold, the figures still empty.
+FigureTable CashFlowGridAtLoad();
 
 // The loans outstanding: over the loan accounts 2 to NumberOfAccounts - 1, principal less
 // voluntary and regular repayments (all stored negative, so the sum is negative).

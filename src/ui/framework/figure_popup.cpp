@@ -3,6 +3,7 @@
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"
 #include "platform/screen_metrics.h"
+#include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_environment.h"
 
@@ -62,18 +63,7 @@ FlexGrid* RenderFigureTable(WindowEnvironment& env, const FigureTable& t) {
     g.SetMergeCol(c, t.MergeCol(c));
     g.SetColWidth(c, t.ColWidth(c));
   }
-  for (int r = 0; r < t.Rows(); ++r) {
-    for (int c = 0; c < t.Cols(); ++c) {
-      const FigureCell& cell = t.Cell(r, c);
-      if (!cell.Text.empty()) g.SetTextMatrix(r, c, GameTextToQString(cell.Text));
-      if (!cell.Bold && !cell.Italic && cell.Alignment == kAlignGeneral) continue;
-      g.SetRow(r);
-      g.SetCol(c);
-      if (cell.Bold) g.SetCellFontBold(true);
-      if (cell.Italic) g.SetCellFontItalic(true);
-      if (cell.Alignment != kAlignGeneral) g.SetCellAlignment(cell.Alignment);
-    }
-  }
+  FillFlexGrid(g, t);
 
   const ScreenMetrics& m = env.Platform.Screen;
   const int lineWidth = std::max(1, g.GridLineWidth());

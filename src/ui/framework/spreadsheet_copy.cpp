@@ -4,24 +4,11 @@
 #include "platform/flex_grid.h"
 #include "platform/platform_services.h"
 #include "platform/xlsx_writer.h"
+#include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
-
-GridTexts ReadGridForCopy(FlexGrid& grid) {
-  GridTexts texts;
-  texts.Rows = grid.Rows();
-  texts.Cols = grid.Cols();
-  texts.Texts.reserve(size_t(texts.Rows) * size_t(texts.Cols));
-  for (int r = 0; r < texts.Rows; ++r)
-    for (int c = 0; c < texts.Cols; ++c) {
-      grid.SetRow(r);
-      grid.SetCol(c);
-      texts.Texts.push_back(grid.Text().toStdString());
-    }
-  return texts;
-}
 
 bool CopyToSpreadsheet(WindowEnvironment& env, const Form& window, int index,
                        const std::vector<std::pair<int, QString>>& titles, const std::vector<FlexGrid*>& grids) {
@@ -32,9 +19,9 @@ bool CopyToSpreadsheet(WindowEnvironment& env, const Form& window, int index,
   env.Platform.Cursor.SetMousePointer(vbHourglass);
   std::vector<std::pair<int, std::string>> titleTexts;
   for (const auto& [row, text] : titles) titleTexts.emplace_back(row, text.toStdString());
-  std::vector<GridTexts> gridTexts;
+  std::vector<FigureTable> gridTexts;
   for (FlexGrid* grid : grids)
-    if (grid) gridTexts.push_back(ReadGridForCopy(*grid));
+    if (grid) gridTexts.push_back(ReadFlexGrid(*grid));
   const WorkbookWriteResult written = AddWorksheetToWorkbook(workbook, WorksheetOfCopy(titleTexts, gridTexts, *rules));
   env.Platform.Cursor.SetMousePointer(vbArrow);
 

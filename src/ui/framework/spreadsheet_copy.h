@@ -17,10 +17,6 @@ class FlexGrid;
 class Form;
 struct WindowEnvironment;
 
-// Reads a grid as the copy does: every cell made current in turn, so the grid's current cell is
-// its bottom-right one afterwards.
-GridTexts ReadGridForCopy(FlexGrid& grid);
-
 // The copy of button XL(index) of the window: the titles (sheet row -> text, column 1) and the
 // grids in their order. The folder and the workbook are created when missing; the hourglass
 // shows while the grids are read and written. When the worksheet cannot be written the player is

@@ -19,7 +19,7 @@ std::string CopyWorkbookGamePath(CopyWorkbook workbook) {
 }
 
 WorksheetCells WorksheetOfCopy(const std::vector<std::pair<int, std::string>>& titles,
-                               const std::vector<GridTexts>& grids, const CopyRules& rules) {
+                               const std::vector<FigureTable>& grids, const CopyRules& rules) {
   // Later writes to a cell replace earlier ones, as they would in the sheet.
   std::map<std::pair<int, int>, std::string> sheet;
   std::vector<std::pair<int, int>> order;
@@ -34,14 +34,14 @@ WorksheetCells WorksheetOfCopy(const std::vector<std::pair<int, std::string>>& t
   int rowOffset = 0;
   int colOffset = 0;
   for (const auto& grid : grids) {
-    for (int r = 0; r < grid.Rows; ++r)
-      for (int c = 0; c < grid.Cols; ++c) {
-        const std::string& text = grid.Text(r, c);
+    for (int r = 0; r < grid.Rows(); ++r)
+      for (int c = 0; c < grid.Cols(); ++c) {
+        const std::string& text = grid.Cell(r, c).Text;
         if (!(rules.SkipRepeats && text == previous)) write(r + rules.FirstRow + rowOffset, c + 1 + colOffset, text);
         previous = text;
       }
     if (rules.Arrangement == GridArrangement::Stacked)
-      rowOffset += grid.Rows + 1;
+      rowOffset += grid.Rows() + 1;
     else
       colOffset += 8;
   }

@@ -10,19 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "figures/figure_table.h"
 #include "platform/xlsx_writer.h"
 #include "ui/framework/window_descriptors.h"
 
 namespace krvg {
-
-// A grid's texts as the copy reads them: rows and columns counted from 0, the fixed ones
-// included, row by row.
-struct GridTexts {
-  int Rows = 0;
-  int Cols = 0;
-  std::vector<std::string> Texts;  // Rows x Cols, row-major
-  const std::string& Text(int row, int col) const { return Texts[size_t(row) * size_t(Cols) + size_t(col)]; }
-};
 
 // The rules of copy button XL(index) of the window with that Tag (CopyRules and its buttons are in
 // the window's row); nullopt for a window or button that copies nothing.
@@ -38,6 +30,6 @@ inline constexpr const char* kCopyFolderGamePath = "\\KRVG Files\\XL Files";
 // nothing, so a title keeps its cell when an empty grid cell falls on it. With the skip rule a
 // cell whose text equals the text read just before (also across grids) is not written.
 WorksheetCells WorksheetOfCopy(const std::vector<std::pair<int, std::string>>& titles,
-                               const std::vector<GridTexts>& grids, const CopyRules& rules);
+                               const std::vector<FigureTable>& grids, const CopyRules& rules);
 
 }  // namespace krvg

@@ -13,9 +13,12 @@ namespace {
 using testing::ReadWorkbook;
 using testing::WindowTest;
 
-GridTexts Grid(int rows, int cols, std::vector<std::string> texts = {}) {
+FigureTable Grid(int rows, int cols, std::vector<std::string> texts = {}) {
   texts.resize(size_t(rows) * size_t(cols));
-  return {rows, cols, texts};
+  FigureTable grid(rows, cols);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) grid.Set(r, c, texts[size_t(r) * size_t(cols) + size_t(c)]);
+  return grid;
 }
 
 TEST(SpreadsheetCopyRulesTest, EachMembersRowsSkipRuleAndWorkbook) {
@@ -39,7 +42,7 @@ TEST(SpreadsheetCopyRulesTest, EachMembersRowsSkipRuleAndWorkbook) {
 TEST(SpreadsheetCopyRulesTest, StackedGridsLeaveOneEmptyRowBetweenThem) {
   CopyRules qb = *CopyRulesFor("qb", 0);
   qb.SkipRepeats = false;
-  std::vector<GridTexts> grids;
+  std::vector<FigureTable> grids;
   for (int rows : {5, 3, 4, 2}) grids.push_back(Grid(rows, 1, std::vector<std::string>(size_t(rows), "x" + std::to_string(rows))));
   const WorksheetCells cells = WorksheetOfCopy({{1, "Material Flow"}}, grids, qb);
   auto firstRowOf = [&](const std::string& text) {
