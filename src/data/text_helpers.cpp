@@ -239,6 +239,12 @@ std::string FitText(const std::string& text, int width) {
   return text.substr(0, w);
 }
 
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string GetUnitName(const DataContext& ctx, int unit) {
   std::string name;
   if (unit >= 0 && unit < static_cast<int>(ctx.UnitNames.size())) {

@@ -93,6 +93,8 @@ std::string OddBlank(int n);
 std::string GetListItem(const std::string& list, int n);
 // Exactly `width` characters: blank padded or cut (a negative width counts as 0).
 std::string FitText(const std::string& text, int width);
+// The text without the blanks before and after it (other white space stays).
+std::string Trim(const std::string& text);
 // The display name of a corporate unit: its name without surrounding blanks or NUL characters,
 // or "Unit n" (counted from 1) when it has none or the index is outside 0..20.
 std::string GetUnitName(const DataContext& ctx, int unit);

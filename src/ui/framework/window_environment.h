@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include "engine/game_context.h"
+#include "memos/memo_store.h"
 #include "platform/platform_services.h"
 #include "ui/framework/form_registry.h"
 #include "ui/framework/window_descriptors.h"
@@ -61,6 +62,9 @@ struct WindowEnvironment {
   bool CashFlowShown = false;        // the player switched the cash-flow tool window on
   // Which windows show their comments button, one bit per window; nothing in this edition sets one.
   std::array<uint8_t, 3> CommentsFlags{};
+  // The memo files of the game and the unread flag of the inbox listed last; the memo window
+  // group connects its windows to it.
+  MemoStore Memos{Game};
 
   // Which view a window class shows next (which balance sheet, which profit and loss account):
   // set by the menu item or shortcut entry that opens it, read by the window when it builds

@@ -56,7 +56,7 @@ void KRVGDemo::RefreshClockPanel() {
 }
 
 void KRVGDemo::RefreshLogoAndMemoIcons() {
-  const MemoIcons icons = NextMemoIcons(UnreadMemoFlag, Image7[1]->isVisible());
+  const MemoIcons icons = NextMemoIcons(Env().Memos.UnreadMemoFlag(), Image7[1]->isVisible());
   Image4->setVisible(icons.Image4);
   Image7[0]->setVisible(icons.Image7_0);
   Image7[1]->setVisible(icons.Image7_1);

@@ -45,11 +45,7 @@ void MainWindowHooks::ShowGazetteIcon() {
   if (KRVGDemo* main = Main()) main->ShowGazetteIcon();
 }
 
-void MainWindowHooks::ListMemoInbox(uint8_t) {
-  // The memo service comes with the memo window; until then no inbox holds an unread memo (the
-  // start of a game has just cleared them all).
-  if (KRVGDemo* main = MainWindowOf(env_)) main->UnreadMemoFlag = false;
-}
+void MainWindowHooks::ListMemoInbox(uint8_t corporation) { env_.Memos.ListMemoInbox(corporation); }
 
 void MainWindowHooks::PlaySoundEffect(uint8_t sound) { krvg::PlaySoundEffect(env_, sound); }
 

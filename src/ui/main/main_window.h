@@ -77,8 +77,8 @@ class KRVGDemo : public Form, public IQuitGame {
   // ---- the clock's calls on this window ----------------------------------------------------
   // Timer1: the clock panel shows the clock's values.
   void RefreshClockPanel();
-  // Timer2: the memo icons blink (the logotype panel follows the logo file itself while it is
-  // open).
+  // Timer2: the memo icons blink while the inbox listed last holds an unread memo (the logotype
+  // panel follows the logo file itself while it is open).
   void RefreshLogoAndMemoIcons();
   // Start-up: the screen-update option kept in the settings.
   void SelectScreenUpdateOption(int index);
@@ -86,8 +86,6 @@ class KRVGDemo : public Form, public IQuitGame {
   void ShowStartupMessage(const std::string& text);
   void ShowGazetteIcon();
   void ShowLogo();
-  // The new-memo flag that the memo icons follow.
-  bool UnreadMemoFlag = false;
 
   // ---- controls (by their names in the layout) ---------------------------------------------
   QMenuBar* MenuBar = nullptr;

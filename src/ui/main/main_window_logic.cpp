@@ -6,17 +6,6 @@
 
 namespace krvg {
 
-namespace {
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 std::string ScenarioDescription(const std::string& lineBreak) {
   return "There are three Corporations operating: Alpha, Beta and Gamma." + lineBreak + lineBreak +
          "Each Corporation has initial cash amounting to \u20AC50,000,000 and Securities of Type 1 amounting "

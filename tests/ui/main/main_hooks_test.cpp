@@ -7,6 +7,7 @@
 #include "platform/flex_grid.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
+#include "support/memo_parties.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/main_hooks.h"
 #include "ui/main/main_window.h"
@@ -54,10 +55,13 @@ TEST_F(MainHooksTest, StartUpShowsTheMainWindowItsProgressNoteAndTheLogin) {
   EXPECT_EQ(fakes.MessageBox.Last().Title, "Corporation Login");
   EXPECT_EQ(fakes.MessageBox.Last().Icon, 0);
   EXPECT_TRUE(main->Image11->isVisible());
-  // No memo service yet: nothing is unread.
-  main->UnreadMemoFlag = true;
+  // Checking for new memos lists the inbox of the corporation named.
+  game.CorporationNames[0] = FitText("Game Management", 20);
+  ASSERT_TRUE(env.Memos.DeliverMemo(MemoFrom(0, 2, "Welcome", "Hello")));
   mainHooks.ListMemoInbox(1);
-  EXPECT_FALSE(main->UnreadMemoFlag);
+  EXPECT_FALSE(env.Memos.UnreadMemoFlag());
+  mainHooks.ListMemoInbox(2);
+  EXPECT_TRUE(env.Memos.UnreadMemoFlag());
 }
 
 TEST_F(MainHooksTest, ClockPanelShowsTheQuarterAndItsSlot) {

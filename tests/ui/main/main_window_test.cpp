@@ -20,6 +20,7 @@
 #include "platform/picture_box.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
+#include "support/memo_parties.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
@@ -397,14 +398,17 @@ TEST_F(MainWindowTest, SettingsItemsOpenTheirPanelsAndAnotherWindowClosesThem) {
 
 TEST_F(MainWindowTest, MemoIconsBlinkWhileAMemoIsUnread) {
   KRVGDemo* main = ShowMain();
-  main->UnreadMemoFlag = true;
+  // Beta writes to Alpha: Alpha's inbox listed holds an unread memo.
+  ASSERT_TRUE(env.Memos.DeliverMemo(MemoFrom(2, 1, "Prices", "Up")));
+  env.Memos.ListMemoInbox(1);
   main->RefreshLogoAndMemoIcons();
   EXPECT_TRUE(main->Image4->isVisible());
   const bool first = main->Image7[1]->isVisible();
   main->RefreshLogoAndMemoIcons();
   EXPECT_NE(main->Image7[1]->isVisible(), first);
   EXPECT_NE(main->Image7[0]->isVisible(), main->Image7[1]->isVisible());
-  main->UnreadMemoFlag = false;
+  env.Memos.MarkMemoRead(1, 0);
+  env.Memos.ListMemoInbox(1);
   main->RefreshLogoAndMemoIcons();
   EXPECT_FALSE(main->Image4->isVisible());
   EXPECT_FALSE(main->Image7[0]->isVisible());

@@ -1,0 +1,247 @@
+#include "memos/memo_store.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include "data/data_context.h"
+#include "data/files.h"
+#include "data/text_helpers.h"
+#include "memos/memo_record.h"
+
+namespace krvg {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The records of a memo file, or nothing when the file does not exist. Throws DataFileError for a
+// file that is there but cannot be read.
+std::optional<std::vector<std::string>> LoadRecords(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) throw DataFileError(file, "is not a file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataFileError(file, "the file cannot be read");
+  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw DataFileError(file, "the file cannot be read");
+  return SplitMemoFile(content);
+}
+
+void SaveRecords(const fs::path& file, const std::vector<std::string>& records) {
+  std::string content;
+  for (const std::string& record : records) content += QuotedMemoRecord(record);
+  WriteTextFileAtomic(file, content);
+}
+
+void AppendRecord(const fs::path& file, const std::string& record) {
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (!out) throw DataFileError(file, "the memo cannot be added (is the memo folder missing?)");
+  const std::string line = QuotedMemoRecord(record);
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out.flush();
+  if (!out) throw DataFileError(file, "the memo cannot be added (is the disk full?)");
+}
+
+// The first addressee's code of a record, or 0 when the record is too short to hold one.
+char FirstAddresseeCode(const std::string& record) { return record.size() >= 17 ? record[16] : '\0'; }
+
+}  // namespace
+
+MemoStore::MemoStore(DataContext& ctx) : ctx_(ctx), errors_(&std::cerr) {}
+
+void MemoStore::SetErrorStream(std::ostream* errors) { errors_ = errors ? errors : &std::cerr; }
+
+fs::path MemoStore::InboxPath(int party) const {
+  return GamePath(ctx_.AppFolder, std::string("\\Files\\Memos\\Memo") + static_cast<char>(97 + party) + ".krvg");
+}
+
+fs::path MemoStore::LogPath(int party) const {
+  return GamePath(ctx_.AppFolder, std::string("\\Files\\Memos\\MemoLog") + static_cast<char>(97 + party) + ".krvg");
+}
+
+fs::path MemoStore::CommunicationLogPath() const {
+  return GamePath(ctx_.AppFolder, "\\Files\\Memos\\MemoCommunicationLog.krvg");
+}
+
+bool MemoStore::HasParty(int party) const {
+  return party >= 0 && party <= ctx_.NumberOfCorporations && party < static_cast<int>(ctx_.CorporationNames.size());
+}
+
+MemoListView* MemoStore::ListView() const { return windows_ ? windows_->MemoWindowOnShow() : nullptr; }
+
+void MemoStore::ArrowPointer() const {
+  if (windows_) windows_->ArrowPointer();
+}
+
+void MemoStore::Report(const std::string& what) const { *errors_ << "Memos: " << what << std::endl; }
+
+bool MemoStore::DeliverMemo(const std::string& record) {
+  ParseMemoRecord(ctx_, record);
+  std::vector<int> addressees;
+  if (ctx_.MemoRecipients.find(kMemoToAllCode) != std::string::npos) {
+    for (int party = 0; party <= ctx_.NumberOfCorporations; ++party) addressees.push_back(party);
+  } else {
+    for (char code : ctx_.MemoRecipients) addressees.push_back(MemoPartyOfCode(code));
+  }
+  try {
+    for (int party : addressees)
+      if (HasParty(party)) AppendRecord(InboxPath(party), record);
+    if (HasParty(ctx_.MemoSender)) AppendRecord(LogPath(ctx_.MemoSender), record);
+  } catch (const DataFileError& e) {
+    Report(e.what());
+    return false;
+  }
+  return true;
+}
+
+bool MemoStore::SendMemo(const std::string& record) {
+  if (!DeliverMemo(record)) return false;
+  const std::string& codes = ctx_.MemoRecipients;
+  if (codes.find(MemoPartyCode(ctx_.OwnCorporation)) != std::string::npos || codes.find(kMemoToAllCode) != std::string::npos)
+    ListMemoInbox(ctx_.OwnCorporation);
+  return true;
+}
+
+std::string MemoStore::ReadMemoLine(int party, int index, MemoFile which) {
+  if (!HasParty(party) || index < 0) return {};
+  try {
+    const auto records = LoadRecords(which == MemoFile::Inbox ? InboxPath(party) : LogPath(party));
+    if (!records || static_cast<size_t>(index) >= records->size()) return {};
+    return (*records)[static_cast<size_t>(index)];
+  } catch (const DataFileError& e) {
+    Report(e.what());
+    return {};
+  }
+}
+
+void MemoStore::MarkCopiesRead(const fs::path& file, const std::string& copy) const {
+  auto records = LoadRecords(file);
+  if (!records) return;
+  bool changed = false;
+  for (std::string& record : *records) {
+    if (record == copy) {
+      record[0] = kMemoRead;
+      changed = true;
+    }
+  }
+  if (changed) SaveRecords(file, *records);
+}
+
+bool MemoStore::MarkMemoRead(int party, int index) {
+  if (!HasParty(party) || index < 0) return false;
+  bool marked = false;
+  try {
+    auto records = LoadRecords(InboxPath(party));
+    if (!records || static_cast<size_t>(index) >= records->size()) return false;
+    std::string& record = (*records)[static_cast<size_t>(index)];
+    if (record.empty() || record[0] != kMemoUnread) return false;
+    const std::string copy = record;
+    record[0] = kMemoRead;
+    SaveRecords(InboxPath(party), *records);
+    marked = true;
+
+    // The sender learns that the memo was read only from its first addressee: a copy-to party's
+    // reading, and any reading of a memo to all, leaves the logs as they are.
+    if (MemoPartyOfCode(FirstAddresseeCode(copy)) != party) return marked;
+    const int sender = copy.size() >= 16 ? MemoPartyOfCode(copy[15]) : -1;
+    if (HasParty(sender)) MarkCopiesRead(LogPath(sender), copy);
+    MarkCopiesRead(CommunicationLogPath(), copy);
+  } catch (const DataFileError& e) {
+    Report(e.what());
+  }
+  return marked;
+}
+
+void MemoStore::DeleteMemo(int party, int index) {
+  if (!HasParty(party)) return;
+  try {
+    auto records = LoadRecords(InboxPath(party));
+    if (!records) return;
+    if (index >= 0 && static_cast<size_t>(index) < records->size()) {
+      records->erase(records->begin() + index);
+      SaveRecords(InboxPath(party), *records);
+    }
+  } catch (const DataFileError& e) {
+    Report(e.what());
+    return;
+  }
+  ListMemoInbox(party);
+}
+
+void MemoStore::ListMemoInbox(int party) {
+  unreadMemoFlag_ = false;
+  MemoListView* view = ListView();
+  if (view) view->ClearInbox();
+  try {
+    const auto records = HasParty(party) ? LoadRecords(InboxPath(party)) : std::nullopt;
+    if (records) {
+      for (const std::string& record : *records) {
+        ParseMemoRecord(ctx_, record);
+        const bool unread = ctx_.MemoReadFlag == 0;
+        if (unread) unreadMemoFlag_ = true;
+        if (view)
+          view->AddInboxRow({MemoTimeText(ctx_.MemoTime), unread ? 1 : 2, MemoPartyName(ctx_, ctx_.MemoSender), ctx_.MemoSubject});
+      }
+    }
+  } catch (const DataFileError& e) {
+    Report(e.what());
+  }
+  if (view) {
+    if (unreadMemoFlag_) view->StartBlinking();
+    view->ShowInbox();
+  }
+  ArrowPointer();
+}
+
+void MemoStore::ListMemoLog() {
+  MemoListView* view = ListView();
+  try {
+    const auto records = HasParty(ctx_.OwnCorporation) ? LoadRecords(LogPath(ctx_.OwnCorporation)) : std::nullopt;
+    if (records && view) {
+      view->ClearMemoLog();
+      for (const std::string& record : *records) {
+        ParseMemoRecord(ctx_, record);
+        const char to = ctx_.MemoRecipients.empty() ? '\0' : ctx_.MemoRecipients[0];
+        view->AddMemoLogRow({MemoTimeText(ctx_.MemoTime), ctx_.MemoReadFlag == 0 ? 1 : 2,
+                             to == kMemoToAllCode ? "All" : MemoPartyName(ctx_, MemoPartyOfCode(to)), ctx_.MemoSubject});
+      }
+    }
+  } catch (const DataFileError& e) {
+    Report(e.what());
+  }
+  if (view) view->ShowMemoLog();
+  ArrowPointer();
+}
+
+bool MemoStore::ShowReceivedMemo(int index, MemoFile which) {
+  const int own = ctx_.OwnCorporation;
+  const std::string record = ReadMemoLine(own, index, which);
+  if (record.empty()) {
+    ArrowPointer();
+    return false;
+  }
+  if (which == MemoFile::Inbox && record[0] == kMemoUnread) MarkMemoRead(own, index);
+  ParseMemoRecord(ctx_, record);
+
+  ShownMemo memo;
+  memo.DateAndTime = MemoTimeText(ctx_.MemoTime);
+  const std::string& codes = ctx_.MemoRecipients;
+  const std::string sender = DoubleAmpersands(MemoPartyName(ctx_, ctx_.MemoSender));
+  if (!codes.empty() && codes[0] == kMemoToAllCode)
+    memo.Heading = "Memo from " + sender + " to All";
+  else
+    memo.Heading = "Memo from " + sender + " to " +
+                   DoubleAmpersands(MemoPartyName(ctx_, codes.empty() ? -1 : MemoPartyOfCode(codes[0])));
+  for (size_t i = 1; i < codes.size(); ++i) memo.Copies.push_back(MemoPartyName(ctx_, MemoPartyOfCode(codes[i])));
+  memo.Subject = ctx_.MemoSubject;
+  memo.Body = ctx_.MemoBody;
+  memo.Caption = "Received Memo";
+  if (MemoDialogView* dialog = windows_ ? windows_->ReadingDialog() : nullptr) dialog->ShowMemo(memo);
+  ArrowPointer();
+  return true;
+}
+
+}  // namespace krvg
