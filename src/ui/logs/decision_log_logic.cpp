@@ -39,48 +39,28 @@ LogFileImage ReadLogFile(const DecisionLogSource& source, DecisionFile file, std
 
 namespace {
 
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-std::string NameIn(const NameTable& table, int count, int i) {
-  if (i < 0 || i >= count || i >= kMaxEntities) return {};
-  return TrimBlanks(table[size_t(i)]);
-}
-
 int Clamped(int count) { return std::clamp(count, 0, kMaxEntities); }
 
 std::string DateText(int32_t day) { return Format(static_cast<double>(day), "dd.mm.yyyy"); }
 
 }  // namespace
 
-std::string TrimmedRegionName(const DataContext& game, int region) {
-  return NameIn(game.RegionNames, game.NumberOfRegions, region);
-}
-
-std::string TrimmedProductName(const DataContext& game, int product) {
-  return NameIn(game.ProductNames, game.NumberOfProducts, product);
-}
-
 std::string LiveMarketName(const DataContext& game, int market) {
   const CompanyData& live = game.LiveCompany;
   if (market < 0 || market >= Clamped(live.NumberOfMarkets)) return {};
-  return TrimmedRegionName(game, live.MarketRegions[size_t(market)]);
+  return RegionName(game, live.MarketRegions[size_t(market)]);
 }
 
 std::string LiveProductName(const DataContext& game, int product) {
   const CompanyData& live = game.LiveCompany;
   if (product < 0 || product >= Clamped(live.NumberOfAdoptedProducts)) return {};
-  return TrimmedProductName(game, live.AdoptedProducts[size_t(product)]);
+  return ProductName(game, live.AdoptedProducts[size_t(product)]);
 }
 
 std::string LiveUnitRegionName(const DataContext& game, int unit) {
   const CompanyData& live = game.LiveCompany;
   if (unit < 0 || unit >= Clamped(live.NumberOfUnits)) return {};
-  return TrimmedRegionName(game, live.UnitRegions[size_t(unit)]);
+  return RegionName(game, live.UnitRegions[size_t(unit)]);
 }
 
 // ---- strategic log ---------------------------------------------------------------------------------------
@@ -99,15 +79,15 @@ std::string StrategicText(const DataContext& game, const StructuralDecisionRecor
     case 2:
       if (r.Subtype != 0) return {};
       if (p < Clamped(game.LiveCompany.NumberOfMarkets)) return LiveMarketName(game, p);
-      return TrimmedRegionName(game, r.RegionOrProduct);
+      return RegionName(game, r.RegionOrProduct);
     case 3:
       if (r.Subtype != 1) return {};
       if (p < Clamped(game.LiveCompany.NumberOfAdoptedProducts)) return LiveProductName(game, p);
-      return TrimmedProductName(game, r.RegionOrProduct);
-    case 4: return r.Subtype == 2 ? TrimmedRegionName(game, r.RegionOrProduct) : std::string();
-    case 5: return r.Subtype == 4 ? TrimmedRegionName(game, r.RegionOrProduct) : std::string();
-    case 6: return r.Subtype == 4 ? TrimmedRegionName(game, r.Destination) : std::string();
-    case 7: return r.Subtype == 3 ? TrimmedRegionName(game, r.RegionOrProduct) : std::string();
+      return ProductName(game, r.RegionOrProduct);
+    case 4: return r.Subtype == 2 ? RegionName(game, r.RegionOrProduct) : std::string();
+    case 5: return r.Subtype == 4 ? RegionName(game, r.RegionOrProduct) : std::string();
+    case 6: return r.Subtype == 4 ? RegionName(game, r.Destination) : std::string();
+    case 7: return r.Subtype == 3 ? RegionName(game, r.RegionOrProduct) : std::string();
     case 8: return DateText(r.EffectiveDay);
   }
   return {};

@@ -20,6 +20,7 @@
 
 #include "decisions/decision_context.h"
 #include "decisions/decision_model.h"
+#include "figures/figure_table.h"  // the alignment codes and the names of regions and products
 
 namespace krvg {
 
@@ -28,8 +29,6 @@ inline constexpr uint32_t kLogWhite = 0x00FFFFFFu;
 inline constexpr uint32_t kLogPending = 0x80000004u;   // the system menu colour
 inline constexpr uint32_t kLogInEffect = 0x00C0FFC0u;  // light green
 inline constexpr uint32_t kLogDateCyan = 0x00FFFF00u;  // the decision date of the market logs
-inline constexpr int kAlignLeftCentre = 1;
-inline constexpr int kAlignRightCentre = 7;
 
 // The colour of a decision's row: pending before its effective day, in effect from that day on.
 uint32_t LogStatusColor(double gameDate, int32_t effectiveDay);
@@ -88,9 +87,6 @@ std::vector<R> ReadLogRecords(const DecisionLogSource& source, DecisionFile file
 }
 
 // ---- names by position ---------------------------------------------------------------------------
-// The trimmed name of a region or catalogue product; "" outside the world's tables.
-std::string TrimmedRegionName(const DataContext& game, int region);
-std::string TrimmedProductName(const DataContext& game, int product);
 // The live names of market m, product position p and unit u; "" for a position at or beyond
 // LiveCompany's count (the caller names it by the record's own number where it has one).
 std::string LiveMarketName(const DataContext& game, int market);

@@ -17,8 +17,6 @@ std::string RightTrimmed(const std::string& text) {
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-std::string RegionName(const DataContext& game, int r) { return TrimmedRegionName(game, r); }
-std::string ProductName(const DataContext& game, int n) { return TrimmedProductName(game, n); }
 int MarketRegion(const CompanyData& live, int m) { return live.MarketRegions[size_t(std::clamp(m, 0, 20))]; }
 int AdoptedProduct(const CompanyData& live, int p) { return live.AdoptedProducts[size_t(std::clamp(p, 0, 20))]; }
 int UnitRegion(const CompanyData& live, int u) { return live.UnitRegions[size_t(std::clamp(u, 0, 20))]; }

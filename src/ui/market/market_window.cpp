@@ -241,7 +241,7 @@ void MarketWindow::WriteMarketRowNames(FlexGrid& grid, int firstRow, int lastRow
     const int m = row - 3;
     WriteCell(grid, row, 0, MarketRowName(m));
     const int region = live.MarketRegions[size_t(std::clamp(m, 0, 20))];
-    WriteCell(grid, row, 1, TrimmedRegionName(game, region) + OddBlank(row + 1));
+    WriteCell(grid, row, 1, RegionName(game, region) + OddBlank(row + 1));
   }
 }
 
@@ -437,7 +437,7 @@ void MarketWindow::Refresh(bool throttled) {
       const int status = live.UnitStatus[size_t(u)];
       if (status == 0 && refresh_.SeenUnitStatus[size_t(u)] >= 4) {
         // A move has just been completed: the unit's new region.
-        WriteCell(reserved, u + 3, 1, TrimmedRegionName(game, live.UnitRegions[size_t(u)]) + OddBlank(u + 4));
+        WriteCell(reserved, u + 3, 1, RegionName(game, live.UnitRegions[size_t(u)]) + OddBlank(u + 4));
       }
       for (int col = 0; col < 2; ++col) ColourCell(reserved, u + 3, col, UnitStatusColors(status));
     }
