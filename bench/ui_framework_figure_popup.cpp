@@ -10,9 +10,9 @@
 #include "figures/figure_table.h"
 #include "platform/flex_grid.h"
 #include "platform/qt_services.h"
+#include "support/windows/recording_form.h"
 #include "ui/framework/figure_popup.h"
 #include "ui/framework/form.h"
-#include "ui/framework/stub_form.h"
 #include "ui/framework/window_environment.h"
 
 namespace {

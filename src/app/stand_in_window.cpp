@@ -39,7 +39,6 @@ void StandInWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 std::vector<std::string> RegisterStandInWindowsForPlay(WindowEnvironment& env) {
-  auto journal = std::make_shared<CallJournal>();
   std::vector<std::string> standIns;
   for (const WindowDescriptor* row : env.Windows.Classes()) {
     if (env.Registry.IsRegistered(row->ClassName)) continue;
@@ -47,15 +46,13 @@ std::vector<std::string> RegisterStandInWindowsForPlay(WindowEnvironment& env) {
     const std::string className(row->ClassName);
     const std::string tag(row->Tag);
     env.Registry.RegisterClass(className, [=](WindowEnvironment& e) {
-      auto form = std::make_unique<StandInWindow>(e, className, tag, methods, journal);
+      auto form = std::make_unique<StandInWindow>(e, className, tag, methods);
       form->setWindowTitle(QString::fromStdString(className));
       form->SetDesignMaximised(!TagOccursIn(tag, e.Windows.Lists().NotMaximised));
       // Full screen even where no window manager maximises it.
       if (form->DesignMaximised())
         if (const QScreen* screen = QGuiApplication::primaryScreen()) form->setGeometry(screen->availableGeometry());
       AddContractControls(*form);
-      // The journal of a long game would only grow: the stand-ins keep none.
-      form->OnActivate = [journal](StubForm&) { journal->clear(); };
       return form;
     });
     standIns.push_back(className);

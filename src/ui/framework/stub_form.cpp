@@ -17,39 +17,23 @@
 
 namespace krvg {
 
-StubForm::StubForm(WindowEnvironment& env, std::string className, std::string tag,
-                   std::set<WindowMethod> methods, std::shared_ptr<CallJournal> journal)
-    : Form(env, std::move(className), std::move(tag)),
-      methods_(std::move(methods)),
-      journal_(journal ? std::move(journal) : std::make_shared<CallJournal>()) {}
+StubForm::StubForm(WindowEnvironment& env, std::string className, std::string tag, std::set<WindowMethod> methods)
+    : Form(env, std::move(className), std::move(tag)), methods_(std::move(methods)) {}
 
-void StubForm::Note(const std::string& what) { journal_->push_back(ClassName() + "." + what); }
+void StubForm::formLoad() { Called("Load"); }
+void StubForm::formActivate() { Called("Activate"); }
+void StubForm::formUnload() { Called("Unload"); }
 
-void StubForm::formLoad() {
-  Note("Load");
-  if (OnLoad) OnLoad(*this);
-}
-
-void StubForm::formActivate() {
-  Note("Activate");
-  if (OnActivate) OnActivate(*this);
-}
-
-void StubForm::formUnload() { Note("Unload"); }
-
-void StubForm::update_display() { Note("update_display()"); }
-void StubForm::update_display(int16_t value) { Note("update_display(" + std::to_string(value) + ")"); }
+void StubForm::update_display() { Called("update_display()"); }
+void StubForm::update_display(int16_t value) { Called("update_display(" + std::to_string(value) + ")"); }
 void StubForm::update_display(uint8_t distant_control, uint8_t Index1) {
-  Note("update_display(" + std::to_string(distant_control) + "," + std::to_string(Index1) + ")");
+  Called("update_display(" + std::to_string(distant_control) + "," + std::to_string(Index1) + ")");
 }
-void StubForm::UpDateBourse() { Note("UpDateBourse()"); }
-void StubForm::UpdateArrows() { Note("UpdateArrows()"); }
-void StubForm::update_calendar() { Note("update_calendar()"); }
-void StubForm::display() { Note("display()"); }
-void StubForm::quit1() {
-  Note("quit1");
-  if (OnQuit) OnQuit(*this);
-}
+void StubForm::UpDateBourse() { Called("UpDateBourse()"); }
+void StubForm::UpdateArrows() { Called("UpdateArrows()"); }
+void StubForm::update_calendar() { Called("update_calendar()"); }
+void StubForm::display() { Called("display()"); }
+void StubForm::quit1() { Called("quit1"); }
 
 namespace {
 
@@ -120,21 +104,6 @@ void AddContractControls(Form& form) {
   if (plan.GazetteDate) Design<VbLabel>(form, "Label5", 3, 600, 1200, 4000, 255);
   if (needs.BreakdownGrid) Design<FlexGrid>(form, "MSFlexGrid200", -1, 0, 0, 3000, 2000)->hide();
   if (needs.ChartPicture) Design<VbPictureBox>(form, "Picture1", -1, 600, 600, 9000, 6000);
-}
-
-void RegisterStandInWindows(WindowEnvironment& env, std::shared_ptr<CallJournal> journal) {
-  for (const WindowDescriptor* row : env.Windows.Classes()) {
-    std::set<WindowMethod> methods(row->Methods.begin(), row->Methods.end());
-    const std::string className(row->ClassName);
-    const std::string tag(row->Tag);
-    env.Registry.RegisterClass(className, [=](WindowEnvironment& e) {
-      auto form = std::make_unique<StubForm>(e, className, tag, methods, journal);
-      // Only the windows the player reads in full screen come up maximised.
-      form->SetDesignMaximised(!TagOccursIn(tag, e.Windows.Lists().NotMaximised));
-      AddContractControls(*form);
-      return form;
-    });
-  }
 }
 
 }  // namespace krvg

@@ -1,19 +1,15 @@
-// A window standing for one that is not built yet, or for any window in a test: any class
-// name, any Tag, any set of the public refresh methods, and a journal of every call it gets
-// ("BS.Load", "BS.Activate", "Sales_report.update_display(1,0)", "market.Unload"). The journal
-// outlives the window, so a test can read what an unloaded window went through.
+// A window standing for one that is not built yet: any class name, any Tag, any set of the
+// public refresh methods. It does nothing when called but name the call to Called ("Load",
+// "Activate", "update_display(1,0)", "Unload"), where the tests' recording stand-in keeps a
+// journal of them.
 #pragma once
 
-#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "ui/framework/form.h"
 
 namespace krvg {
-
-using CallJournal = std::vector<std::string>;
 
 class StubForm : public Form,
                  public IUpdateDisplay,
@@ -27,8 +23,7 @@ class StubForm : public Form,
                  public IQuitGame {
   Q_OBJECT
  public:
-  StubForm(WindowEnvironment& env, std::string className, std::string tag,
-           std::set<WindowMethod> methods, std::shared_ptr<CallJournal> journal);
+  StubForm(WindowEnvironment& env, std::string className, std::string tag, std::set<WindowMethod> methods);
 
   bool Offers(WindowMethod method) const override { return methods_.count(method) > 0; }
 
@@ -37,7 +32,7 @@ class StubForm : public Form,
   void formUnload() override;
 
   void update_display() override;
-  // Both one-argument lists land here; the journal reads the same for either.
+  // Both one-argument lists land here; the call is named the same for either.
   void update_display(int16_t value) override;
   void update_display(uint8_t distant_control, uint8_t Index1) override;
   void UpDateBourse() override;
@@ -46,20 +41,14 @@ class StubForm : public Form,
   void display() override;
   void quit1() override;
 
-  const std::shared_ptr<CallJournal>& Journal() const { return journal_; }
-  // Runs at the end of the stub's Load, Activate and quit1, so a test can act as a window would.
-  std::function<void(StubForm&)> OnLoad, OnActivate, OnQuit;
+
+ protected:
+  // Each call the stand-in gets, named as above; nothing happens by default.
+  virtual void Called(const std::string& what) {}
 
  private:
-  void Note(const std::string& what);
   std::set<WindowMethod> methods_;
-  std::shared_ptr<CallJournal> journal_;
 };
-
-// Registers a StubForm for every window class of the game, with the Tag and the refresh methods
-// its contract gives it and the controls that shared code reaches on it, all writing to one
-// journal. The windows built later replace their stand-ins by registering their own factories.
-void RegisterStandInWindows(WindowEnvironment& env, std::shared_ptr<CallJournal> journal);
 
 // Gives a window the controls that shared code reaches on it by its Tag: the shortcut menu, the
 // badge and clock, the hint grid and editor, the main window's closing items, the Gazette's date.

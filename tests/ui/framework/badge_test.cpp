@@ -93,7 +93,7 @@ TEST_F(BadgeTest, TheBadgeDrawsTheClockHands) {
 
 TEST_F(BadgeTest, AWindowWithoutItsBadgeControlsBreaksTheContract) {
   env.Registry.RegisterClass("OrdSurv", [this](WindowEnvironment& e) {
-    return std::make_unique<StubForm>(e, "OrdSurv", "ordsurv", std::set<WindowMethod>{}, journal);
+    return std::make_unique<RecordingForm>(e, "OrdSurv", "ordsurv", std::set<WindowMethod>{}, journal);
   });
   Open("OrdSurv");
   ArrangeCorporationBadge(env, 1);

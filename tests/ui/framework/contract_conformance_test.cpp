@@ -16,7 +16,7 @@ TEST_F(WindowTest, EveryWindowClassKeepsTheWindowContract) {
 // The check catches a window that passes a Tag test without the method it is called by.
 TEST_F(WindowTest, ConformanceCatchesAMissingMethod) {
   env.Registry.RegisterClass("Gazette", [this](WindowEnvironment& e) {
-    auto form = std::make_unique<StubForm>(e, "Gazette", "gazette", std::set<WindowMethod>{}, journal);
+    auto form = std::make_unique<RecordingForm>(e, "Gazette", "gazette", std::set<WindowMethod>{}, journal);
     AddContractControls(*form);
     return form;
   });

@@ -97,7 +97,7 @@ TEST_F(UiHooksTest, NoWindowOnShowMeansNothingToRefresh) {
 TEST_F(UiHooksTest, AWindowLackingTheCalledMethodEndsTheProgram) {
   // A sales report built without its two-argument update_display.
   env.Registry.RegisterClass("Sales_report", [this](WindowEnvironment& e) {
-    return std::make_unique<StubForm>(e, "Sales_report", "sales_report",
+    return std::make_unique<RecordingForm>(e, "Sales_report", "sales_report",
                                       std::set<WindowMethod>{WindowMethod::UpdateArrows}, journal);
   });
   Open("Sales_report");

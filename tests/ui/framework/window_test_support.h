@@ -1,6 +1,6 @@
 // What a window test needs: one QApplication for the whole test binary (made on first use), a
 // fresh game in a temporary program folder on a fake clock, the recording desktop services and
-// a window environment with every window class standing in as a StubForm. Header only, so the
+// a window environment with every window class standing in as a RecordingForm. Header only, so the
 // test binaries of the other window groups can use it too.
 #pragma once
 
@@ -15,8 +15,8 @@
 #include "support/desktop/fake_services.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/windows/recording_form.h"
 #include "ui/framework/qt_ui_hooks.h"
-#include "ui/framework/stub_form.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg::testing {
@@ -52,7 +52,7 @@ class WindowTest : public ::testing::Test {
   }
 
   // The window of a class as a stub (nullptr when it is another kind or not there).
-  StubForm* Stub(const char* className) { return dynamic_cast<StubForm*>(env.Registry.Existing(className)); }
+  RecordingForm* Stub(const char* className) { return dynamic_cast<RecordingForm*>(env.Registry.Existing(className)); }
   // Shows a window and makes it current, as a menu would.
   Form* Open(const char* className) {
     Form* form = env.Registry.Instance(className);

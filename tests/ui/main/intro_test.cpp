@@ -343,10 +343,10 @@ TEST_F(LoginTest, OkLogsInAsAlphaShowsTheMainWindowAndThenEverySessionStarts) {
   WriteInitialCompanyFile(game);
   CompanyLogin* login = OpenLogin();
   // The main window is current and activated before any session starts.
-  auto* main = dynamic_cast<StubForm*>(env.Registry.Instance("KRVGDemo"));
+  auto* main = dynamic_cast<RecordingForm*>(env.Registry.Instance("KRVGDemo"));
   ASSERT_NE(main, nullptr);
   std::vector<int> flagsAtActivation;
-  main->OnActivate = [&](StubForm& form) {
+  main->OnActivate = [&](RecordingForm& form) {
     EXPECT_EQ(env.Registry.CurrentForm(), &form);
     for (int c = 1; c <= 3; ++c) flagsAtActivation.push_back(game.ActivityFlags[static_cast<size_t>(c)]);
   };
