@@ -10,6 +10,7 @@
 #include "ui/framework/window_test_support.h"
 #include "ui/main/register_windows.h"
 #include "ui/market/register_windows.h"
+#include "ui/statements/register_windows.h"
 
 namespace krvg::testing {
 namespace {
@@ -25,6 +26,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_framework::RegisterWindows(groups);
   ui_main::RegisterWindows(groups);
   ui_market::RegisterWindows(groups);
+  ui_statements::RegisterWindows(groups);
   return groups.Registry.RegisteredClasses();
 }
 
