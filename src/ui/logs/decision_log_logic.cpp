@@ -199,6 +199,56 @@ void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out) 
   out.Grids.push_back(std::move(decisions));
 }
 
+// ---- loan applications log ---------------------------------------------------------------------------------
+
+namespace {
+
+// The text of column c of a loan application; its "status" is the record's ApplicationType:
+// units digit 0 pending, 1 approved, 2 refused, 10 and more a voluntary repayment.
+std::string LoanApplicationText(const DecisionContext& game, const LoanApplicationRecord& r, int c) {
+  const int status = r.ApplicationType;
+  const bool facility = r.Account == 1;
+  switch (c) {
+    case 0:
+      if (facility) return "2";
+      if (r.Account >= 2 && r.Amount != 0) return Format(r.Account + 1, "#0");
+      return {};
+    case 1:
+      if (facility) return r.Amount < 0 ? "Facility Reduction" : r.Amount > 0 ? "Facility Increase" : "";
+      if (r.Amount > 0) return "Loan Request";
+      if (r.Amount < 0) return status >= 10 ? "Voluntary Repayment" : "Regular Repayment";
+      return {};
+    case 2: return NameIn(game.AccountTypeNames, game.NumberOfAccountTypes, r.LoanType);
+    case 3: return FormatAmount(game, r.Amount, 0);
+    case 4: return facility ? std::string() : Format(std::floor(r.RepaymentCode / 10.0), "#0");
+    case 5: return facility ? std::string() : GetListItem("Quarterly,Annually,Monthly,", r.RepaymentCode % 10 + 1);
+    case 6: return r.Amount < 0 || status % 10 == 1 ? DateText(r.EffectiveDay) : std::string();
+    case 7: return r.Account != 0 ? Format(r.Rate, "#0.00") : std::string();
+    case 8: return r.Amount > 0 && status % 10 > 0 ? DateText(r.ApprovalDay) : std::string();
+    case 9: return r.Amount > 0 ? GetListItem("Pending,Approved,Refused,", status % 10 + 1) : std::string();
+    case 10: return DateText(r.ApplicationDay);
+  }
+  return {};
+}
+
+}  // namespace
+
+void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  // The log reads into records of its own: the application the window is preparing stays as it is.
+  const auto records = ReadLogRecords<LoanApplicationRecord>(source, DecisionFile::LoanApplications, out.Problems);
+  LogGridFill log{"MsflexGrid2", 0, -1, int(records.size()) + 1, {}};
+  log.Cells.reserve(records.size() * 11);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int row = int(i) + 1;
+    for (int c = 0; c <= 10; ++c) {
+      const bool left = c == 1 || c == 2 || c == 5 || c == 9;
+      log.Cells.push_back({row, c, LoanApplicationText(source.Game, records[i], c), 0,
+                           left ? kAlignLeftCentre : kAlignRightCentre});
+    }
+  }
+  out.Grids.push_back(std::move(log));
+}
+
 // ---- dispatch -------------------------------------------------------------------------------------------
 
 namespace {
@@ -215,6 +265,7 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{9, 10, 11}, "investm", false, StrategicOnInvestm},
       {{2, 3, 5}, "market", false, BuildMarketGroupLog},
       {{4}, "market", false, DevelopmentOnMarket},
+      {{15}, "finance", true, BuildLoanApplicationsLog},
   };
   return branches;
 }

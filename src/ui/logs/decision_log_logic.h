@@ -103,6 +103,11 @@ void BuildMarketGroupLog(const DecisionLogSource& source, int kind, DecisionLogF
 // Research and development (4): MsflexGrid2(2) and the previous decisions of MsflexGrid1(2).
 void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out);
 
+// ---- the loan applications log ------------------------------------------------------------------------
+// Kind 15 on the finance window: MsflexGrid2(0), one header row and eleven columns, a row per
+// application from row 1.
+void BuildLoanApplicationsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+
 // ---- the dispatch by kind ------------------------------------------------------------------------
 using DecisionLogBuilder = void (*)(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 struct DecisionLogBranch {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/format.h"
+#include "data/text_helpers.h"
 #include "support/market_world.h"
 #include "support/temp_folder.h"
 
@@ -216,6 +217,65 @@ TEST_F(DecisionLogLogicTest, MissingShortAndDamagedFiles) {
   fill = BuildDecisionLog(game, kAlpha, 1, "market");
   EXPECT_EQ(Grid(fill, "MsflexGrid2", 4)->Rows, 2);
   EXPECT_EQ(fill.Problems.size(), 1u);
+}
+
+TEST_F(DecisionLogLogicTest, LoanApplicationsLogOnTheFinanceWindow) {
+  const char* types[] = {"Current Account", "Overdraft", "Straight Loan", "Annuity Loan"};
+  game.NumberOfAccountTypes = 4;
+  for (int i = 0; i < 4; ++i) game.AccountTypeNames[size_t(i)] = FitText(types[i], 20);
+  auto application = [](uint8_t account, uint8_t type, float amount, uint8_t status, int32_t applied,
+                        int32_t approved, int32_t effective, uint8_t code, float rate) {
+    LoanApplicationRecord r;
+    r.Account = account;
+    r.LoanType = type;
+    r.Amount = amount;
+    r.ApplicationType = status;
+    r.ApplicationDay = applied;
+    r.ApprovalDay = approved;
+    r.EffectiveDay = effective;
+    r.RepaymentCode = code;
+    r.Rate = rate;
+    return r;
+  };
+  const int32_t yearEnd = int32_t(DateSerial(2011, 12, 31));
+  File<LoanApplicationRecord>(DecisionFile::LoanApplications,
+                              {application(2, 2, 1000000, 1, yearEnd, yearEnd, Day(1, 1), 52, 8),
+                               application(2, 2, -250000, 1, yearEnd, 0, Day(4, 1), 52, 8),
+                               application(1, 1, 500000, 0, Day(1, 5), 0, 0, 0, 1.2f),
+                               application(3, 3, -80000, 11, Day(1, 6), 0, Day(1, 7), 101, 7),
+                               application(3, 3, 900000, 2, Day(1, 6), Day(1, 8), Day(1, 9), 101, 7)});
+  game.Decisions.CurrentLoanApplication.Amount = 4321;  // the application the window is preparing
+
+  EXPECT_TRUE(BuildDecisionLog(game, kAlpha, 15, "market").Grids.empty());
+  const DecisionLogFill fill = BuildDecisionLog(game, kAlpha, 15, "finance");
+  const LogGridFill* log = Grid(fill, "MsflexGrid2", 0);
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->Rows, 6);
+  auto cells = Cells(*log);
+  auto row = [&](int r) {
+    std::vector<std::string> texts;
+    for (int c = 0; c <= 10; ++c) texts.push_back(cells[{r, c}].Text);
+    return texts;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(row(1), (V{"3", "Loan Request", "Straight Loan", "1,000,000", "5", "Monthly", "01.01.2012", "8.00",
+                       "31.12.2011", "Approved", "31.12.2011"}));
+  EXPECT_EQ(row(2), (V{"3", "Regular Repayment", "Straight Loan", "-250,000", "5", "Monthly", "01.04.2012", "8.00",
+                       "", "", "31.12.2011"}));
+  EXPECT_EQ(row(3), (V{"2", "Facility Increase", "Overdraft", "500,000", "", "", "", "1.20", "", "Pending",
+                       "05.01.2012"}));
+  EXPECT_EQ(row(4)[1], "Voluntary Repayment");
+  EXPECT_EQ(row(4)[6], "07.01.2012");
+  EXPECT_EQ(row(5)[5], "Annually");
+  EXPECT_EQ(row(5)[6], "");  // refused: never in effect
+  EXPECT_EQ(row(5)[8], "08.01.2012");
+  EXPECT_EQ(row(5)[9], "Refused");
+  EXPECT_EQ((cells[{1, 1}].Alignment), kAlignLeftCentre);
+  EXPECT_EQ((cells[{1, 3}].Alignment), kAlignRightCentre);
+  EXPECT_EQ(game.Decisions.CurrentLoanApplication.Amount, 4321.0f);
+  // The window redraws its accounts after the log.
+  ASSERT_NE(DecisionLogBranchOf(15), nullptr);
+  EXPECT_TRUE(DecisionLogBranchOf(15)->RedrawsWindow);
 }
 
 }  // namespace
