@@ -103,6 +103,8 @@ double FigureTable::HeightTwips(double lineTwips) const {
 
 std::string RegionName(const DataContext& ctx, int region) { return NameAt(ctx.RegionNames, region); }
 std::string ProductName(const DataContext& ctx, int product) { return NameAt(ctx.ProductNames, product); }
+std::string AccountTypeName(const DataContext& ctx, int type) { return NameAt(ctx.AccountTypeNames, type); }
+std::string SecurityName(const DataContext& ctx, int security) { return NameAt(ctx.SecurityNames, security); }
 
 std::string UnitLabel(const DataContext& ctx, const CompanyData& company, int unit, bool ownCorporation) {
   // The unit names are the player's own; a competitor's units go by their number.

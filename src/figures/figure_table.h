@@ -80,5 +80,7 @@ std::string UnitLabel(const DataContext& ctx, const CompanyData& company, int un
 // Names of the world's tables by a file's id; an id outside the table gives the empty text.
 std::string RegionName(const DataContext& ctx, int region);
 std::string ProductName(const DataContext& ctx, int product);
+std::string AccountTypeName(const DataContext& ctx, int type);
+std::string SecurityName(const DataContext& ctx, int security);
 
 }  // namespace krvg

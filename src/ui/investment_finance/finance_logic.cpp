@@ -8,6 +8,7 @@
 #include "data/format.h"
 #include "data/text_helpers.h"
 #include "data/vb.h"
+#include "figures/figure_table.h"
 
 namespace krvg {
 
@@ -15,14 +16,9 @@ namespace {
 
 const std::string kEuro(1, char(128));
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string NameAt(const NameTable& table, int count, int i) {
-  if (i < 0 || i >= count || i >= kMaxEntities) return {};
+// A name as the world's table stores it, 20 characters; "" outside the table.
+std::string StoredName(const NameTable& table, int count, int i) {
+  if (i < 0 || i >= count || i >= int(table.size())) return {};
   return table[size_t(i)];
 }
 
@@ -120,7 +116,7 @@ FinanceGridPlan SecuritiesGridLayout(const DecisionContext& game) {
   plan.MergeRows = {0};
   for (int s = 0; s < securities; ++s) {
     plan.Cells.push_back({s + 1, 0, "Security" + Str(s + 1), 0, 0, -1, 1});
-    plan.Cells.push_back({s + 1, 1, NameAt(game.SecurityNames, kMaxSecurities, s), kFinanceDataBack, 0, -1, 1});
+    plan.Cells.push_back({s + 1, 1, StoredName(game.SecurityNames, kMaxSecurities, s), kFinanceDataBack, 0, -1, 1});
   }
   return plan;
 }
@@ -157,7 +153,7 @@ FinanceGridPlan TransactionsLogGridLayout(const DecisionContext& game) {
   for (int c = 7; c < 2 * n + 7; ++c) {
     const int s = (c - 7) / 2;
     plan.Cells.push_back(
-        {0, c, "Security" + Str(s + 1) + "\r\n" + Trimmed(NameAt(game.SecurityNames, kMaxSecurities, s))});
+        {0, c, "Security" + Str(s + 1) + "\r\n" + SecurityName(game, s)});
   }
   plan.MergeRows = {0};
   HeadingRow(plan, 1, "Date,Type,Price,Units,Value,Profit/ Loss,Cumulative Profit/ Loss,", 7, -1, -1);
@@ -222,7 +218,7 @@ FinanceGridPlan AccountsGridFigures(const DecisionContext& game) {
     put(row, 0, NumberText(j + 1), 0, kFinanceAlignRight, 1);
     // The names end in the blank that keeps equal neighbours apart.
     const uint8_t type = live.AccountTypes[size_t(j)];
-    plan.Cells.push_back({row, 1, Trimmed(NameAt(game.AccountTypeNames, kMaxEntities, type)) + OddBlank(row + 1),
+    plan.Cells.push_back({row, 1, AccountTypeName(game, type) + OddBlank(row + 1),
                           kFinanceDataBack, 0, kFinanceAlignLeft, 1});
   }
   const double cash = live.CashBalance;
@@ -344,15 +340,15 @@ ApplicationTypeSetUp LoanApplicationEntry::ChooseType(int type, const DecisionCo
         const float principal = CurrentPrincipal(live, a);
         if (!(principal > 0)) continue;
         setUp.Entries.push_back("Acc No" + Str(a + 1) + "  " +
-                                Trimmed(NameAt(game.AccountTypeNames, kMaxEntities, live.AccountTypes[size_t(a)])) +
+                                AccountTypeName(game, live.AccountTypes[size_t(a)]) +
                                 " Current Principal: " + kEuro + " " + FormatAmount(game, principal, 1));
       }
       break;
     default:
       setUp.GridCols = 5;
       setUp.ComboText = "Loan Types";
-      for (int i = 2; i < std::min<int>(game.NumberOfAccountTypes, kMaxEntities); ++i)
-        setUp.Entries.push_back(game.AccountTypeNames[size_t(i)]);
+      for (int i = 2; i < game.NumberOfAccountTypes; ++i)
+        setUp.Entries.push_back(StoredName(game.AccountTypeNames, game.NumberOfAccountTypes, i));
       setUp.Cells.push_back({1, 0, "0"});
       break;
   }

@@ -218,7 +218,7 @@ std::string LoanApplicationText(const DecisionContext& game, const LoanApplicati
       if (r.Amount > 0) return "Loan Request";
       if (r.Amount < 0) return status >= 10 ? "Voluntary Repayment" : "Regular Repayment";
       return {};
-    case 2: return NameIn(game.AccountTypeNames, game.NumberOfAccountTypes, r.LoanType);
+    case 2: return AccountTypeName(game, r.LoanType);
     case 3: return FormatAmount(game, r.Amount, 0);
     case 4: return facility ? std::string() : Format(std::floor(r.RepaymentCode / 10.0), "#0");
     case 5: return facility ? std::string() : GetListItem("Quarterly,Annually,Monthly,", r.RepaymentCode % 10 + 1);
