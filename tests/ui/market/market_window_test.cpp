@@ -390,3 +390,24 @@ TEST_F(MarketWindowTest, AProductAdoptedElsewhereMovesThePreviousDecisionsWithTh
 
 }  // namespace
 }  // namespace krvg
+
+namespace krvg {
+namespace {
+
+TEST_F(MarketWindowTest, ACorporationWithNothingYetOpensAndTakesNoInput) {
+  game.LiveCompany = CompanyData{};
+  MarketWindow* w = OpenMarket();
+  EXPECT_EQ(w->MsflexGrid1[0]->Rows(), 3);
+  EXPECT_EQ(w->MsflexGrid1[0]->Cols(), 2);
+  EXPECT_EQ(w->MsflexGrid1[2]->Rows(), 2);
+  Click(w, 0, 2, 1);
+  Spin(w, 0, 3);
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  w->ExecuteMarketDecision(5);  // nothing selected: no question
+  EXPECT_EQ(fakes.MessageBox.Count(), 0u);
+  for (int i = 0; i < 6; ++i) w->logbutton_Click(i);
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+}  // namespace
+}  // namespace krvg
