@@ -11,10 +11,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/framework/control_table.h"
 #include "ui/framework/window_capabilities.h"
 
 class QAction;
@@ -83,6 +85,9 @@ class Form : public QWidget {
   T* ControlAs(std::string_view name, int index = -1) const {
     return dynamic_cast<T*>(Control(name, index));
   }
+  // The control tables built on the window (layout_builder.h), in the order they were built.
+  const std::vector<ControlTable>& LayoutTables() const { return layoutTables_; }
+  void NoteLayoutTable(const ControlTable& table) { layoutTables_.push_back(table); }
 
   // The controls shared code reaches by name.
   // shortcut menu
@@ -123,6 +128,7 @@ class Form : public QWidget {
   bool loaded_ = false;
   bool designMaximised_ = true;
   std::map<std::string, QPointer<QObject>> controls_;
+  std::vector<ControlTable> layoutTables_;
 };
 
 }  // namespace krvg

@@ -196,6 +196,7 @@ void BuildLayout(Form& form, QWidget* client, const ControlTable& table) {
   const ScreenMetrics& m = form.Env().Platform.Screen;
   if (!client) client = &form;
   std::set<std::pair<std::string, int>> built;
+  form.NoteLayoutTable(table);
   for (const ControlSpec& row : table.Controls) {
     QWidget* parent = client;
     if (!row.Container.empty()) {
