@@ -3,6 +3,7 @@
 #include "app/stand_in_window.h"
 #include "ui/framework/register_windows.h"
 #include "ui/framework/window_environment.h"
+#include "ui/investment_finance/register_windows.h"
 #include "ui/logs/decision_log.h"
 #include "ui/main/register_windows.h"
 #include "ui/market/register_windows.h"
@@ -14,6 +15,7 @@ std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWind
   ui_framework::RegisterWindows(env);
   ui_main::RegisterWindows(env, std::move(services.Main), std::move(services.Intro));
   ui_market::RegisterWindows(env);
+  ui_investment_finance::RegisterWindows(env);
   ui_statements::RegisterWindows(env);
   InstallDecisionLogs(env);
   return RegisterStandInWindowsForPlay(env);

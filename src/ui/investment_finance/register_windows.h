@@ -1,0 +1,13 @@
+// The windows of the investment and finance group, registered with the registry of the environment.
+#pragma once
+
+namespace krvg {
+struct WindowEnvironment;
+}
+
+namespace krvg::ui_investment_finance {
+
+// The finance decisions window.
+void RegisterWindows(WindowEnvironment& env);
+
+}  // namespace krvg::ui_investment_finance

@@ -1,0 +1,184 @@
+#include "ui/investment_finance/finance_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "data/dates.h"
+#include "platform/flex_grid.h"
+#include "platform/key_catcher.h"
+#include "platform/vb_option.h"
+#include "support/finance_world.h"
+#include "ui/framework/contract_conformance.h"
+#include "ui/framework/control_names.h"
+#include "ui/framework/window_shell.h"
+#include "ui/framework/window_test_support.h"
+#include "ui/investment_finance/finance_layout.h"
+#include "ui/logs/decision_log.h"
+#include "ui/main/main_services.h"
+#include "ui/main/main_window.h"
+
+namespace krvg {
+namespace {
+
+using testing::AddLoan;
+constexpr int kAlpha = 1;
+
+class FinanceWindowTest : public testing::WindowTest {
+ protected:
+  FinanceWindowTest() {
+    testing::SetUpFinanceWorld(game, folder.path());
+    RegisterFinanceWindows(env);
+    InstallDecisionLogs(env);
+  }
+  FinanceWindow* OpenFinance() { return dynamic_cast<FinanceWindow*>(Open("Finance")); }
+  static QString Cell(FlexGrid* grid, int row, int col) { return grid->TextMatrix(row, col); }
+  static void Click(FinanceWindow* w, int grid, int row, int col) {
+    w->MsflexGrid1[size_t(grid)]->SetRow(row);
+    w->MsflexGrid1[size_t(grid)]->SetCol(col);
+    w->MsflexGrid1_Click(grid);
+  }
+  void FileApplications(const std::vector<LoanApplicationRecord>& records) {
+    DecisionFileImage image = DecisionFileImage::Load(game, DecisionFile::LoanApplications, kAlpha);
+    for (const auto& r : records) image.Append(r);
+    image.Save();
+  }
+};
+
+TEST_F(FinanceWindowTest, OpensWithBothGridsFromTheLiveData) {
+  game.LiveCompany.SecurityPurchaseValues(0) = 10000;
+  game.LiveCompany.SecurityUnits(0) = 1000;
+  FinanceWindow* w = OpenFinance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Financial Decisions * Demo");
+  FlexGrid* accounts = w->MsflexGrid1[0];
+  EXPECT_EQ(accounts->Rows(), 7);
+  EXPECT_EQ(Cell(accounts, 3, 2), " 1,250,000");
+  EXPECT_EQ(Cell(accounts, 0, 6), "6.00");
+  EXPECT_EQ(Cell(accounts, 5, 1), "Current Overdraft Facility");
+  EXPECT_EQ(Cell(accounts, 5, 5), " ");
+  FlexGrid* securities = w->MsflexGrid1[1];
+  EXPECT_EQ(securities->Rows(), 4);
+  EXPECT_EQ(Cell(securities, 1, 8), "+25.0");
+  EXPECT_EQ(w->MsflexGrid2[1]->Cols(), 13);
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(w->Frame5[size_t(k)]->isVisible()) << k;
+  EXPECT_FALSE(w->execute[1]->isEnabled());
+
+  // A loan granted while the window is open shows at the next redraw that is not dropped.
+  AddLoan(game.LiveCompany, 2, -1000000, -250000, -100000, 8, 52);
+  AddLoan(game.LiveCompany, 3, -500000, 0, 0, 7, 40);
+  clock.Advance(0.1);
+  w->update_display();
+  EXPECT_EQ(accounts->Rows(), 7);
+  clock.Advance(1.0);
+  w->update_display();
+  EXPECT_EQ(accounts->Rows(), 9);
+  EXPECT_EQ(Cell(accounts, 7, 2), " 650,000");
+  EXPECT_EQ(Cell(accounts, 7, 6), " Monthly");
+  EXPECT_EQ(Cell(accounts, 8, 6), "Quarterly");
+  // The quotations redraw at every call.
+  game.ExchangeQuotes[0] = 80;
+  w->UpDateBourse();
+  EXPECT_EQ(Cell(securities, 1, 8), "-20.0");
+}
+
+TEST_F(FinanceWindowTest, LoanLogFillsItsPanelAndLeavesThePreparedApplication) {
+  LoanApplicationRecord loan;
+  loan.Account = 2;
+  loan.LoanType = 2;
+  loan.Amount = 1000000;
+  loan.ApplicationType = 1;
+  loan.ApplicationDay = loan.ApprovalDay = int32_t(DateSerial(2011, 12, 31));
+  loan.EffectiveDay = int32_t(DateSerial(2012, 1, 1));
+  loan.RepaymentCode = 52;
+  loan.Rate = 8;
+  FileApplications({loan, loan});
+  FinanceWindow* w = OpenFinance();
+  game.Decisions.CurrentLoanApplication.Amount = 777;
+  w->logbutton_Click(0);
+  EXPECT_TRUE(w->Frame5[0]->isVisible());
+  EXPECT_FALSE(w->logbutton[0]->isEnabled());
+  EXPECT_EQ(fakes.Sound.Played.back(), 9);
+  FlexGrid* log = w->MsflexGrid2[0];
+  EXPECT_EQ(log->Rows(), 3);
+  EXPECT_EQ(Cell(log, 2, 1), "Loan Request");
+  EXPECT_EQ(Cell(log, 2, 9), "Approved");
+  EXPECT_EQ(game.Decisions.CurrentLoanApplication.Amount, 777.0f);
+  // Refresh reads the file again.
+  FileApplications({loan});
+  w->refreshbutton_Click(0);
+  EXPECT_EQ(log->Rows(), 4);
+  w->closebutton_Click(0);
+  EXPECT_FALSE(w->Frame5[0]->isVisible());
+  EXPECT_TRUE(w->logbutton[0]->isEnabled());
+}
+
+TEST_F(FinanceWindowTest, ApplicationsPanelFromOpeningToAClampedEntry) {
+  game.LiveCompany.OverdraftFacility = 2000000;
+  FinanceWindow* w = OpenFinance();
+  w->logbutton_Click(2);
+  EXPECT_TRUE(w->Frame5[2]->isVisible());
+  EXPECT_EQ(w->Combo1->currentText(), "Accounts");
+  ASSERT_EQ(w->Combo1->count(), 1);
+  EXPECT_EQ(w->Combo1->itemText(0), "Current Overdraft Facility");
+  EXPECT_FALSE(w->execute[0]->isEnabled());
+  EXPECT_EQ(w->execute[0]->toolTip(), "Send Application");
+  EXPECT_FALSE(w->MsflexGrid1[2]->Visible());
+  EXPECT_TRUE(w->Option1[0]->Value());
+
+  w->Combo1->setCurrentIndex(0);
+  w->Combo1_Click();
+  FlexGrid* grid = w->MsflexGrid1[2];
+  EXPECT_TRUE(grid->Visible());
+  EXPECT_EQ(Cell(grid, 1, 0), "2,000,000");
+  EXPECT_EQ(Cell(grid, 1, 2), "1.20");
+  Click(w, 2, 1, 1);
+  w->Editor->setText("-3000000");
+  EXPECT_EQ(w->Editor->text(), "-2000000");
+  EXPECT_EQ(Cell(grid, 1, 1), "-2,000,000");
+  EXPECT_EQ(game.Decisions.CurrentLoanApplication.Amount, -2000000.0f);
+  EXPECT_EQ(game.Decisions.CurrentLoanApplication.Account, 1);
+
+  // A new loan: its defaults, and the spin bar on the period.
+  w->Option1[2]->SetValue(true);
+  w->Option1_Click(2);
+  EXPECT_EQ(w->Combo1->currentText(), "Loan Types");
+  w->Combo1->setCurrentIndex(0);
+  w->Combo1_Click();
+  EXPECT_EQ(Cell(grid, 1, 1), "05.01.2012");
+  EXPECT_EQ(Cell(grid, 1, 4), "10.50 %");
+  Click(w, 2, 1, 2);
+  QScrollBar* bar = w->VScroll1[2];
+  for (int i = 0; i < 30; ++i) bar->setValue(bar->value() - 1);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(Cell(grid, 1, 2), " 25");
+  EXPECT_EQ(game.Decisions.CurrentLoanApplication.RepaymentCode, 250);
+
+  w->closebutton_Click(2);
+  EXPECT_FALSE(w->Frame5[2]->isVisible());
+  EXPECT_TRUE(w->logbutton[2]->isEnabled());
+  EXPECT_FALSE(w->Option1[0]->Value());
+}
+
+TEST_F(FinanceWindowTest, PassesTheWindowContractAndOpensFromTheMenu) {
+  EXPECT_TRUE(ControlNameFaults(FinanceControlTable()).empty());
+  testing::CheckWindowContract(env, hooks);
+  EXPECT_NE(dynamic_cast<FinanceWindow*>(env.Registry.Instance("Finance")), nullptr);
+
+  MainWindowServices services;
+  RegisterMainWindow(env, services);
+  Form* mainForm = Open("KRVGDemo");
+  KRVGDemo* main = MainWindowOf(env);
+  ASSERT_NE(main, nullptr);
+  main->ClickMenu("MenuFinance");
+  auto* finance = dynamic_cast<FinanceWindow*>(env.Registry.CurrentForm());
+  ASSERT_NE(finance, nullptr);
+  EXPECT_TRUE(finance->isVisible());
+  ReturnToMainForm(env, *finance);
+  EXPECT_EQ(env.Registry.CurrentForm(), mainForm);
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+}  // namespace
+}  // namespace krvg
