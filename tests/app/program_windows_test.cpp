@@ -9,6 +9,7 @@
 #include "ui/framework/register_windows.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/register_windows.h"
+#include "ui/investment_finance/register_windows.h"
 #include "ui/market/register_windows.h"
 #include "ui/statements/register_windows.h"
 
@@ -26,6 +27,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_framework::RegisterWindows(groups);
   ui_main::RegisterWindows(groups);
   ui_market::RegisterWindows(groups);
+  ui_investment_finance::RegisterWindows(groups);
   ui_statements::RegisterWindows(groups);
   return groups.Registry.RegisteredClasses();
 }
