@@ -1,0 +1,118 @@
+// The finance window at its largest: 21 accounts (19 loans) and 11 securities. update_display
+// redraws the accounts grid at every new game day and live reload, UpDateBourse the securities
+// grid at every quotation step; the loan log of 1,000 applications is what a long game's log
+// button shows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench_support.h"
+#include "data/text_helpers.h"
+#include "decisions/decision_model.h"
+#include "engine/game_context.h"
+#include "support/desktop/fake_services.h"
+#include "support/fakes.h"
+#include "ui/framework/window_environment.h"
+#include "ui/investment_finance/finance_window.h"
+#include "ui/logs/decision_log.h"
+
+namespace {
+
+void EnsureApp() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "krvg_bench_ui_investment_finance_window";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_FONT_DPI", "96");
+  new QApplication(argc, argv);  // lives until the program ends
+}
+
+struct LargestFinanceWindow {
+  LargestFinanceWindow() {
+    game.AppFolder = folder.path();
+    game.SetClock(&clock);
+    game.NumberOfCorporations = 3;
+    game.OwnCorporation = 1;
+    game.GameDate = 40923.3;
+    const char* types[] = {"Current Account", "Overdraft", "Straight Loan", "Annuity Loan"};
+    game.NumberOfAccountTypes = 4;
+    for (int i = 0; i < 4; ++i) game.AccountTypeNames[size_t(i)] = krvg::FitText(types[i], 20);
+    game.PriceTableIndex = 1;
+    game.PriceIndexTable[1][1] = 6.0f;
+    krvg::CompanyData& live = game.LiveCompany;
+    live.NumberOfAccounts = 21;
+    live.NumberOfSecurities = 11;
+    live.CashBalance = -350000;
+    live.OverdraftFacility = 500000;
+    for (int j = 2; j < 21; ++j) {
+      live.AccountTypes[size_t(j)] = uint8_t(2 + j % 2);
+      live.AccountPrincipal(j) = -100000.0f * float(j);
+      live.RegularRepayments(j) = -10000.0f * float(j);
+      live.InterestRates(j) = 5.0f + 0.25f * float(j);
+      live.AccountRepaymentCodes(j) = float(10 * (j % 25 + 1) + j % 3);
+    }
+    for (int s = 0; s < 11; ++s) {
+      game.SecurityNames[size_t(s)] = krvg::FitText("Security " + std::to_string(s + 1), 20);
+      game.ExchangeQuotes[size_t(s)] = int16_t(100 + 7 * s);
+      live.SecurityUnits(s) = 100.0f * float(s);
+      live.SecurityPurchaseValues(s) = 1000.0f * float(s);
+    }
+    krvg::RegisterFinanceWindows(env);
+    krvg::InstallDecisionLogs(env);
+    window = dynamic_cast<krvg::FinanceWindow*>(env.Registry.Instance("Finance"));
+    env.Registry.SetCurrentForm(window);
+    env.Registry.Show(window);
+  }
+
+  struct ApplicationFirst {
+    ApplicationFirst() { EnsureApp(); }
+  } application;
+  krvg::bench::BenchFolder folder;
+  krvg::testing::FakeClock clock;
+  krvg::GameContext game;
+  krvg::FakePlatformServices fakes;
+  krvg::WindowEnvironment env{game, fakes.Services()};
+  krvg::FinanceWindow* window = nullptr;
+};
+
+void BM_FinanceAccountsRedraw(benchmark::State& state) {
+  LargestFinanceWindow w;
+  for (auto _ : state) {
+    w.clock.Advance(1.0);  // past the refresh interval: every call redraws
+    w.window->update_display();
+  }
+}
+BENCHMARK(BM_FinanceAccountsRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_FinanceSecuritiesRedraw(benchmark::State& state) {
+  LargestFinanceWindow w;
+  for (auto _ : state) w.window->UpDateBourse();
+}
+BENCHMARK(BM_FinanceSecuritiesRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_LoanLogOfThousandApplications(benchmark::State& state) {
+  LargestFinanceWindow w;
+  krvg::DecisionFileImage file = krvg::DecisionFileImage::Load(w.game, krvg::DecisionFile::LoanApplications, 1);
+  for (int i = 0; i < 1000; ++i) {
+    krvg::LoanApplicationRecord r;
+    r.Account = uint8_t(1 + i % 20);
+    r.LoanType = uint8_t(1 + i % 3);
+    r.Amount = (i % 4 == 3 ? -1.0f : 1.0f) * 10000.0f * float(i + 1);
+    r.ApplicationType = uint8_t(i % 3 + (i % 4 == 3 ? 10 : 0));
+    r.ApplicationDay = 40900 + i / 10;
+    r.ApprovalDay = 40901 + i / 10;
+    r.EffectiveDay = 40902 + i / 10;
+    r.RepaymentCode = uint8_t(10 * (i % 25 + 1) + i % 3);
+    r.Rate = 7.5f;
+    file.Append(r);
+  }
+  file.Save();
+  for (auto _ : state) {
+    w.clock.Advance(1.0);  // the log's redraw of the accounts runs too
+    krvg::ShowDecisionLog(w.env, 1, 15);
+  }
+}
+BENCHMARK(BM_LoanLogOfThousandApplications)->Unit(benchmark::kMillisecond);
+
+}  // namespace
