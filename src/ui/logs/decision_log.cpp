@@ -25,6 +25,7 @@ void Fill(FlexGrid& grid, const LogGridFill& fill) {
     grid.SetCol(cell.Col);
     if (cell.BackColor != 0) grid.SetCellBackColor(cell.BackColor);
     if (cell.Alignment >= 0) grid.SetCellAlignment(cell.Alignment);
+    if (cell.ForeColor != 0) grid.SetCellForeColor(cell.ForeColor);
     grid.SetText(GameTextToQString(cell.Text));
   }
   if (keepRow < grid.Rows()) grid.SetRow(keepRow);
@@ -48,6 +49,8 @@ void ShowDecisionLog(WindowEnvironment& env, uint8_t corporation, int16_t kind) 
     }
     Fill(*target, grid);
   }
+  if (auto* holder = dynamic_cast<LatestDecisionsHolder*>(form))
+    for (const LatestDecisionWrite& w : fill.Latest) holder->LatestDecisions().Set(w.Area, w.Unit, w.Slot, w.Value);
   const DecisionLogBranch* branch = DecisionLogBranchOf(kind);
   if (branch && branch->RedrawsWindow && !fill.Grids.empty())
     for (const WindowCall& call : CallsAfterDecisionLogRebuilt(form->Tag())) CallWindowMethod(env, *form, call);

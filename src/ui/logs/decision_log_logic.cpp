@@ -249,6 +249,124 @@ void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogF
   out.Grids.push_back(std::move(log));
 }
 
+// ---- the production window's logs ---------------------------------------------------------------------
+
+namespace {
+
+inline constexpr uint32_t kLogYellow = 0x0000FFFFu;
+inline constexpr uint32_t kLogRed = 0x000000FFu;
+
+// The previous batch beside the input of its unit and product: lot size, decision, start and due
+// days from column 8p + 9 of row u + 3, and the lot size for the repeat button.
+void PreviousBatch(const ProductionOrderRecord& r, LogGridFill& decisions, DecisionLogFill& out) {
+  if (r.Unit >= kMaxEntities || r.Product >= kMaxEntities) return;
+  out.Latest.push_back({0, r.Unit, r.Product + 1, r.LotSize});
+  const int row = r.Unit + 3;
+  const int c = 8 * r.Product + 9;
+  const std::string b = OddBlank(row + c);
+  decisions.Cells.push_back({row, c, b + Str(r.LotSize), 0, kAlignRightCentre});
+  decisions.Cells.push_back({row, c + 1, b + DateText(r.DecisionDay), 0, -1});
+  decisions.Cells.push_back({row, c + 2, b + DateText(r.StartDay), 0, -1});
+  decisions.Cells.push_back({row, c + 3, b + Format(static_cast<double>(r.DueDay), "dd.mm.yyyy"), 0, -1});
+}
+
+std::string ProductionLogText(const DecisionContext& game, const ProductionOrderRecord& r, int c) {
+  const bool overtime = r.Product >= ProductionOrderRecord::kOvertimeProduct;
+  switch (c) {
+    case 0: return DateText(r.DecisionDay);
+    case 1: return "Unit" + Str(int(r.Unit) + 1);
+    case 2: return LiveUnitRegionName(game, r.Unit);
+    case 3: return overtime ? std::string() : std::string(1, char(65 + std::min<int>(r.Product, 25)));
+    case 4: return overtime ? std::string("Overtime") : LiveProductName(game, r.Product);
+    case 5: return overtime ? Format(r.LotSize, "0") + "%" : Format(r.LotSize, "#");
+    case 6: return overtime ? std::string() : DateText(r.StartDay);
+    case 7: return overtime ? std::string() : Format(static_cast<double>(r.DueDay), "dd.mm.yyyy");
+    case 8: return r.Status == 1 ? std::string("Cancelled") : std::string();
+  }
+  return {};
+}
+
+// Pending before the start day, light green while the batch runs, white once due; a cancelled
+// order is never shown pending.
+uint32_t ProductionLogColour(double gameDate, const ProductionOrderRecord& r) {
+  const float today = static_cast<float>(gameDate);
+  uint32_t colour = kLogWhite;
+  if (r.Status == 0 && today < r.DueDay) colour = kLogPending;
+  if (gameDate >= r.StartDay && !(today > r.DueDay)) colour = kLogInEffect;
+  return colour;
+}
+
+}  // namespace
+
+void BuildProductionLog(const DecisionLogSource& source, int kind, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const auto records = ReadLogRecords<ProductionOrderRecord>(source, DecisionFile::Production, out.Problems);
+  const bool withLog = kind == 6;
+  LogGridFill log{"MsflexGrid2", 0, -1, int(records.size()) + 1, {}};
+  LogGridFill decisions{"MsflexGrid1", 0, -1, -1, {}};
+  const bool anyUnit = game.LiveCompany.NumberOfUnits > 0;
+  if (withLog) log.Cells.reserve(records.size() * 9);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const ProductionOrderRecord& r = records[i];
+    if (withLog) {
+      const int row = int(i) + 1;
+      const uint32_t status = ProductionLogColour(game.GameDate, r);
+      for (int c = 0; c <= 8; ++c) {
+        const bool cancelled = c == 8 && r.Status == 1;
+        log.Cells.push_back({row, c, ProductionLogText(game, r, c),
+                             c == 0 ? kLogYellow : cancelled ? kLogRed : status, -1, cancelled ? kLogWhite : 0});
+      }
+    }
+    if (r.Product < ProductionOrderRecord::kOvertimeProduct && anyUnit) PreviousBatch(r, decisions, out);
+  }
+  if (withLog) out.Grids.push_back(std::move(log));
+  out.Grids.push_back(std::move(decisions));
+}
+
+void BuildMaterialsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const auto records = ReadLogRecords<MaterialDecisionRecord>(source, DecisionFile::Material, out.Problems);
+  const int units = Clamped(game.LiveCompany.NumberOfUnits);
+  const double today = std::floor(game.GameDate);
+  if (kind == 70) {
+    // Only the decisions still under way; nothing is written into the grids, but the decision
+    // grid is hidden around the window's redraw.
+    for (const MaterialDecisionRecord& r : records)
+      if (!(r.DueDay < game.GameDate)) {
+        out.Latest.push_back({1, r.Unit, 0, r.Tons});
+        out.Latest.push_back({1, r.Unit, 1, float(r.Source)});
+      }
+    out.Grids.push_back({"MsflexGrid1", 1, -1, -1, {}});
+    return;
+  }
+  LogGridFill log{"MsflexGrid2", 1, -1, int(records.size()) + 1, {}};
+  log.Cells.reserve(records.size() * 9);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MaterialDecisionRecord& r = records[i];
+    out.Latest.push_back({1, r.Unit, 0, r.Tons});
+    out.Latest.push_back({1, r.Unit, 1, float(r.Source)});
+    const int row = int(i) + 1;
+    const uint32_t status = today < r.DueDay ? kLogPending : kLogInEffect;
+    const std::string texts[9] = {
+        DateText(r.DecisionDay),
+        "Unit" + Str(int(r.Unit) + 1),
+        LiveUnitRegionName(game, r.Unit),
+        Format(r.Tons, "#.0"),
+        r.Source < units ? "Unit" + Str(int(r.Source) + 1) : std::string("Vendor"),
+        Format(r.GoodsValue, "#,#"),
+        Format(r.TotalValue, "#,#"),
+        DateText(r.DueDay),
+        r.PaymentDay == 0 ? std::string() : DateText(r.PaymentDay),  // a move is never paid
+    };
+    for (int c = 0; c <= 8; ++c) {
+      const bool left = c <= 2 || c == 4;
+      log.Cells.push_back({row, c, texts[c], c == 0 ? 0u : status, left ? kAlignLeftCentre : kAlignRightCentre});
+    }
+  }
+  out.Grids.push_back(std::move(log));
+  out.Grids.push_back({"MsflexGrid1", 1, -1, -1, {}});
+}
+
 // ---- dispatch -------------------------------------------------------------------------------------------
 
 namespace {
@@ -266,6 +384,8 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{2, 3, 5}, "market", false, BuildMarketGroupLog},
       {{4}, "market", false, DevelopmentOnMarket},
       {{15}, "finance", true, BuildLoanApplicationsLog},
+      {{6, 60}, "productions", true, BuildProductionLog},
+      {{7, 70}, "productions", true, BuildMaterialsLog},
   };
   return branches;
 }

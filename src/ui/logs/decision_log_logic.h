@@ -11,6 +11,7 @@
 // without a row, or a window with another Tag, gets nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -40,6 +41,7 @@ struct LogCellWrite {
   std::string Text;       // code page 1252
   uint32_t BackColor = 0; // 0 leaves the cell's colour
   int Alignment = -1;     // -1 leaves the cell's alignment
+  uint32_t ForeColor = 0; // 0 leaves the cell's text colour
   bool operator==(const LogCellWrite&) const = default;
 };
 
@@ -54,8 +56,38 @@ struct LogGridFill {
   std::vector<LogCellWrite> Cells;
 };
 
+// A table of Singles (area, unit 0..20, slot 0..21); reads and writes outside it do nothing.
+template <int Areas>
+struct DecisionTable3 {
+  std::array<float, size_t(Areas) * 21 * 22> v{};
+  static constexpr bool Inside(int a, int u, int c) { return a >= 0 && a < Areas && u >= 0 && u < 21 && c >= 0 && c < 22; }
+  float At(int a, int u, int c) const { return Inside(a, u, c) ? v[size_t((a * 21 + u) * 22 + c)] : 0.0f; }
+  void Set(int a, int u, int c, float x) {
+    if (Inside(a, u, c)) v[size_t((a * 21 + u) * 22 + c)] = x;
+  }
+  void Clear() { v.fill(0.0f); }
+};
+// The latest decisions the production window's repeat buttons copy back: (0, unit, product + 1)
+// a lot size, (1, unit, 0) tons and (1, unit, 1) their source.
+using LatestDecisionsTable = DecisionTable3<3>;
+struct LatestDecisionWrite {
+  int Area = 0;
+  int Unit = 0;
+  int Slot = 0;
+  float Value = 0;
+  bool operator==(const LatestDecisionWrite&) const = default;
+};
+// A window that keeps the latest decisions (found by the service on the window on show).
+class LatestDecisionsHolder {
+ public:
+  virtual ~LatestDecisionsHolder() = default;
+  virtual LatestDecisionsTable& LatestDecisions() = 0;
+};
+
 struct DecisionLogFill {
   std::vector<LogGridFill> Grids;
+  // Entries of the window's LatestDecisions, in order (later ones win).
+  std::vector<LatestDecisionWrite> Latest;
   // Problems with the decision file, for standard error (one line per file).
   std::vector<std::string> Problems;
 };
@@ -107,6 +139,14 @@ void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out);
 // Kind 15 on the finance window: MsflexGrid2(0), one header row and eleven columns, a row per
 // application from row 1.
 void BuildLoanApplicationsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+
+// ---- the production window's logs -------------------------------------------------------------------
+// Kind 6: the production log MsflexGrid2(0), the previous batch of every unit and product in
+// MsflexGrid1(0) and the lot sizes of LatestDecisions; kind 60 the same without the log.
+void BuildProductionLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+// Kind 7: the materials log MsflexGrid2(1) and the materials entries of LatestDecisions; kind 70
+// only the entries of the decisions still under way.
+void BuildMaterialsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 
 // ---- the dispatch by kind ------------------------------------------------------------------------
 using DecisionLogBuilder = void (*)(const DecisionLogSource& source, int kind, DecisionLogFill& out);
