@@ -4,34 +4,17 @@
 // button shows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench_windows.h"
 
-#include "bench_support.h"
 #include "data/text_helpers.h"
 #include "decisions/decision_model.h"
-#include "engine/game_context.h"
-#include "support/desktop/fake_services.h"
-#include "support/fakes.h"
-#include "ui/framework/window_environment.h"
 #include "ui/investment_finance/finance_window.h"
 #include "ui/logs/decision_log.h"
 
 namespace {
 
-void EnsureApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "krvg_bench_ui_investment_finance_window";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_FONT_DPI", "96");
-  new QApplication(argc, argv);  // lives until the program ends
-}
-
-struct LargestFinanceWindow {
+struct LargestFinanceWindow : krvg::bench::BenchWindowGame {
   LargestFinanceWindow() {
-    game.AppFolder = folder.path();
-    game.SetClock(&clock);
     game.NumberOfCorporations = 3;
     game.OwnCorporation = 1;
     game.GameDate = 40923.3;
@@ -65,14 +48,6 @@ struct LargestFinanceWindow {
     env.Registry.Show(window);
   }
 
-  struct ApplicationFirst {
-    ApplicationFirst() { EnsureApp(); }
-  } application;
-  krvg::bench::BenchFolder folder;
-  krvg::testing::FakeClock clock;
-  krvg::GameContext game;
-  krvg::FakePlatformServices fakes;
-  krvg::WindowEnvironment env{game, fakes.Services()};
   krvg::FinanceWindow* window = nullptr;
 };
 

@@ -5,35 +5,17 @@
 
 #include <memory>
 
-#include <QApplication>
-
-#include "bench_support.h"
+#include "bench_windows.h"
 #include "data/text_helpers.h"
 #include "decisions/decision_model.h"
-#include "engine/game_context.h"
-#include "support/desktop/fake_services.h"
-#include "support/fakes.h"
-#include "ui/framework/window_environment.h"
 #include "ui/logs/decision_log.h"
 #include "ui/market/market_window.h"
 
 namespace {
 
-void EnsureApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "krvg_bench_ui_market_window";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_FONT_DPI", "96");
-  new QApplication(argc, argv);  // lives until the program ends
-}
-
 // A game whose corporation 1 has everything the tables hold, with the market window open.
-struct LargestMarketWindow {
+struct LargestMarketWindow : krvg::bench::BenchWindowGame {
   LargestMarketWindow() {
-    game.AppFolder = folder.path();
-    game.SetClock(&clock);
     game.NumberOfCorporations = 3;
     game.NumberOfRegions = 21;
     game.NumberOfProducts = 21;
@@ -62,14 +44,6 @@ struct LargestMarketWindow {
     env.Registry.Show(window);
   }
 
-  struct ApplicationFirst {
-    ApplicationFirst() { EnsureApp(); }
-  } application;
-  krvg::bench::BenchFolder folder;
-  krvg::testing::FakeClock clock;
-  krvg::GameContext game;
-  krvg::FakePlatformServices fakes;
-  krvg::WindowEnvironment env{game, fakes.Services()};
   krvg::MarketWindow* window = nullptr;
 };
 

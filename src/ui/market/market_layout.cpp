@@ -6,11 +6,8 @@
 #include <array>
 #include <string>
 
-#include <QGroupBox>
-
-#include "platform/game_text.h"
-#include "platform/vb_scroll_bar.h"
-#include "ui/framework/window_shell.h"
+#include "ui/framework/badge_controls.h"
+#include "ui/framework/control_factories.h"
 
 namespace krvg {
 
@@ -21,24 +18,6 @@ constexpr VbColor kTeal = 0x00808000u;
 constexpr VbColor kDarkGrey = 0x00404040u;
 constexpr VbColor kWhite = 0x00FFFFFFu;
 constexpr VbColor kBlack = 0x00000001u;
-constexpr VbColor kBadgeText = 0x00800000u;
-
-QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent) {
-  auto* frame = new QGroupBox(GameTextToQString(std::string(spec.Caption)), parent);
-  frame->setAutoFillBackground(true);
-  return frame;
-}
-
-QWidget* MakeLogPanel(const ControlSpec& spec, QWidget* parent) {
-  return new FloatingPanel(spec.Index, GameTextToQString(std::string(spec.Caption)), parent);
-}
-
-QWidget* MakeSpinBar(const ControlSpec&, QWidget* parent) {
-  auto* bar = new VbScrollBar(Qt::Vertical, parent);
-  bar->SetRange(-32700, 32000);
-  bar->SetValue(0);
-  return bar;
-}
 
 constexpr ControlSpec Button(std::string_view name, int index, std::string_view container, int containerIndex,
                              ControlBox box, std::string_view caption, std::string_view tip, bool bold = false) {
@@ -110,27 +89,7 @@ constexpr auto BuildTable() {
   }
 
   // The corporation badge and the clock.
-  t[n++] = {.Type = T::Shape, .Name = "Shape4", .Box = {15600, 120, 3735, 3375}, .BackColor = 0x00C0C0C0u,
-            .BackStyle = 1, .Shape = 4};
-  t[n++] = {.Type = T::Shape, .Name = "Shape5", .Box = {15720, 240, 3495, 3135}, .BackColor = 0x00E0E0E0u,
-            .BackStyle = 1, .Shape = 4};
-  for (int i = 0; i < 4; ++i) {
-    constexpr ControlBox boxes[] = {
-        {15840, 300, 3255, 375}, {15840, 660, 3255, 735}, {15840, 1410, 1575, 255}, {15840, 1650, 1575, 255}};
-    t[n++] = {.Type = T::Label, .Name = "label1000", .Index = i, .Box = boxes[i],
-              .Font = {"MS Sans Serif", i == 0 ? 9.75 : 8.25, true}, .ForeColor = kBadgeText, .Alignment = 2,
-              .BackStyle = 0};
-  }
-  t[n++] = {.Type = T::Image, .Name = "Image1", .Box = {16500, 1980, 735, 735}, .Picture = "quit",
-            .ToolTip = "Quit", .Stretch = true};
-  t[n++] = {.Type = T::Line, .Name = "Line1", .BorderWidth = 2};
-  t[n++] = {.Type = T::Line, .Name = "Line2", .BorderWidth = 3};
-  t[n++] = {.Type = T::Image, .Name = "Image10", .Box = {16620, 2820, 480, 480}, .Visible = false, .Stretch = true};
-  t[n++] = {.Type = T::Label, .Name = "Label10", .Box = {16740, 2870, 240, 180}, .Font = {"MS Sans Serif", 5, false},
-            .Visible = false, .BackStyle = 0};
-  t[n++] = {.Type = T::Image, .Name = "Image11", .Box = {15300, 2580, 1440, 1080}, .Visible = false};
-  t[n++] = {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {17400, 2820, 480, 480}, .Visible = false,
-            .Picture = "comments", .ToolTip = "Show Educational Comments"};
+  for (const ControlSpec& row : BadgeControlRows()) t[n++] = row;
 
   // The strategic panels and the buttons that open them.
   t[n++] = Button("Command8", 0, {}, -1, {14760, 3720, 2640, 420}, "New Market ...", "Establish New Market ...", true);
@@ -165,7 +124,7 @@ constexpr auto BuildTable() {
     const double w = kLogPanels[k].Width, h = kLogPanelHeight;
     t[n++] = {.Type = T::Panel, .Name = "Frame5", .Index = k, .Box = {0, 0, w, h}, .Caption = kLogPanels[k].Caption,
               .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kTeal, .Visible = false,
-              .Make = MakeLogPanel};
+              .Make = MakeFloatingPanel};
     t[n++] = Grid("MsflexGrid2", k, "Frame5", {120, 300, w - 240, h - 900});
     t[n++] = Button("refreshbutton", k, "Frame5", k, {w - 3420, h - 495, 1100, 375}, "Refresh", {});
     t[n++] = CopyButton(k + 4, "Frame5", k, {w - 2220, h - 495, 495, 375});
