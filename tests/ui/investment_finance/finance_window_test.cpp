@@ -10,6 +10,7 @@
 #include "platform/key_catcher.h"
 #include "platform/vb_option.h"
 #include "support/finance_world.h"
+#include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/control_names.h"
 #include "ui/framework/window_shell.h"
@@ -178,6 +179,30 @@ TEST_F(FinanceWindowTest, PassesTheWindowContractAndOpensFromTheMenu) {
   ReturnToMainForm(env, *finance);
   EXPECT_EQ(env.Registry.CurrentForm(), mainForm);
   EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(FinanceWindowTest, ApplicationsCopyNamesTheTypeAndTheEntryOnlyWhenChosen) {
+  FinanceWindow* w = OpenFinance();
+  w->logbutton_Click(2);
+  w->Option1[0]->SetValue(false);  // nothing chosen, nothing picked
+  w->XL_Click(4);
+  w->Option1[0]->SetValue(true);
+  w->Option1_Click(0);
+  w->Combo1->setCurrentIndex(0);
+  w->Combo1_Click();
+  w->XL_Click(4);
+  const auto sheets = testing::ReadWorkbook(folder.path() / "KRVG Files" / "XL Files" / "KRVG_ExcelWorksheet.xlsx");
+  ASSERT_TRUE(sheets.has_value());
+  ASSERT_GE(sheets->size(), 2u);
+  const testing::WorkbookSheet& bare = (*sheets)[sheets->size() - 2];
+  EXPECT_EQ(bare.Text(1, 1), "Applications");
+  EXPECT_EQ(bare.Text(2, 1), "");
+  EXPECT_EQ(bare.Text(3, 1), "");
+  const testing::WorkbookSheet& chosen = sheets->back();
+  EXPECT_EQ(chosen.Text(2, 1), "Overdraft");
+  EXPECT_EQ(chosen.Text(3, 1), "Current Overdraft Facility");
+  EXPECT_EQ(chosen.Text(5, 1), "Current Facility");
+  EXPECT_EQ(chosen.Text(6, 1), "500,000");
 }
 
 }  // namespace
