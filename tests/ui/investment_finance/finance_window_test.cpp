@@ -205,5 +205,16 @@ TEST_F(FinanceWindowTest, ApplicationsCopyNamesTheTypeAndTheEntryOnlyWhenChosen)
   EXPECT_EQ(chosen.Text(6, 1), "500,000");
 }
 
+TEST_F(FinanceWindowTest, AWindowOpenedAgainAtOnceShowsItsAccounts) {
+  FinanceWindow* first = OpenFinance();
+  ReturnToMainForm(env, *first);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  clock.Advance(0.1);  // well within the refresh interval of the last redraw
+  FinanceWindow* again = OpenFinance();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Cell(again->MsflexGrid1[0], 3, 2), " 1,250,000");
+  EXPECT_EQ(Cell(again->MsflexGrid1[0], 0, 6), "6.00");
+}
+
 }  // namespace
 }  // namespace krvg
