@@ -54,7 +54,7 @@ constexpr WindowDescriptor kRows[] = {
     {.ClassName = "Productions", .Tag = "productions", .BadgeLabels = true, .CommentsBesideQuit = true,
      .Methods = {M::UpdateDisplay, M::UpDateBourse},
      .Controls = kDecisionWindow,
-     .Shell = ShellMember{"Production and Purchasing Decisions * Demo", "Stopbutton", "Stop",
+     .Shell = ShellMember{"Production and Purchasing Decisions * Demo", "stopbutton", "Stop",
                           StopControlSet::AtEveryActivation, {}, 13, 1, 5},
      .Copy = {{0, 5, Rows(3, true)}},
      .MenuItems = {{.MenuName = "MenuProduction", .LoadFirst = true}},

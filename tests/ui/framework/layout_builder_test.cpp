@@ -11,6 +11,7 @@
 #include "platform/vb_shape.h"
 #include "ui/framework/control_names.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/window_descriptors.h"
 #include "window_test_support.h"
 
 namespace krvg::testing {
@@ -125,6 +126,21 @@ TEST(ControlNameFaultsTest, NamesTheTableAndTheMisspeltControl) {
   EXPECT_EQ(ControlNameFaults({"Demo", pair}),
             (std::vector<std::string>{"Demo: picture2 and Picture2 differ only in letter case",
                                       "Demo: Picture2 is in the table twice"}));
+}
+
+// The window rows name controls too (the clock face, the date label, the shell's stop button and
+// debug labels): they keep the same spellings as the tables.
+TEST(ControlNameFaultsTest, EveryWindowRowSpellsTheControlsItNames) {
+  for (const WindowDescriptor& row : GameWindowRows()) {
+    std::vector<ControlSpec> named = {{.Name = row.ClockFace}};
+    if (!row.DateLabel.empty()) named.push_back({.Name = row.DateLabel});
+    if (row.Shell) {
+      named.push_back({.Name = row.Shell->StopControl});
+      for (std::string_view label : row.Shell->DebugLabels) named.push_back({.Name = label});
+    }
+    const std::string window(row.ClassName.empty() ? row.Tag : row.ClassName);
+    for (const std::string& fault : ControlNameFaults({window, named})) ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace

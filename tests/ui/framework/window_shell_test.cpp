@@ -285,7 +285,7 @@ TEST_F(WindowShellTest, HousekeepingDebugControlsStopButtonAndComments) {
 TEST_F(WindowShellTest, ProductionsSetsItsStopControlAtEveryActivation) {
   Form* productions = Open("Productions");
   auto* stop = new QPushButton("Stop", productions);
-  productions->RegisterControl("Stopbutton", stop);
+  productions->RegisterControl("stopbutton", stop);
   env.DebugMode = true;
   ShellFormLoad(env, *productions);
   EXPECT_FALSE(stop->isVisibleTo(productions));
