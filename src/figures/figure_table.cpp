@@ -106,9 +106,13 @@ std::string ProductName(const DataContext& ctx, int product) { return NameAt(ctx
 std::string AccountTypeName(const DataContext& ctx, int type) { return NameAt(ctx.AccountTypeNames, type); }
 std::string SecurityName(const DataContext& ctx, int security) { return NameAt(ctx.SecurityNames, security); }
 
-std::string UnitLabel(const DataContext& ctx, const CompanyData& company, int unit, bool ownCorporation) {
+std::string UnitLabelName(const DataContext& ctx, int unit, bool ownCorporation) {
   // The unit names are the player's own; a competitor's units go by their number.
-  const std::string name = ownCorporation ? GetUnitName(ctx, unit) : "Unit" + Str(unit + 1);
+  return ownCorporation ? GetUnitName(ctx, unit) : "Unit" + Str(unit + 1);
+}
+
+std::string UnitLabel(const DataContext& ctx, const CompanyData& company, int unit, bool ownCorporation) {
+  const std::string name = UnitLabelName(ctx, unit, ownCorporation);
   const int region = unit >= 0 && unit < kMaxEntities ? company.UnitRegions[static_cast<size_t>(unit)] : -1;
   return name + " " + RegionName(ctx, region);
 }

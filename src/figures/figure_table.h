@@ -76,6 +76,8 @@ class FigureTable {
 // player's own units carry the names the player gave them; a competitor's read "Unit n". A region
 // outside the world's table gives an empty region name.
 std::string UnitLabel(const DataContext& ctx, const CompanyData& company, int unit, bool ownCorporation);
+// The name part alone.
+std::string UnitLabelName(const DataContext& ctx, int unit, bool ownCorporation);
 
 // Names of the world's tables by a file's id; an id outside the table gives the empty text.
 std::string RegionName(const DataContext& ctx, int region);

@@ -1,5 +1,6 @@
 #include "ui/framework/figure_popup.h"
 
+#include "engine/accounting.h"
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"
 #include "platform/screen_metrics.h"
@@ -106,6 +107,9 @@ void ShowProfitAndLossItemBreakdown(WindowEnvironment& env, int item, int period
                                     AccountKind account, BreakdownSource source) {
   const ProfitAndLossBreakdown frame = LoadProfitAndLossBreakdown(env.Game, item, period, corporation, account, source);
   if (!frame.Loaded || !HasProfitAndLossBreakdown(item)) return;
+  // The provision and tax breakdowns leave the work totals on the state they explain, as the
+  // tax figures' other readers expect.
+  if (item == 19 || item == 20) ComputeTaxPosition(env.Game, frame.FiguresSlot);
   if (const std::optional<FigureTable> table = ProfitAndLossBreakdownTable(env.Game, frame))
     RenderFigureTable(env, *table);
 }

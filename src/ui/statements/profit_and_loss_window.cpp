@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "data/company_file.h"
 #include "data/files.h"
 #include "engine/game_context.h"
 #include "platform/flex_grid.h"
@@ -13,6 +14,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "ui/framework/corporation_badge.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/shortcut_menu.h"
@@ -43,7 +45,7 @@ constexpr ControlSpec kProfitAndLossControls[] = {
     {.Type = T::PictureBox, .Name = "Picture10", .Box = {3720, 1440, 735, 735}, .BorderStyle = 0},
     {.Type = T::Image, .Name = "Image11", .Container = "Picture10", .Box = {0, 0, 735, 735}, .Stretch = true},
     {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 0, .Box = {3600, 3120, 7695, 6615}, .Font = kSansSerif8,
-     .Rows = kAccountGridRows, .Cols = kAccountGridCols, .FixedRows = 1, .FixedCols = 1, .ScrollBars = 0,
+     .Rows = kAccountGridRows, .Cols = kAccountGridCols, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0,
      .GridLines = 0},
     Arrow("uparrow", -1, {12360, 5520, 375, 825}, "arrow_up", "Next Screen"),
     Arrow("downarrow", -1, {12960, 5520, 375, 825}, "arrow_down", "Previous Screen"),
@@ -99,6 +101,12 @@ ProfitAndLossWindow::ProfitAndLossWindow(WindowEnvironment& env) : Form(env, kPr
   background_label = BuiltControl<VbLabel>(*this, "background_label");
   Text1 = BuiltControl<KeyCatcher>(*this, "Text1");
 
+  // A press on an account line shows its breakdown; a release on either grid hides it (before
+  // the right button's shortcut menu comes up).
+  connect(MsflexGrid1[0], &FlexGrid::MouseDown, this,
+          [this](int, int, float x, float y) { MsflexGrid1_MouseDown(0, x, y); });
+  for (FlexGrid* grid : {MsflexGrid1[0], MSFlexGrid200()})
+    connect(grid, &FlexGrid::MouseUp, this, [this](int, int, float, float) { HideFigurePopup(Env()); });
   shell_ = new WindowShell(*this);
   shell_->AddRightButtonSource(background_label);
   shell_->AddGrid(MsflexGrid1[0]);
@@ -210,6 +218,7 @@ void ProfitAndLossWindow::LayOutProfitAndLossGrid() {
   account.SetCols(kAccountGridCols);
   for (int c = 0; c < kAccountGridCols; ++c) account.SetColWidth(c, kAccountGridColWidths[size_t(c)]);
   account.SetGridLines(0);
+  account.SetBackColorBkg(kWhite);
   account.SetVisible(true);
 }
 
@@ -273,6 +282,17 @@ void ProfitAndLossWindow::Text1_KeyDown(int KeyCode, int Shift) {
     case vbKeyDown: ShowPreviousCorporation(); break;
     default: shell_->Text1_KeyDown(KeyCode, Shift); break;
   }
+}
+
+void ProfitAndLossWindow::MsflexGrid1_MouseDown(int Index, float X, float Y) {
+  WindowEnvironment& env = Env();
+  const int view = View();
+  FlexGrid& grid = *MsflexGrid1[size_t(Index)];
+  // The current accounts (the closing one is the current year) end with the live state.
+  const int period = IsStoredProfitAndLossView(view) ? shownQuarter_ : kLivePeriod;
+  ShowProfitAndLossItemBreakdown(env, grid.Row(), period, shownCorporation_, AccountKindOfView(view),
+                                 BreakdownSource::CallerLoaded);
+  PlaceFigurePopup(env, grid, X, Y, PopupAnchor::EndingAtPointer, kAccountPause);
 }
 
 void ProfitAndLossWindow::XL_Click(int Index) {

@@ -39,6 +39,8 @@ class ProfitAndLossWindow : public Form, public IUpdateDisplayDistant, public IU
   void ShowNextCorporation();
   void ShowPreviousCorporation();
   void Text1_KeyDown(int KeyCode, int Shift);
+  // A press on the account grid: the breakdown of the pressed line beside the pointer.
+  void MsflexGrid1_MouseDown(int Index, float X, float Y);
   void XL_Click(int Index);
 
   int View() const;

@@ -15,6 +15,7 @@
 #include "support/small_world.h"
 #include "support/workbook_reader.h"
 #include "platform/key_catcher.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/spreadsheet_copy_logic.h"
 #include "ui/framework/window_shell.h"
@@ -244,6 +245,95 @@ TEST_F(ProfitAndLossWindowTest, CopyEscapeAndTheCurrentAccountEntry) {
   QApplication::sendEvent(w->Text1, &esc);
   EXPECT_EQ(env.Registry.Existing(kProfitAndLossClass), nullptr);
   EXPECT_EQ(env.Registry.CurrentForm(), env.Registry.Existing("KRVGDemo"));
+}
+
+// ---- breakdowns --------------------------------------------------------------------------------------
+
+class ProfitAndLossBreakdownWindowTest : public ProfitAndLossWindowTest {
+ protected:
+  FlexGrid* Popup(ProfitAndLossWindow* w) { return w->MSFlexGrid200(); }
+  FigurePopupSlide& Slide(ProfitAndLossWindow* w) {
+    return FigurePopupSlide::Of(*Popup(w), clock, env.Platform.Screen);
+  }
+  // A press on the account grid makes the pressed line current, then reports the press.
+  static void Press(ProfitAndLossWindow* w, int row, float x, float y) {
+    w->MsflexGrid1[0]->SetRow(row);
+    w->MsflexGrid1_MouseDown(0, x, y);
+  }
+  static void Release(ProfitAndLossWindow* w) { emit w->MsflexGrid1[0]->MouseUp(1, 0, 0, 0); }
+};
+
+TEST_F(ProfitAndLossBreakdownWindowTest, APressOnTurnoverShowsItsBreakdownBesideThePointer) {
+  SetQuarter(3);
+  ProfitAndLossWindow* w = OpenView(10);
+  Press(w, 1, 1500, 300);
+  ASSERT_FALSE(Popup(w)->isHidden());
+  EXPECT_EQ(Popup(w)->TextMatrix(0, 0), "Turnover");
+  EXPECT_EQ(Popup(w)->TextMatrix(3, 3), "600,000");
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 100.0);
+  EXPECT_DOUBLE_EQ(Slide(w).Top(), 2400.0);
+  Release(w);
+  EXPECT_TRUE(Popup(w)->isHidden());
+  // A line without a breakdown leaves the pop-up hidden.
+  Press(w, 2, 1500, 540);
+  EXPECT_TRUE(Popup(w)->isHidden());
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(ProfitAndLossBreakdownWindowTest, AWideBreakdownWaitsThenSlidesIntoTheWindowUntilReleased) {
+  SetQuarter(3);
+  CompanyData later;
+  FiguresStates::LayOutLater(later);
+  later.NumberOfUnits = 12;
+  WritePeriod(later, 2);
+  ProfitAndLossWindow* w = OpenView(10);
+  // A maximised window on a screen 1,366 pixels wide.
+  w->Resize(20490, 11520);
+  ASSERT_DOUBLE_EQ(w->Width(), 20490.0);
+  Press(w, 6, 1500, 1500);
+  EXPECT_EQ(Popup(w)->Cols(), 14);
+  EXPECT_DOUBLE_EQ(Slide(w).Width(), 22210.0);
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 100.0);
+  clock.Advance(1.9);
+  Slide(w).Tick();
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 100.0);
+  clock.Advance(0.2);
+  while (Slide(w).Active()) Slide(w).Tick();
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), -1820.0);
+
+  // Released during the slide: hidden at once, and the slide stops.
+  Press(w, 6, 1500, 1500);
+  clock.Advance(2.5);
+  Slide(w).Tick();
+  Release(w);
+  EXPECT_TRUE(Popup(w)->isHidden());
+  EXPECT_FALSE(Slide(w).Active());
+}
+
+TEST_F(ProfitAndLossBreakdownWindowTest, SelfLoadedBreakdownOfACompetitorsCurrentYear) {
+  SetQuarter(6);
+  WritePeriod(WithTurnover(900000), kLivePeriod, 2);
+  WritePeriod(WithTurnover(700000), 4, 2);
+  ProfitAndLossWindow* w = OpenView(7);
+  ShowProfitAndLossItemBreakdown(env, 1, kLivePeriod, 2, AccountKindOfView(12), BreakdownSource::SelfLoaded);
+  ASSERT_FALSE(Popup(w)->isHidden());
+  EXPECT_EQ(Popup(w)->TextMatrix(2, 2), "200,000");
+  Release(w);
+  for (int item : {2, 5, 21}) {
+    ShowProfitAndLossItemBreakdown(env, item, kLivePeriod, 2, AccountKindOfView(12), BreakdownSource::SelfLoaded);
+    EXPECT_TRUE(Popup(w)->isHidden()) << item;
+    EXPECT_EQ(Popup(w)->TextMatrix(2, 2), "200,000") << item;
+  }
+  EXPECT_FLOAT_EQ(game.CompareCompany.Turnover(0, 0), 700000.0f);
+}
+
+TEST_F(ProfitAndLossBreakdownWindowTest, TaxationLeavesTheWorkTotalsOnTheShownQuarter) {
+  SetQuarter(3);
+  ProfitAndLossWindow* w = OpenView(10);
+  game.BalanceWorkTotals = BalanceTotals{};
+  Press(w, 20, 1500, 4860);
+  EXPECT_EQ(Popup(w)->TextMatrix(6, 1), "30,000");
+  EXPECT_NEAR(game.BalanceWorkTotals.AccumulatedTax, 90000.0, 0.01);
 }
 
 }  // namespace
