@@ -8,6 +8,23 @@
 
 namespace krvg {
 
+KeyPreviewHandlers KeyPreviewHandlers::Watching(std::function<void(int, int)> keyDown,
+                                                std::function<void(int)> keyPress, std::function<void(int, int)> keyUp) {
+  KeyPreviewHandlers handlers;
+  if (keyDown)
+    handlers.KeyDown = [keyDown = std::move(keyDown)](int code, int shift) {
+      keyDown(code, shift);
+      return false;
+    };
+  if (keyPress)
+    handlers.KeyPress = [keyPress = std::move(keyPress)](int ascii) {
+      keyPress(ascii);
+      return false;
+    };
+  handlers.KeyUp = std::move(keyUp);
+  return handlers;
+}
+
 KeyPreview::KeyPreview(QWidget& window, KeyPreviewHandlers handlers, QObject* owner)
     : QObject(owner ? owner : &window), window_(window), handlers_(std::move(handlers)) {
   qApp->installEventFilter(this);

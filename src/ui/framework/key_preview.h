@@ -14,6 +14,11 @@ class QWidget;
 namespace krvg {
 
 struct KeyPreviewHandlers {
+  // Handlers that only look at the keys: every key goes on to the control.
+  static KeyPreviewHandlers Watching(std::function<void(int KeyCode, int Shift)> keyDown,
+                                     std::function<void(int KeyAscii)> keyPress,
+                                     std::function<void(int KeyCode, int Shift)> keyUp = {});
+
   // Return true when the key stops here and the control never sees it.
   std::function<bool(int KeyCode, int Shift)> KeyDown = {};
   std::function<bool(int KeyAscii)> KeyPress = {};

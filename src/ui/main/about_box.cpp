@@ -70,17 +70,14 @@ AboutBox::AboutBox(WindowEnvironment& env) : Form(env, kAboutBoxClass, kAboutBox
   SetWidgetBackColor(this, kAboutBoxBackColor);
   Resize(kAboutBoxWidth, kAboutBoxHeight);
   BuildControls();
-  new KeyPreview(*this, {.KeyDown =
-                             [this](int code, int shift) {
-                               Form_KeyDown(code, shift);
-                               return false;
-                             },
-                         .KeyPress =
-                             [this](int ascii) {
-                               Form_KeyPress(ascii);
-                               return ascii == vbKeyEscape;
-                             },
-                         .OnlyWhileVisible = true});
+  KeyPreviewHandlers keys = KeyPreviewHandlers::Watching([this](int code, int shift) { Form_KeyDown(code, shift); }, {});
+  // Esc closes the box and goes no further.
+  keys.KeyPress = [this](int ascii) {
+    Form_KeyPress(ascii);
+    return ascii == vbKeyEscape;
+  };
+  keys.OnlyWhileVisible = true;
+  new KeyPreview(*this, std::move(keys));
 }
 
 AboutBox::~AboutBox() = default;

@@ -231,17 +231,9 @@ KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
   connect(&Timer2, &QTimer::timeout, this, &KRVGDemo::OnTimer2);
   connect(&Timer3, &QTimer::timeout, this, &KRVGDemo::OnTimer3);
 
-  new KeyPreview(*this, {.KeyDown =
-                             [this](int code, int shift) {
-                               Form_KeyDown(code, shift);
-                               return false;
-                             },
-                         .KeyPress =
-                             [this](int ascii) {
-                               Form_KeyPress(ascii);
-                               return false;
-                             },
-                         .KeyUp = [this](int code, int shift) { Form_KeyUp(code, shift); }});
+  new KeyPreview(*this, KeyPreviewHandlers::Watching([this](int code, int shift) { Form_KeyDown(code, shift); },
+                                                     [this](int ascii) { Form_KeyPress(ascii); },
+                                                     [this](int code, int shift) { Form_KeyUp(code, shift); }));
   // The right clicks on the window's background.
   Client->installEventFilter(this);
 }
