@@ -219,6 +219,10 @@ void ProfitAndLossWindow::LayOutProfitAndLossGrid() {
   for (int c = 0; c < kAccountGridCols; ++c) account.SetColWidth(c, kAccountGridColWidths[size_t(c)]);
   account.SetGridLines(0);
   account.SetBackColorBkg(kWhite);
+  // The grid starts out scrolled past the heading column it had before its table took the
+  // headings away; the account always shows from its first column.
+  account.SetLeftCol(0);
+  account.SetTopRow(0);
   account.SetVisible(true);
 }
 

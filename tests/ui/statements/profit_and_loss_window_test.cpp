@@ -95,6 +95,8 @@ TEST_F(ProfitAndLossWindowTest, QuarterlyAccountOfTheLastCompletedQuarter) {
   ASSERT_EQ(grid->Rows(), 25);
   for (int c = 0; c < 5; ++c) EXPECT_EQ(grid->ColWidth(c), (std::array{1000, 2700, 1500, 1500, 1000}[size_t(c)]));
   EXPECT_EQ(Cell(w, 21, 1), "PROFIT/LOSS FOR THE PERIOD");
+  // The right margin column reaches 5 twips past the grid: the account never scrolls.
+  EXPECT_EQ(grid->LeftCol(), 0);
   for (int row : {0, 5, 10, 14, 18, 22})
     for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(w, row, c), "") << row << "," << c;
   for (int row : {4, 9, 13, 17, 21, 24}) EXPECT_TRUE(Bold(w, row, 3)) << row;
