@@ -96,7 +96,7 @@ IntakeResult LoanApplicationUpdate::Submit(DecisionContext& ctx, int corporation
   return Send(ctx, corporation, DecisionKind::LoanApplicationUpdate, {});
 }
 IntakeResult SecurityTransaction::Submit(DecisionContext& ctx, int corporation) const {
-  return Send(ctx, corporation, DecisionKind::SecurityTransaction, {double(security), amount});
+  return Send(ctx, corporation, DecisionKind::SecurityTransaction, {double(security), amount, double(day)});
 }
 IntakeResult SurveyOrder::Submit(DecisionContext& ctx, int corporation) const {
   return Send(ctx, corporation, DecisionKind::SurveyOrder,

@@ -176,6 +176,7 @@ struct LoanApplicationUpdate {
 struct SecurityTransaction {
   int security = 0;
   double amount = 0;
+  int32_t day = 0;  // the day it was decided; the intake books it on the game's day
   IntakeResult Submit(DecisionContext& ctx, int corporation) const;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/logs/decision_log_logic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/files.h"
@@ -249,6 +250,58 @@ void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogF
   out.Grids.push_back(std::move(log));
 }
 
+// ---- the securities transactions log -------------------------------------------------------------------
+
+void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const auto records = ReadLogRecords<TransactionRecord>(source, DecisionFile::Transactions, out.Problems);
+  const int securities = std::clamp<int>(game.LiveCompany.NumberOfSecurities, 0, kMaxSecurities);
+  // The running holdings, rebuilt from the first transaction on every call.
+  std::array<float, kMaxSecurities> units{}, values{};
+  float result = 0.0f, cumulative = 0.0f;
+  LogGridFill log{"MsflexGrid2", 1, -1, int(records.size()) + 2, {}};
+  log.Cells.reserve(records.size() * size_t(7 + 2 * securities));
+  for (size_t i = 0; i < records.size(); ++i) {
+    const TransactionRecord& t = records[i];
+    const float a = t.Amount, p = t.PurchasePrice, s = t.SalesPrice;
+    // A record of a security the game no longer lists is shown but holds nothing.
+    const bool listed = t.Security < securities;
+    if (listed) {
+      float& u = units[t.Security];
+      float& v = values[t.Security];
+      if (a > 0.0f && p != 0.0f) {
+        u += a / p;
+        v += a;
+      } else if (a < 0.0f && s != 0.0f && u > 0.0f) {
+        // The purchase value falls in proportion to the units sold.
+        v += a * v / (s * u);
+        u += a / s;
+      }
+    }
+    if (a > 0.0f) {
+      result = 0.0f;
+    } else if (s != 0.0f) {
+      result = (1.0f - p / s) * -a;
+      cumulative += result;
+    }
+    const int row = int(i) + 2;
+    const std::string b = OddBlank(row);
+    const std::string name = t.Security < game.SecurityNames.size() ? Trim(game.SecurityNames[t.Security]) : "";
+    std::string units_;
+    if (a > 0.0f && p != 0.0f) units_ = FormatDecimals(a / p, 2);
+    else if (s != 0.0f) units_ = FormatDecimals(a / s, 2);
+    const std::string texts[] = {b + FormatDate(t.Day, "dd.mm.yyyy"), name + b,
+                                 b + FormatDecimals(a > 0.0f ? p : s, 2), b + units_,
+                                 b + Format(a, "#,#"), b + Format(result, "#,#"), b + Format(cumulative, "#,#")};
+    for (int c = 0; c < 7; ++c) log.Cells.push_back({row, c, texts[c], 0, c == 1 ? kAlignLeftCentre : kAlignRightCentre});
+    for (int h = 0; h < securities; ++h) {
+      log.Cells.push_back({row, 7 + 2 * h, FormatDecimals(units[size_t(h)], 2), 0, kAlignRightCentre});
+      log.Cells.push_back({row, 8 + 2 * h, FormatAmount(game, values[size_t(h)], 0), 0, kAlignRightCentre});
+    }
+  }
+  out.Grids.push_back(std::move(log));
+}
+
 // ---- the production window's logs ---------------------------------------------------------------------
 
 namespace {
@@ -384,6 +437,7 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{2, 3, 5}, "market", false, BuildMarketGroupLog},
       {{4}, "market", false, DevelopmentOnMarket},
       {{15}, "finance", true, BuildLoanApplicationsLog},
+      {{16}, "finance", false, BuildSecuritiesLog},
       {{6, 60}, "productions", true, BuildProductionLog},
       {{7, 70}, "productions", true, BuildMaterialsLog},
   };

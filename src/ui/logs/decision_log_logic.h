@@ -140,6 +140,11 @@ void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out);
 // application from row 1.
 void BuildLoanApplicationsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 
+// ---- the securities transactions log ------------------------------------------------------------------
+// Kind 16 on the finance window: MsflexGrid2(1), two header rows, a row per purchase or sale from
+// row 2 with its profit or loss, and after it the units and purchase value of every security.
+void BuildSecuritiesLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+
 // ---- the production window's logs -------------------------------------------------------------------
 // Kind 6: the production log MsflexGrid2(0), the previous batch of every unit and product in
 // MsflexGrid1(0) and the lot sizes of LatestDecisions; kind 60 the same without the log.

@@ -278,5 +278,51 @@ TEST_F(DecisionLogLogicTest, LoanApplicationsLogOnTheFinanceWindow) {
   EXPECT_TRUE(DecisionLogBranchOf(15)->RedrawsWindow);
 }
 
+TEST_F(DecisionLogLogicTest, SecuritiesLogKeepsRunningHoldingsAndProfit) {
+  game.LiveCompany.NumberOfSecurities = 2;
+  game.SecurityNames[0] = FitText("Alder", 20);
+  auto transaction = [](uint8_t security, float amount, float purchase, float sales, int32_t day) {
+    TransactionRecord t;
+    t.Security = security;
+    t.Amount = amount;
+    t.PurchasePrice = purchase;
+    t.SalesPrice = sales;
+    t.Day = day;
+    return t;
+  };
+  // A purchase, a sale of a quarter of it at twice the price, a sale of a security held nowhere,
+  // and a record of a security the game no longer lists.
+  File<TransactionRecord>(DecisionFile::Transactions, {transaction(0, 1000, 10, 0, Day(1, 5)),
+                                                        transaction(0, -500, 10, 20, Day(1, 6)),
+                                                        transaction(1, -300, 0, 15, Day(1, 7)),
+                                                        transaction(9, 4000, 10, 0, Day(1, 8))});
+  EXPECT_TRUE(BuildDecisionLog(game, kAlpha, 16, "bank").Grids.empty());
+  const DecisionLogFill fill = BuildDecisionLog(game, kAlpha, 16, "finance");
+  const LogGridFill* log = Grid(fill, "MsflexGrid2", 1);
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->Rows, 6);
+  auto cells = Cells(*log);
+  auto row = [&](int r) {
+    std::vector<std::string> texts;
+    for (int c = 0; c <= 10; ++c) texts.push_back(cells[{r, c}].Text);
+    return texts;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(row(2), (V{"05.01.2012", "Alder", "10.00", "100.00", "1,000", "", "", "100.00", "1,000", "", ""}));
+  EXPECT_EQ(row(3), (V{" 06.01.2012", "Alder ", " 20.00", " -25.00", " -500", " 250", " 250", "75.00", "750", "", ""}));
+  // Nothing held: the holdings stay, the sale still counts its (whole) profit.
+  EXPECT_EQ(row(4)[5], "300");
+  EXPECT_EQ(row(4)[6], "550");
+  EXPECT_EQ(row(4)[9], "");
+  // Outside the live securities: listed, no holding changes, nothing written past the grid.
+  EXPECT_EQ(row(5)[3], " 400.00");
+  EXPECT_EQ(row(5)[7], "75.00");
+  for (const LogCellWrite& cell : log->Cells) EXPECT_LT(cell.Col, 11);
+  EXPECT_EQ((cells[{3, 1}].Alignment), kAlignLeftCentre);
+  EXPECT_EQ((cells[{3, 8}].Alignment), kAlignRightCentre);
+  ASSERT_NE(DecisionLogBranchOf(16), nullptr);
+  EXPECT_FALSE(DecisionLogBranchOf(16)->RedrawsWindow);
+}
+
 }  // namespace
 }  // namespace krvg
