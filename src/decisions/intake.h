@@ -18,7 +18,7 @@
 // 19, 30, 100, 157, 197) is asked of FinanceIntakeHandler(kind), defined in intake_finance.cpp:
 // return the handler of the kind there, or nullptr for a kind that is not one of them.
 // Inside a handler, in the order the kind needs:
-//   in.LoadBlocks("nN");                    // read blocks into WorkCompany; written back at the end
+//   in.LoadBlocks(blocks::kShipment);       // read blocks into WorkCompany; written back at the end
 //   in.LoadWholeFile();                     // or the whole live file, written whole at the end
 //   in.Work()                               // WorkCompany, to read and book
 //   in.Byte(1, "unit"), in.Single(2, ...)   // a1..a8 converted; a value that does not fit refuses
