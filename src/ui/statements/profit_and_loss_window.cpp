@@ -166,13 +166,26 @@ void ProfitAndLossWindow::ApplyProfitAndLossView() {
   background_label->SetBackColor(colours.Panel);
   setWindowTitle(Q(ProfitAndLossCaption(view)));
   ArrangeCorporationBadge(env, 3);
-  LoadProfitAndLossPeriods();
-  update_display(0);
+  if (LoadProfitAndLossPeriods()) update_display(0);
 }
 
-void ProfitAndLossWindow::LoadProfitAndLossPeriods() {
+bool ProfitAndLossWindow::LoadProfitAndLossPeriods() {
   ShowLogo();
-  comparedPeriod_ = krvg::LoadProfitAndLossPeriods(Env().Game, View(), shownQuarter_, shownCorporation_);
+  return ReadPeriods([this] {
+    comparedPeriod_ = krvg::LoadProfitAndLossPeriods(Env().Game, View(), shownQuarter_, shownCorporation_);
+  });
+}
+
+bool ProfitAndLossWindow::ReadPeriods(const std::function<void()>& read) {
+  try {
+    read();
+    return true;
+  } catch (const DataFileError& e) {
+    // A damaged company file: the player is told, and the account stays as it was drawn.
+    Env().Platform.MessageBox.MsgBox(std::string("The company data of this account cannot be read: ") + e.what(),
+                                     vbExclamation, "Profit and Loss Account");
+    return false;
+  }
 }
 
 void ProfitAndLossWindow::ShowLogo() {
@@ -196,8 +209,9 @@ void ProfitAndLossWindow::update_display(int16_t distant_control) {
     // A current account open across a quarter or year change starts from the new period.
     const int earlier = ProfitAndLossPeriod(game, view, shownQuarter_).EarlierPeriod;
     if (earlier != comparedPeriod_) {
-      LoadProfitAndLossEarlierPeriod(game, earlier, shownCorporation_);
+      // Tried once per period: the daily refresh does not repeat the message.
       comparedPeriod_ = earlier;
+      if (!ReadPeriods([&] { LoadProfitAndLossEarlierPeriod(game, earlier, shownCorporation_); })) return;
     }
   }
   periodText_ = ProfitAndLossPeriodText(game, view, shownQuarter_, shownCorporation_);
@@ -250,8 +264,7 @@ void ProfitAndLossWindow::UpdateArrows() {
 
 void ProfitAndLossWindow::ShowPeriodOf(int quarter) {
   shownQuarter_ = quarter;
-  LoadProfitAndLossPeriods();
-  update_display(0);
+  if (LoadProfitAndLossPeriods()) update_display(0);
 }
 
 void ProfitAndLossWindow::ShowPreviousPeriod(int arrow) {
@@ -294,8 +307,11 @@ void ProfitAndLossWindow::MsflexGrid1_MouseDown(int Index, float X, float Y) {
   FlexGrid& grid = *MsflexGrid1[size_t(Index)];
   // The current accounts (the closing one is the current year) end with the live state.
   const int period = IsStoredProfitAndLossView(view) ? shownQuarter_ : kLivePeriod;
-  ShowProfitAndLossItemBreakdown(env, grid.Row(), period, shownCorporation_, AccountKindOfView(view),
-                                 BreakdownSource::CallerLoaded);
+  if (!ReadPeriods([&] {
+        ShowProfitAndLossItemBreakdown(env, grid.Row(), period, shownCorporation_, AccountKindOfView(view),
+                                       BreakdownSource::CallerLoaded);
+      }))
+    return;
   PlaceFigurePopup(env, grid, X, Y, PopupAnchor::EndingAtPointer, kAccountPause);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "ui/framework/control_table.h"
@@ -62,7 +63,9 @@ class ProfitAndLossWindow : public Form, public IUpdateDisplayDistant, public IU
  private:
   void ApplyProfitAndLossView();
   void LayOutProfitAndLossGrid();
-  void LoadProfitAndLossPeriods();
+  // false when a company file could not be read (the player has been told).
+  bool LoadProfitAndLossPeriods();
+  bool ReadPeriods(const std::function<void()>& read);
   void FillProfitAndLossGrid();
   void ShowLogo();
   void ShowPeriodOf(int quarter);

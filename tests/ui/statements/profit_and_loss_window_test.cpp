@@ -1,5 +1,7 @@
 #include "ui/statements/profit_and_loss_window.h"
 
+#include <fstream>
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -247,6 +249,25 @@ TEST_F(ProfitAndLossWindowTest, CopyEscapeAndTheCurrentAccountEntry) {
   QApplication::sendEvent(w->Text1, &esc);
   EXPECT_EQ(env.Registry.Existing(kProfitAndLossClass), nullptr);
   EXPECT_EQ(env.Registry.CurrentForm(), env.Registry.Existing("KRVGDemo"));
+}
+
+TEST_F(ProfitAndLossWindowTest, ADamagedCompanyFileIsToldAndNothingBreaks) {
+  SetQuarter(3);
+  {
+    std::ofstream damaged(CompanyFilePath(game, 2, kAlpha), std::ios::binary | std::ios::trunc);
+    damaged << std::string(40, char(0x7f));
+  }
+  ProfitAndLossWindow* w = OpenView(10);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(fakes.MessageBox.Calls().size(), 1u);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Profit and Loss Account");
+  EXPECT_NE(fakes.MessageBox.Last().Prompt.find("cannot be read"), std::string::npos);
+  // A press on a line reads the same file: told again, no pop-up.
+  w->MsflexGrid1[0]->SetRow(1);
+  w->MsflexGrid1_MouseDown(0, 1500, 300);
+  EXPECT_EQ(fakes.MessageBox.Calls().size(), 2u);
+  EXPECT_TRUE(w->MSFlexGrid200()->isHidden());
+  EXPECT_TRUE(env.Breaches.empty());
 }
 
 // ---- breakdowns --------------------------------------------------------------------------------------
