@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "data/format.h"
+#include "data/text_helpers.h"
+#include "decisions/typed_decisions.h"
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"
 #include "platform/key_catcher.h"
@@ -20,6 +22,7 @@
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
+#include "ui/framework/shortcut_menu_logic.h"
 #include "ui/framework/spreadsheet_copy.h"
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell.h"
@@ -90,10 +93,13 @@ void FinanceWindow::FindControls() {
 
 void FinanceWindow::WireControls() {
   shell_ = new WindowShell(*this);
+  const CellHintBuilder hint = [this](FlexGrid& g, QWidget& container, float x, float y) {
+    ShowCellHint(g, container, x, y);
+  };
   for (int i = 0; i < 2; ++i) {
     shell_->AddDropFrame(Frame4[size_t(i)]);
     shell_->AddDropGrid(MsflexGrid1[size_t(i)], Frame4[size_t(i)]);
-    shell_->AddGrid(MsflexGrid1[size_t(i)]);
+    shell_->AddHintGrid(MsflexGrid1[size_t(i)], Frame4[size_t(i)], hint);
   }
   for (int k = 0; k < 5; ++k) {
     shell_->AddFloatingPanel(Frame5[size_t(k)]);
@@ -105,7 +111,10 @@ void FinanceWindow::WireControls() {
     connect(closebutton[size_t(k)], &QPushButton::clicked, this, [this, k] { closebutton_Click(k); });
   }
   shell_->AddDropGrid(MsflexGrid1[2], Frame5[2]);
-  shell_->AddGrid(MsflexGrid1[2]);
+  shell_->AddHintGrid(MsflexGrid1[2], Frame5[2], hint);
+  for (int i = 0; i < 4; ++i)
+    connect(execute[size_t(i)], &QPushButton::clicked, this, [this, i] { execute_Click(i); });
+  connect(command3, &QPushButton::clicked, this, [this] { command3_Click(1); });
   for (int i = 0; i < 3; ++i) {
     connect(MsflexGrid1[size_t(i)], &FlexGrid::Click, this, [this, i] { MsflexGrid1_Click(i); });
     connect(logbutton[size_t(i)], &QPushButton::clicked, this, [this, i] { logbutton_Click(i); });
@@ -121,8 +130,12 @@ void FinanceWindow::WireControls() {
     if (!settingEditor_) TextGrid_Change();
   });
   connect(Editor, &KeyCatcher::KeyUp, this, [this](int KeyCode, int) {
-    if (KeyCode == 13) Editor->hide();
+    if (KeyCode == 13) {
+      Editor->hide();
+      return;
+    }
     if (KeyCode == 38 || KeyCode == 40) Editor->setCursorPosition(0);
+    TextGrid_KeyUp(KeyCode);
   });
   Editor->installEventFilter(this);
   shell_->WireKeyCatcher(Text1);
@@ -133,6 +146,7 @@ void FinanceWindow::WireControls() {
 
 // The editor drops the keys an entry cannot take before they reach its text.
 bool FinanceWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor && event->type() == QEvent::MouseButtonPress) TextGrid_Click();
   if (watched == Editor && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
@@ -323,7 +337,21 @@ void FinanceWindow::MsflexGrid1_Click(int Index) {
   Frame5[1]->hide();
   SetButtonEnabled(logbutton[1], -1);
   selectedGrid_ = Index;
-  if (Index != 2) return;  // orders are entered with the securities trading
+  if (Index == 1) {
+    FlexGrid& securities = *MsflexGrid1[1];
+    const int row = securities.Row(), col = securities.Col();
+    orderRow_ = 0;
+    if (row == 0 || col != kOrderColumn || Frame5[3]->isVisible()) return;
+    VScroll1[1]->setSingleStep(1);
+    VScroll1[1]->setPageStep(10);
+    orderRow_ = row;
+    orderValue_ = Order(row);
+    WriteOrderCell(row, OrderTyped(Env().Game, row, Format(orderValue_, "#")).CellText);
+    SetEditorText(Format(orderValue_, "#"));
+    PlaceEditBoxOnCell(Env(), securities, *Frame4[1], row, col);
+    if (orderValue_ != 0) SetButtonEnabled(execute[1], -1);
+    return;
+  }
   GameContext& game = Env().Game;
   FlexGrid& grid = *MsflexGrid1[2];
   const int row = grid.Row(), col = grid.Col();
@@ -351,6 +379,15 @@ void FinanceWindow::SetEditorText(const std::string& text) {
 }
 
 void FinanceWindow::TextGrid_Change() {
+  if (selectedGrid_ == 1) {
+    if (orderRow_ == 0) return;
+    const OrderEdit edit = OrderTyped(Env().Game, orderRow_, QStringToGameText(Editor->text()));
+    WriteOrderCell(orderRow_, edit.CellText);
+    orderValue_ = edit.Value;
+    if (orderRow_ < int(orders_.size())) orders_[size_t(orderRow_)] = edit.Value;
+    UpdateExecuteOrders();
+    return;
+  }
   if (selectedGrid_ != 2) return;
   GameContext& game = Env().Game;
   ApplyPanelUpdate(
@@ -363,6 +400,18 @@ void FinanceWindow::VScroll1_Change(int Index) {
   if (spinResetPending_) {
     spinResetPending_ = false;
     return;
+  }
+  if (Index == 1 && selectedGrid_ == 1 && orderRow_ != 0 && orderRow_ < MsflexGrid1[1]->Rows()) {
+    SetButtonEnabled(execute[1], 0);
+    const OrderEdit edit = OrderStepped(Env().Game, orderRow_, orderValue_, value);
+    orderValue_ = edit.Value;
+    if (orderRow_ < int(orders_.size())) orders_[size_t(orderRow_)] = edit.Value;
+    WriteOrderCell(orderRow_, edit.CellText);
+    if (edit.EditorText) {
+      SetEditorText(*edit.EditorText);
+      TextGrid_Change();
+    }
+    UpdateExecuteOrders();
   }
   if (Index == 2 && selectedGrid_ == 2) {
     GameContext& game = Env().Game;
@@ -381,6 +430,7 @@ void FinanceWindow::logbutton_Click(int Index) {
   if (Index < 0 || Index > 2) return;
   WindowEnvironment& env = Env();
   if (Index == 0) ShowDecisionLog(env, env.Game.OwnCorporation, 15);
+  if (Index == 1) ShowDecisionLog(env, env.Game.OwnCorporation, 16);
   if (Index == 2) {
     // The panel opens on "Overdraft" with nothing picked.
     Option1[0]->SetValue(true);
@@ -410,6 +460,10 @@ void FinanceWindow::refreshbutton_Click(int Index) {
 
 void FinanceWindow::closebutton_Click(int Index) {
   if (Index < 0 || Index > 4) return;
+  if (Index == 3) {
+    StepOnTransactions();
+    return;
+  }
   Frame5[size_t(Index)]->hide();
   if (Index <= 2) SetButtonEnabled(logbutton[size_t(Index)], -1);
   if (Index == 2) {
@@ -443,6 +497,160 @@ void FinanceWindow::XL_Click(int Index) {
     grid = MsflexGrid2[size_t(panel)];
   }
   CopyToSpreadsheet(Env(), *this, Index, titles, {grid});
+}
+
+// ---- securities orders ------------------------------------------------------------------------------------------
+
+int FinanceWindow::LastSecuritiesRow() const { return MsflexGrid1[1]->Rows() - 1; }
+
+void FinanceWindow::WriteOrderCell(int row, const std::string& text) {
+  FlexGrid& securities = *MsflexGrid1[1];
+  if (row <= 0 || row >= securities.Rows() || securities.Cols() <= kOrderColumn) return;
+  FinanceCell cell{row, kOrderColumn, text};
+  cell.Alignment = kFinanceAlignRight;
+  WriteCells(securities, {cell});
+}
+
+void FinanceWindow::UpdateExecuteOrders() {
+  SetButtonEnabled(execute[1], AnyOrder(orders_, LastSecuritiesRow()) ? -1 : 0);
+}
+
+void FinanceWindow::TextGrid_KeyUp(int) {
+  if (selectedGrid_ != 1 || orderRow_ == 0) return;
+  const OrderEdit edit = OrderKeyReleased(Env().Game, orderRow_, QStringToGameText(Editor->text()));
+  if (orderRow_ < int(orders_.size())) orders_[size_t(orderRow_)] = edit.Value;
+  WriteOrderCell(orderRow_, edit.CellText);
+  if (edit.EditorText && QStringToGameText(Editor->text()) != *edit.EditorText) {
+    SetEditorText(*edit.EditorText);
+    TextGrid_Change();
+  }
+}
+
+void FinanceWindow::TextGrid_Click() {
+  if (Frame5[3]->isVisible()) closebutton[3]->setFocus();
+}
+
+void FinanceWindow::command3_Click(int Index) {
+  if (Index != 1) return;
+  ClearSecuritiesColumn(1);
+  SetButtonEnabled(execute[1], 0);
+  Frame5[3]->hide();
+  Editor->hide();
+}
+
+// ---- execution ------------------------------------------------------------------------------------------------
+
+void FinanceWindow::execute_Click(int Index) {
+  WindowEnvironment& env = Env();
+  const bool newLoan = !Option1[kOverdraftApplication]->Value() && !Option1[kRepaymentApplication]->Value();
+  if ((Index == 0 && !newLoan) || Index == 2) {
+    env.Platform.MessageBox.MsgBox(kEditionNoticeText, vbInformation, kEditionNoticeTitle);
+    return;
+  }
+  if (Index >= 0 && Index <= 3) ExecuteFinanceDecision(Index);
+}
+
+void FinanceWindow::ExecuteFinanceDecision(int Index) {
+  WindowEnvironment& env = Env();
+  GameContext& game = env.Game;
+  if (game.CurrentQuarter < 1) {
+    env.Platform.MessageBox.MsgBox(PrematureDecisionText(game.BaseYear), vbExclamation, kPrematureDecisionTitle);
+    return;
+  }
+  if (Index == 0) {
+    LoanApplicationRecord& loan = game.Decisions.CurrentLoanApplication;
+    if (loan.Amount == 0.0f) return;
+    Frame5[2]->hide();
+    PrepareNewLoan(loan, Combo1->findText(Combo1->currentText()), game.GameDate);
+    BuiltControl<VbLabel>(*this, "Label1")->SetCaption(RepaymentScheduleTitle(game, loan));
+    FlexGrid& schedule = *MsflexGrid2[4];
+    const FinanceGridPlan plan = RepaymentSchedulePlan(game, loan);
+    schedule.SetVisible(false);
+    schedule.SetRows(plan.Rows);
+    WriteCells(schedule, plan.Cells);
+    schedule.SetVisible(true);
+    SetButtonEnabled(execute[2], AreaOpen() ? -1 : 0);
+    CenterFormOnScreen(env, Frame5[4]);
+    Frame5[4]->show();
+    Frame5[4]->raise();
+    Editor->hide();
+  } else if (Index == 1) {
+    const int row = NextOrderRow(orders_, 0, LastSecuritiesRow());
+    if (row == 0) return;
+    transactionRow_ = row;
+    ShowTransactionCharacteristics(row - 1);
+    CenterFormOnScreen(env, Frame5[3]);
+    Frame5[3]->show();
+    Frame5[3]->raise();
+    closebutton[3]->setFocus();
+    PlaySoundEffect(env, 6);
+    SetButtonEnabled(execute[3], AreaOpen() ? -1 : 0);
+  } else if (Index == 3) {
+    PlaySoundEffect(env, 6);
+    TransactionRecord& t = game.Decisions.CurrentSecurityTransaction;
+    const int answer =
+        env.Platform.MessageBox.MsgBox("Are you really sure?", vbYesNo | vbQuestion, ExecuteTransactionTitle(game, t));
+    if (answer == vbYes) {
+      PriceTransactionForExecution(game, t);
+      const IntakeResult result = SecurityTransaction{t.Security, t.Amount, t.Day}.Submit(game, game.OwnCorporation);
+      if (!result.accepted) RefuseSubmit(result.refusal);
+    }
+    // Executed, declined or refused, the order leaves the column and the next one is shown.
+    StepOnTransactions();
+  }
+}
+
+void FinanceWindow::RefuseSubmit(const std::string& reason) {
+  PlaySoundEffect(Env(), 4);
+  Env().Platform.MessageBox.MsgBox(reason, vbCritical, "Execution Violation");
+}
+
+void FinanceWindow::ShowTransactionCharacteristics(int security) {
+  GameContext& game = Env().Game;
+  const int row = security + 1;
+  orderRow_ = row;
+  const TransactionPanel panel =
+      TransactionCharacteristics(game, security, Order(row), game.Decisions.CurrentSecurityTransaction);
+  Frame5[3]->SetCaption(Q(panel.Caption));
+  FlexGrid& grid = *MsflexGrid2[3];
+  WriteCells(grid, panel.Cells);
+  if (grid.Rows() > 1) grid.SetMergeRow(1, true);
+  PlaceEditBoxOnCell(Env(), *MsflexGrid1[1], *Frame4[1], row, kOrderColumn);
+  if (closebutton[3]->isVisible()) closebutton[3]->setFocus();
+  SetButtonEnabled(execute[1], 0);
+  Frame5[3]->raise();
+}
+
+void FinanceWindow::StepOnTransactions() {
+  WriteOrderCell(transactionRow_, "");
+  if (transactionRow_ > 0 && transactionRow_ < int(orders_.size())) orders_[size_t(transactionRow_)] = 0.0;
+  const int next = NextOrderRow(orders_, transactionRow_, LastSecuritiesRow());
+  if (next == 0) {
+    ClearSecuritiesColumn(1);
+    Frame5[3]->hide();
+    orderRow_ = 0;
+    Editor->hide();
+    return;
+  }
+  transactionRow_ = next;
+  ShowTransactionCharacteristics(next - 1);
+}
+
+// ---- cell hints ----------------------------------------------------------------------------------------------------
+
+void FinanceWindow::ShowCellHint(FlexGrid& grid, QWidget& container, float X, float Y) {
+  int index = -1;
+  for (int i = 0; i < 3; ++i)
+    if (MsflexGrid1[size_t(i)] == &grid) index = i;
+  if (index < 0) return;
+  std::vector<int> widths;
+  for (int col = 0; col < grid.Cols(); ++col) widths.push_back(grid.ColWidth(col));
+  int type = -1;
+  for (int i = 0; i < 3; ++i)
+    if (Option1[size_t(i)]->Value()) type = i;
+  const FinanceHint hint = FinanceCellHint(index, PressedColumn(widths, X), type);
+  if (hint.Text.empty()) return;
+  ShowPopupGrid(Env(), hint.Text, grid, container, 0, 0, X + hint.OffsetTwips, Y);
 }
 
 // ---- registration ------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "ui/framework/form.h"
 #include "ui/framework/window_capabilities.h"
 #include "ui/investment_finance/finance_logic.h"
+#include "ui/investment_finance/securities_logic.h"
 
 class QComboBox;
 class QPushButton;
@@ -51,6 +52,17 @@ class FinanceWindow : public Form, public IUpdateDisplay, public IUpDateBourse {
   void TextGrid_Change();
   void VScroll1_Change(int Index);
 
+  // ---- securities orders and execution ----------------------------------------------------------
+  void TextGrid_KeyUp(int KeyCode);
+  void TextGrid_Click();
+  void command3_Click(int Index);
+  void execute_Click(int Index);
+  void ExecuteFinanceDecision(int Index);
+  void ShowTransactionCharacteristics(int security);
+  void ShowCellHint(FlexGrid& grid, QWidget& container, float X, float Y);
+
+  double Order(int row) const { return row >= 0 && row < int(orders_.size()) ? orders_[size_t(row)] : 0.0; }
+
   // ---- panels -----------------------------------------------------------------------------------
   void logbutton_Click(int Index);
   void refreshbutton_Click(int Index);
@@ -88,12 +100,20 @@ class FinanceWindow : public Form, public IUpdateDisplay, public IUpDateBourse {
   void SetEditorText(const std::string& text);
   void OpenPanel(int Index);
   bool AreaOpen() const;
+  void StepOnTransactions();
+  void WriteOrderCell(int row, const std::string& text);
+  void UpdateExecuteOrders();
+  int LastSecuritiesRow() const;
+  void RefuseSubmit(const std::string& reason);
 
   WindowShell* shell_ = nullptr;
   FinanceRefreshThrottle throttle_;
   LoanApplicationEntry entry_;
   std::array<double, 22> orders_{};  // the securities grid's order column
   int selectedGrid_ = 0;
+  int orderRow_ = 0;          // the securities-grid row whose order is being edited
+  double orderValue_ = 0;
+  int transactionRow_ = 0;    // the row whose order the characteristics panel shows
   bool spinResetPending_ = false;
   bool settingEditor_ = false;
 };

@@ -8,11 +8,13 @@
 #include "data/dates.h"
 #include "platform/flex_grid.h"
 #include "platform/key_catcher.h"
+#include "platform/vb_label.h"
 #include "platform/vb_option.h"
 #include "support/finance_world.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/control_names.h"
+#include "ui/framework/layout_builder.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/investment_finance/finance_layout.h"
@@ -214,6 +216,162 @@ TEST_F(FinanceWindowTest, AWindowOpenedAgainAtOnceShowsItsAccounts) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(Cell(again->MsflexGrid1[0], 3, 2), " 1,250,000");
   EXPECT_EQ(Cell(again->MsflexGrid1[0], 0, 6), "6.00");
+}
+
+// Orders on Birch (row 2) and Cedar (row 3, held): typed, stepped, shown and executed in turn.
+class FinanceTradingTest : public FinanceWindowTest {
+ protected:
+  FinanceTradingTest() {
+    game.BaseYear = 2011;
+    game.CurrentQuarter = 1;
+    game.GameDate = DateSerial(2012, 1, 10) + 10.0 / 24.0;
+    game.LiveCompany.SecurityUnits(2) = 1000;
+    game.LiveCompany.SecurityPurchaseValues(2) = 10000;
+    testing::EditLiveCompany(folder.path(), [this](CompanyData& c) {
+      c.NumberOfSecurities = 3;
+      for (int s = 0; s < 3; ++s) {
+        c.SecurityUnits(s) = game.LiveCompany.SecurityUnits(s);
+        c.SecurityPurchaseValues(s) = game.LiveCompany.SecurityPurchaseValues(s);
+      }
+    }, kAlpha);
+  }
+  void Type(FinanceWindow* w, int row, const QString& text) {
+    Click(w, 1, row, 9);
+    w->Editor->setText(text);
+    w->TextGrid_KeyUp(0);
+  }
+  static void Spin(FinanceWindow* w, int steps) {
+    QScrollBar* bar = w->VScroll1[1];
+    for (int i = 0; i < std::abs(steps); ++i) bar->setValue(steps < 0 ? -1 : 1);
+  }
+  std::vector<TransactionRecord> Filed() { return ReadDecisionFile<TransactionRecord>(game, DecisionFile::Transactions, kAlpha); }
+};
+
+TEST_F(FinanceTradingTest, OrdersAreTypedAndSteppedButNeverSellMoreThanHeld) {
+  FinanceWindow* w = OpenFinance();
+  FlexGrid* securities = w->MsflexGrid1[1];
+  Type(w, 3, "-20000");
+  EXPECT_EQ(w->Editor->text(), "-12500");
+  EXPECT_EQ(Cell(securities, 3, 9), "-12,500");
+  EXPECT_EQ(w->Order(3), -12500);
+  EXPECT_TRUE(w->execute[1]->isEnabled());
+
+  Click(w, 1, 2, 9);
+  Spin(w, -3);
+  EXPECT_EQ(w->VScroll1[1]->value(), 0);
+  EXPECT_EQ(Cell(securities, 2, 9), " 300,000");
+  Click(w, 1, 3, 9);
+  Spin(w, 1);
+  EXPECT_EQ(Cell(securities, 3, 9), "-12,500");  // already the whole holding
+
+  w->command3_Click(1);
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(Cell(securities, row, 9), "") << row;
+  EXPECT_EQ(w->Order(2), 0);
+  EXPECT_FALSE(w->execute[1]->isEnabled());
+}
+
+TEST_F(FinanceTradingTest, OrdersAreShownAndExecutedOneAfterAnother) {
+  FinanceWindow* w = OpenFinance();
+  Type(w, 2, "50000");
+  Type(w, 3, "-10000");
+  w->execute_Click(1);
+  EXPECT_TRUE(w->Frame5[3]->isVisible());
+  EXPECT_EQ(fakes.Sound.Played.back(), 6);
+  EXPECT_EQ(w->Frame5[3]->Caption(), "Security Purchase");
+  EXPECT_EQ(Cell(w->MsflexGrid2[3], 1, 1), "Birch");
+
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  w->execute_Click(3);
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "Are you really sure?");
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Execute Purchase of Birch Securities");
+  EXPECT_EQ(fakes.MessageBox.Last().Icon, vbQuestion);
+  auto filed = Filed();
+  ASSERT_EQ(filed.size(), 1u);
+  EXPECT_EQ(filed[0].Security, 1);
+  EXPECT_EQ(filed[0].Amount, 50000.0f);
+  EXPECT_EQ(filed[0].Day, 40918);
+  EXPECT_EQ(filed[0].PurchasePrice, 12.5f);
+  // The next order is on show; the one executed has left the column.
+  EXPECT_EQ(w->Frame5[3]->Caption(), "Security Sales");
+  EXPECT_EQ(Cell(w->MsflexGrid2[3], 1, 1), "Cedar");
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 2, 9), "");
+
+  fakes.MessageBox.ScriptAnswer(vbNo);
+  w->execute_Click(3);
+  EXPECT_EQ(Filed().size(), 1u);
+  EXPECT_FALSE(w->Frame5[3]->isVisible());
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 3, 9), "");
+  EXPECT_EQ(w->Order(3), 0);
+
+  // The log shows the purchase with its holdings.
+  w->logbutton_Click(1);
+  EXPECT_FALSE(w->logbutton[1]->isEnabled());
+  EXPECT_EQ(w->MsflexGrid2[1]->Rows(), 3);
+  EXPECT_EQ(Cell(w->MsflexGrid2[1], 2, 4), "50,000");
+  EXPECT_EQ(Cell(w->MsflexGrid2[1], 2, 9), "4000.00");
+  Click(w, 1, 1, 9);
+  EXPECT_FALSE(w->Frame5[1]->isVisible());
+  EXPECT_TRUE(w->logbutton[1]->isEnabled());
+}
+
+TEST_F(FinanceTradingTest, ARefusedTransactionIsToldAndThePanelStepsOn) {
+  FinanceWindow* w = OpenFinance();
+  Type(w, 2, "50000");
+  w->execute_Click(1);
+  // The game lost its securities behind the window's back: the intake refuses the order.
+  game.LiveCompany.NumberOfSecurities = 0;
+  testing::EditLiveCompany(folder.path(), [](CompanyData& c) { c.NumberOfSecurities = 0; }, kAlpha);
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  w->execute_Click(3);
+  EXPECT_EQ(fakes.Sound.Played.back(), 4);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Execution Violation");
+  EXPECT_EQ(fakes.MessageBox.Last().Icon, vbCritical);
+  EXPECT_TRUE(Filed().empty());
+  EXPECT_FALSE(w->Frame5[3]->isVisible());
+}
+
+TEST_F(FinanceTradingTest, ScheduleOfANewLoanAndTheEditionNotices) {
+  game.ExchangeQuotes[0] = 125;
+  FinanceWindow* w = OpenFinance();
+  w->logbutton_Click(2);
+  w->Option1[2]->SetValue(true);
+  w->Option1_Click(2);
+  w->Combo1->setCurrentIndex(1);  // "Annuity Loan"
+  w->Combo1_Click();
+  LoanApplicationRecord& loan = game.Decisions.CurrentLoanApplication;
+  loan.Amount = 1000000;
+  loan.RepaymentCode = 12;
+  loan.Rate = 12;
+  loan.EffectiveDay = int32_t(DateSerial(2012, 1, 31));
+  w->execute_Click(0);
+  EXPECT_FALSE(w->Frame5[2]->isVisible());
+  EXPECT_TRUE(w->Frame5[4]->isVisible());
+  FlexGrid* schedule = w->MsflexGrid2[4];
+  EXPECT_EQ(schedule->Rows(), 13);
+  EXPECT_EQ(Cell(schedule, 1, 3), "78,849");
+  EXPECT_EQ(Cell(schedule, 12, 5), "88,849");
+  EXPECT_EQ(BuiltControl<VbLabel>(*w, "Label1")->Caption(),
+            "Annuity Loan: Loan amounting to \x80" "1,000,000 obtained on 31.01.2012");
+  const size_t boxes = fakes.MessageBox.Count();
+  w->execute_Click(2);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "KRVG Demo");
+  EXPECT_EQ(fakes.MessageBox.Last().Icon, vbInformation);
+  w->closebutton_Click(4);
+  EXPECT_TRUE(w->Frame5[2]->isVisible());
+
+  // Before the first quarter: the notice still for Send on an overdraft, the wait for the rest.
+  game.CurrentQuarter = 0;
+  w->Option1[0]->SetValue(true);
+  w->Option1_Click(0);
+  w->execute_Click(0);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "KRVG Demo");
+  Type(w, 2, "50000");
+  w->execute_Click(1);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Premature Decision");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "You have to wait until January 1, 2012 in order to make any decisions.");
+  EXPECT_EQ(fakes.MessageBox.Last().Icon, vbExclamation);
+  EXPECT_FALSE(w->Frame5[3]->isVisible());
+  EXPECT_EQ(fakes.MessageBox.Count(), boxes + 3);
 }
 
 }  // namespace
