@@ -14,6 +14,7 @@
 #include "data/system_services.h"
 #include "engine/game_clock.h"
 #include "engine/game_context.h"
+#include "engine/heartbeat.h"
 #include "engine/startup.h"
 #include "world_author.h"
 
@@ -234,6 +235,8 @@ Summary RunGame(const Options& options) {
     if (options.Quarters > 0 && ctx.LastQuarterSeen > options.Quarters) break;
   }
 
+  // The files as the game leaves them, with what the last heartbeats held back.
+  ReleaseDataFiles(ctx);
   summary.WallSeconds = std::chrono::duration<double>(Wall::now() - begin).count();
   summary.GameDays = game.GameDays();
   summary.Quarters = std::max(0, ctx.LastQuarterSeen - 1);

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "engine/game_context.h"
+#include "engine/heartbeat.h"
 #include "engine/startup.h"
 #include "platform/qt_services.h"
 #include "app/program_windows.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   game.SetHooks(&hooks);
   if (!krvg::Main(game)) return game.ExitStatus;
   const int status = application.exec();
+  krvg::ReleaseDataFiles(game);
   game.SetHooks(nullptr);
   return status;
 }

@@ -20,7 +20,13 @@ size_t Off(int record) { return RecordOffset(record, kRecord); }
 
 BlockShape ShapeOfBlock(int n) {
   static CompanyData probe;  // only its shape table is used
-  return probe.Block(n).shape;
+  // Taken once: a layout asks for every block's shape each time a file is read or written.
+  static const std::array<BlockShape, 75> shapes = [] {
+    std::array<BlockShape, 75> a{};
+    for (int b = 2; b <= 74; ++b) a[static_cast<size_t>(b)] = probe.Block(b).shape;
+    return a;
+  }();
+  return n >= 2 && n <= 74 ? shapes[static_cast<size_t>(n)] : probe.Block(n).shape;
 }
 
 // Calls f(record, memoryIndex) for every element of a block within the counts, in record order.
@@ -193,7 +199,7 @@ std::string CompanyFileName(int period, int corporation) {
 }
 
 std::filesystem::path CompanyFilePath(const DataContext& ctx, int period, int corporation) {
-  return GamePath(ctx.AppFolder, CompanyFileName(period, corporation));
+  return ctx.Files().Resolve(ctx.AppFolder, CompanyFileName(period, corporation));
 }
 
 std::string AllBlockCodes() {
@@ -211,20 +217,21 @@ void WriteCompanyFile(DataContext& ctx, int slot, int period, int corporation) {
   PackCompanyScalars(d);
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
   // The old tail of a longer file stays: the file is overwritten, never shortened.
-  BinaryImage img = BinaryImage::Load(path);
+  FileStore& files = ctx.Files();
+  BinaryImage& img = files.Edit(path);
   img.EnsureSize(static_cast<size_t>(L.totalRecords) * kRecord);
   img.PutI32(Off(1), d.DecisionAreaMask[0]);
   img.PutI32(Off(2), d.DecisionAreaMask[1]);
   WriteHeader(img, d, L);
   for (int i = 0; i < kScalarCount; ++i) img.PutF32(Off(L.ScalarRecord(i)), d.Scalars[static_cast<size_t>(i)]);
   for (int n = 2; n <= 74; ++n) WriteBlock(img, d, L, n);
-  img.Save(path);
+  files.Written(path);
 }
 
 void ReadCompanyFile(DataContext& ctx, int slot, int period, int corporation) {
   CompanyData& d = ctx.Slot(slot);
   const auto path = CompanyFilePath(ctx, period, corporation);
-  const BinaryImage img = BinaryImage::Load(path);
+  const BinaryImage& img = ctx.Files().Read(path);
   const Counts c = ReadHeaderCounts(img, path);
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
   EraseCompanyTables(d, slot == kLiveSlot);
@@ -245,7 +252,8 @@ void WriteCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporat
   const Counts c = SlotCounts(d);
   CheckCounts(c, path);
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
-  BinaryImage img = BinaryImage::Load(path);
+  FileStore& files = ctx.Files();
+  BinaryImage& img = files.Edit(path);
   WriteHeader(img, d, L);
   for (const char ch : blockCodes) {
     const int n = static_cast<unsigned char>(ch) - 35;
@@ -268,14 +276,14 @@ void WriteCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporat
   }
   // A file is always as long as its header says, so it reads back whole later on.
   img.EnsureSize(static_cast<size_t>(L.totalRecords) * kRecord);
-  img.Save(path);
+  files.Written(path);
 }
 
 void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporation, const std::string& blockCodes) {
   CompanyData& d = ctx.Slot(slot);
   if (!blockCodes.empty()) {
     const auto path = CompanyFilePath(ctx, period, corporation);
-    const BinaryImage img = BinaryImage::Load(path);
+    const BinaryImage& img = ctx.Files().Read(path);
     const Counts c = ReadHeaderCounts(img, path);
     const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
     ReadHeader(img, d, L);
@@ -307,7 +315,7 @@ void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporati
 
 void ReadCompanyFileHeader(const DataContext& ctx, int period, int corporation, CompanyData& into) {
   const auto path = CompanyFilePath(ctx, period, corporation);
-  const BinaryImage img = BinaryImage::Load(path);
+  const BinaryImage& img = ctx.Files().Read(path);
   const Counts c = ReadHeaderCounts(img, path);
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
   ReadHeader(img, into, L);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/company_data.h"
+#include "data/file_store.h"
 #include "data/services.h"
 #include "data/system_services.h"
 
@@ -56,6 +57,10 @@ class DataContext {
   void SetClock(IClock* c) { clock_ = c ? c : &systemClock_; }
   void SetRandom(IRandom* r) { random_ = r ? r : &standardRandom_; }
   void SetHooks(UiHooks* h) { hooks_ = h ? h : &nullHooks_; }
+
+  // The data files as the game holds them (see file_store.h); a cache, so a const context may
+  // use it too.
+  FileStore& Files() const { return files_; }
 
   // ---- company data slots -------------------------------------------------------------------
   CompanyData LiveCompany;     // slot 0
@@ -110,6 +115,7 @@ class DataContext {
   std::string MemoBody;
 
  private:
+  mutable FileStore files_;
   SystemClock systemClock_;
   StandardRandom standardRandom_;
   NullUiHooks nullHooks_;

@@ -57,7 +57,26 @@ fs::path GamePath(const fs::path& appFolder, const std::string& relative) {
   return ResolveCaseInsensitive(appFolder / fs::path(rel));
 }
 
+static FileOpenCounter* g_openCounter = nullptr;
+
+static void CountOpen(const fs::path& file) {
+  if (g_openCounter) g_openCounter->Count(file);
+}
+
+FileOpenCounter::FileOpenCounter() {
+  if (g_openCounter) throw std::logic_error("only one file open counter at a time");
+  g_openCounter = this;
+}
+
+FileOpenCounter::~FileOpenCounter() { g_openCounter = nullptr; }
+
+int FileOpenCounter::Opens(const fs::path& file) const {
+  const auto it = opens_.find(file);
+  return it == opens_.end() ? 0 : it->second;
+}
+
 BinaryImage BinaryImage::Load(const fs::path& file) {
+  CountOpen(file);
   BinaryImage img;
   std::error_code ec;
   if (fs::is_directory(file, ec)) throw DataFileError(file, "a folder stands where the file belongs");
@@ -134,6 +153,7 @@ void BinaryImage::PutText(size_t o, const std::string& text, size_t length) {
 }
 
 static void ReplaceThroughTwin(const fs::path& file, const char* data, size_t size) {
+  CountOpen(file);
   fs::path tmp = file;
   tmp += ".tmp";
   {
@@ -160,6 +180,7 @@ void BinaryImage::Save(const fs::path& file) const {
   // Record files are overwritten in place, record by record as the game has always written them:
   // the image already holds the file's old tail, so nothing is lost, and replacing the file by a
   // rename would make the file system flush it on every save (several a second in play).
+  CountOpen(file);
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) out.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
   if (!out) throw DataFileError(file, "the file cannot be written (is its folder missing?)");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,8 +60,29 @@ class BinaryImage {
   void Save(const std::filesystem::path& file) const;
 
  private:
+  friend class FileStore;  // an image it has written exists, on the disk or about to be
+
   std::vector<uint8_t> bytes_;
   bool exists_ = false;
+};
+
+// While one exists, every time a file is opened through BinaryImage (to load or to save it) or
+// replaced by WriteTextFileAtomic is counted by the file's path: tests hold the file work of a
+// game day down with it. One at a time; the game is single-threaded.
+class FileOpenCounter {
+ public:
+  FileOpenCounter();
+  ~FileOpenCounter();
+  FileOpenCounter(const FileOpenCounter&) = delete;
+  FileOpenCounter& operator=(const FileOpenCounter&) = delete;
+
+  int Opens(const std::filesystem::path& file) const;
+  const std::map<std::filesystem::path, int>& All() const { return opens_; }
+  void Clear() { opens_.clear(); }
+  void Count(const std::filesystem::path& file) { ++opens_[file]; }
+
+ private:
+  std::map<std::filesystem::path, int> opens_;
 };
 
 // Records of a fixed length numbered from 1 over a BinaryImage.

@@ -292,7 +292,7 @@ std::string DecisionFileName(DecisionFile file, int corporation) {
 }
 
 std::filesystem::path DecisionFilePath(const DataContext& ctx, DecisionFile file, int corporation) {
-  return GamePath(ctx.AppFolder, DecisionFileName(file, corporation));
+  return ctx.Files().Resolve(ctx.AppFolder, DecisionFileName(file, corporation));
 }
 
 DecisionFileImage::DecisionFileImage(DecisionFile file, std::filesystem::path path, BinaryImage image)
@@ -300,9 +300,11 @@ DecisionFileImage::DecisionFileImage(DecisionFile file, std::filesystem::path pa
 
 DecisionFileImage DecisionFileImage::Load(const DataContext& ctx, DecisionFile file, int corporation) {
   auto path = DecisionFilePath(ctx, file, corporation);
-  BinaryImage img = BinaryImage::Load(path);
+  BinaryImage img = ctx.Files().Read(path);
   return DecisionFileImage(file, std::move(path), std::move(img));
 }
+
+void DecisionFileImage::Save(const DataContext& ctx) const { ctx.Files().Write(path_, image_); }
 
 int DecisionFileImage::Count() const {
   const DecisionFileInfo& in = info();

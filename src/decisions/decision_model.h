@@ -469,8 +469,9 @@ class DecisionFileImage {
     return count + n;
   }
 
-  // Writes the image through its ".tmp" twin. Throws DataFileError.
-  void Save() const { image_.Save(path_); }
+  // Writes the image over the file, through the context's file store (at once, or at the end of
+  // the heartbeat's step). Throws DataFileError.
+  void Save(const DataContext& ctx) const;
 
  private:
   void CheckType(size_t length, int n) const;

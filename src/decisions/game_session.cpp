@@ -81,6 +81,9 @@ void ResetGameFiles(DecisionContext& ctx) {
   reset("\\Files\\Memos", "Memo*.krvg");
   ctx.Decisions.Clear();
   reset("\\Files\\Company Files", "Log_*.krvg");
+  // What the store holds of the old game, written or not, and the names it resolved go with the
+  // old game's files.
+  ctx.Files().Forget();
 }
 
 }  // namespace krvg

@@ -123,21 +123,21 @@ void IntakeCall::Refuse(const std::string& why) const { throw IntakeRefusal(why)
 namespace {
 
 // Puts a file back as it was before the call: its old bytes, or no file when there was none.
-void PutBack(const std::filesystem::path& path, const BinaryImage& before) {
+void PutBack(FileStore& files, const std::filesystem::path& path, const BinaryImage& before) {
   if (before.exists()) {
-    before.Save(path);
+    files.Write(path, before);
   } else {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
+    files.Remove(path);
   }
 }
 
 }  // namespace
 
 void IntakeCall::Commit() {
+  FileStore& store = ctx_.Files();
   const bool writesCompany = wholeFile_ || !blockCodes_.empty();
   const auto companyPath = CompanyFilePath(ctx_, kLivePeriod, Corporation());
-  const BinaryImage companyBefore = writesCompany ? BinaryImage::Load(companyPath) : BinaryImage();
+  const BinaryImage companyBefore = writesCompany ? store.Read(companyPath) : BinaryImage();
 
   std::vector<const StagedFile*> written;
   bool companyWritten = false;
@@ -145,11 +145,9 @@ void IntakeCall::Commit() {
     for (auto& [file, staged] : files_) {
       written.push_back(&staged);  // before the write: a half-done save is put back too
       if (staged.after) {
-        staged.after->Save();
+        staged.after->Save(ctx_);
       } else {
-        std::error_code ec;
-        std::filesystem::remove(staged.path, ec);
-        if (ec) throw DataFileError(staged.path, "the file cannot be deleted: " + ec.message());
+        store.Remove(staged.path);
       }
     }
     if (writesCompany) {
@@ -162,12 +160,12 @@ void IntakeCall::Commit() {
   } catch (...) {
     // Best effort: a disk that refused one write may refuse the repair as well.
     try {
-      if (companyWritten) PutBack(companyPath, companyBefore);
+      if (companyWritten) PutBack(store, companyPath, companyBefore);
     } catch (...) {
     }
     for (const StagedFile* s : written) {
       try {
-        PutBack(s->path, s->before);
+        PutBack(store, s->path, s->before);
       } catch (...) {
       }
     }
@@ -205,6 +203,8 @@ IntakeResult SubmitDecision(DecisionContext& ctx, const DecisionValues& values) 
   }
   // The working copy is put back on any failure; it may hold a report's period.
   const auto workBefore = std::make_unique<CompanyData>(ctx.WorkCompany);
+  // The live file is read once for the blocks, the rollback and the write.
+  const FileStore::Hold hold(ctx.Files());
   try {
     IntakeCall call(ctx, values);
     handler(call);

@@ -54,7 +54,7 @@ void SeedTransactionsFile(DecisionContext& ctx, int c, uint8_t s) {
       file.PutRecord(count + 1, holding(i, w.SecurityPurchaseValues(i)));
     }
   }
-  file.Save();
+  file.Save(ctx);
 }
 
 void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
@@ -103,7 +103,7 @@ void SeedLoanApplicationsFile(DecisionContext& ctx, int c, uint8_t s) {
     file.PutRecord(static_cast<int>(loans.size()) + 2, r);
     loans.push_back(r);
   }
-  file.Save();
+  file.Save(ctx);
 
   // Each loan runs from the start: it is pending, and its first instalment is queued.
   for (const LoanApplicationRecord& r : loans) {
@@ -173,7 +173,7 @@ void SeedStructuralDecisionsFile(DecisionContext& ctx, int c, uint8_t s) {
       }
     }
   }
-  file.Save();
+  file.Save(ctx);
 
   for (const Pending& p : pending) {
     AppendPendingAndQueue(ctx.Decisions, ctx.Decisions.StructuralDecisions, c, p.record,

@@ -248,6 +248,7 @@ class AutomaticRun {
 void MakeAutomaticDecisions(GameContext& ctx, int c) {
   if (c < 1 || c > ctx.NumberOfCorporations || c >= kMaxEntities)
     throw std::invalid_argument("there is no corporation " + std::to_string(c) + " to decide for");
+  const FileStore::Hold hold(ctx.Files());  // the live file is read once for all the decisions
   AutomaticRun(ctx, c).Run();
 }
 

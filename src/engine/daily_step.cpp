@@ -168,6 +168,9 @@ void RecordQuotationDay(GameContext& ctx) {
 }
 
 void RunDailySimulationStep(GameContext& ctx) {
+  // Each live file is read once: the day's booking writes back the image it read, and the
+  // displayed corporation's reload takes the image it wrote.
+  const FileStore::Hold hold(ctx.Files());
   DailyStepProgress& g = ctx.DailyStep;
   const int32_t today = CLng(Int(ctx.GameDate));
   const int month = Month(ctx.GameDate) - 1;

@@ -123,7 +123,7 @@ void ApplyLoanInstalment(TimedCall& call) {
     try {
       DecisionFileImage log = DecisionFileImage::Load(ctx, DecisionFile::LoanApplications, call.Corporation());
       log.Append(instalment);
-      log.Save();
+      log.Save(ctx);
     } catch (const std::runtime_error& fault) {
       std::cerr << "A loan instalment of corporation " << call.Corporation()
                 << " was booked but not logged: " << fault.what() << '\n';

@@ -66,6 +66,7 @@ void RunStandingDecision(GameContext& ctx, int corporation, int listIndex) {
   const int p = order.Product;
   if (u >= kMaxEntities || p >= kMaxEntities) return;
 
+  const FileStore::Hold hold(ctx.Files());  // the blocks are written back over the image read
   ReadCompanyFileBlocks(ctx, kWorkSlot, kLivePeriod, corporation, blocks::kRunningBatch);
   CompanyData& c = ctx.WorkCompany;
   const float today = static_cast<float>(ctx.GameDate);

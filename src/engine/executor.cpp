@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/company_file.h"
+#include "data/file_store.h"
 #include "decisions/queue.h"
 #include "engine/game_context.h"
 #include "engine/timed_effects.h"
@@ -117,6 +118,8 @@ void ApplyTimedDecision(GameContext& ctx, int corporation, int code, int listInd
 }
 
 void ExecuteDueDecisions(GameContext& ctx) {
+  // A corporation's live file is read once for all its due entries.
+  const FileStore::Hold hold(ctx.Files());
   DecisionModel& m = ctx.Decisions;
   auto& queue = m.DecisionQueue;
   size_t i = 0;

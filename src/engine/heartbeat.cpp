@@ -36,6 +36,7 @@ class RunningMark {
 // Stops the clock and has the program end.
 void StopGame(GameContext& ctx, const std::string& message, int status) {
   ctx.ClockRunning = false;
+  ReleaseDataFiles(ctx);
   ctx.ExitStatus = status;
   ctx.Hooks().EndProgram(message, status);
 }
@@ -127,6 +128,7 @@ void CatchUpMissedDays(GameContext& ctx) {
 void Beat(GameContext& ctx) {
   HeartbeatState& hb = ctx.Heartbeat;
   const int16_t quarterSeenBefore = ctx.LastQuarterSeen;
+  const int32_t dayBefore = hb.LastProcessedDay;
 
   // ---- game work, once the first quarter has started ----
   if (ctx.CurrentQuarter > 0) {
@@ -148,6 +150,11 @@ void Beat(GameContext& ctx) {
 
     AdvanceProduction(ctx);
   }
+
+  // ---- the files: written once, at the end of a game day's work ----
+  FileStore& files = ctx.Files();
+  if (files.HasChanges() && (hb.LastProcessedDay != dayBefore || !files.KeepsBetweenSteps()))
+    Attempt(ctx, [&] { files.Flush(); });
 
   // ---- quotation step ----
   if (ctx.CurrentQuarter > 0) {
@@ -183,6 +190,7 @@ void RunClockHeartbeat(GameContext& ctx) {
   if (!ctx.ClockRunning) return;
   if (ctx.Heartbeat.Running) return;  // a heartbeat is under way further up the call stack
   RunningMark mark(ctx.Heartbeat);
+  const FileStore::Step step(ctx.Files());
   try {
     Beat(ctx);
   } catch (const HeartbeatStopped&) {
@@ -194,6 +202,16 @@ void RunClockHeartbeat(GameContext& ctx) {
     std::fprintf(stderr, "krvg: the game stopped on an unknown fault in the engine\n");
     StopGame(ctx, kEngineFaultMessage, kEngineErrorExitStatus);
   }
+}
+
+void ReleaseDataFiles(GameContext& ctx) {
+  FileStore& files = ctx.Files();
+  try {
+    files.Flush();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "krvg: a data file could not be written as the game stopped: %s\n", e.what());
+  }
+  files.KeepBetweenSteps(false);
 }
 
 void ResetHeartbeat(GameContext& ctx) {

@@ -12,6 +12,13 @@
 //    than 5 seconds after the last one;
 //  - the window refreshes (NewGameDay, QuotationStep, QuarterChanged, HeartbeatTick).
 //
+// The data files a call changes are written once, whole, when the call has done its game work
+// (see file_store.h): every call when the clock runs without the files held between calls, and
+// otherwise only a call that ran a game day. While the clock runs the game holds its files between
+// calls, so that the batches in production of the calls in between move on in memory and reach the
+// files with the next game day. Between two calls the files on the disk are therefore those of
+// the end of a game day's call at the latest: every one whole and readable, and all of one moment.
+//
 // A call that comes while another one runs (from inside a message box's event loop, say)
 // returns at once. A data file that cannot be used is tried again after a wait of 2 to 10
 // seconds, a few times; if it still fails, or if the engine meets any other fault, the clock
@@ -34,6 +41,11 @@ inline constexpr int kEngineErrorExitStatus = 2;
 inline constexpr const char* kEngineFaultMessage = "One Corporation has been deleted.";
 
 void RunClockHeartbeat(GameContext& ctx);
+
+// Writes whatever the heartbeat holds back and stops holding the data files between calls: when
+// the clock stops for good (the program ends, the game stopped on a fault). A file that cannot be
+// written is reported on standard error.
+void ReleaseDataFiles(GameContext& ctx);
 
 // Clears what the heartbeat keeps from one call to the next (a new game starts). The procedures
 // a test put in place stay.

@@ -186,6 +186,8 @@ bool RunStartup(GameContext& ctx) {
 
   // 23. and 24. The unit names, and the clock runs.
   LoadCorporateUnitNames(ctx);
+  // From here on the game alone writes its data files: the heartbeats hold them between calls.
+  ctx.Files().KeepBetweenSteps(true);
   ctx.ClockRunning = true;
   return true;
 }

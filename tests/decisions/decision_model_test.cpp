@@ -112,7 +112,7 @@ TEST_F(DecisionFileTest, AppendingCountsInRecordOneAndWritesDecisionNAtRecordNPl
   EXPECT_FALSE(img.image().exists());
   EXPECT_EQ(img.Count(), 0);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(img.Append(MarketDecisionRecord{0, 0, 100.0f * i, 41000, 41004}), i);
-  img.Save();
+  img.Save(ctx);
 
   const auto back = DecisionFileImage::Load(ctx, DecisionFile::Prices, 1);
   EXPECT_EQ(back.image().size(), 6u * 14u);
