@@ -5,6 +5,9 @@
 // back as they stood after the year, so every iteration books the same ordinary day.
 //
 //   BM_DailySimulationStep   one RunDailySimulationStep; the target is well under 0.5 ms
+//   BM_LiveFilesReadAndWritten   the floor of the step's file work: each of the three live files
+//                            read into the working copy and written back once; the step should
+//                            stay within three times this
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -98,5 +101,18 @@ void BM_DailySimulationStep(benchmark::State& state) {
   state.counters["queue"] = static_cast<double>(ctx.Decisions.DecisionQueueCount());
 }
 BENCHMARK(BM_DailySimulationStep)->Unit(benchmark::kMicrosecond);
+
+void BM_LiveFilesReadAndWritten(benchmark::State& state) {
+  YearPlayed game;
+  GameContext& ctx = game.ctx;
+  for (auto _ : state) {
+    for (int c = 1; c <= 3; ++c) {
+      const FileStore::Hold hold(ctx.Files());
+      ReadCompanyFile(ctx, kWorkSlot, kLivePeriod, c);
+      WriteCompanyFile(ctx, kWorkSlot, kLivePeriod, c);
+    }
+  }
+}
+BENCHMARK(BM_LiveFilesReadAndWritten)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

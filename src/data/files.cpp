@@ -179,18 +179,34 @@ static void ReplaceThroughTwin(const fs::path& file, const char* data, size_t si
 void BinaryImage::Save(const fs::path& file) const {
   // Record files are overwritten in place, record by record as the game has always written them:
   // the image already holds the file's old tail, so nothing is lost, and replacing the file by a
-  // rename would make the file system flush it on every save (several a second in play).
+  // rename would make the file system flush it on every save.
   CountOpen(file);
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) out.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
   if (!out) throw DataFileError(file, "the file cannot be written (is its folder missing?)");
-  out.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  out.seekp(0, std::ios::end);
+  const std::streamoff end = out.tellp();
+  const size_t old = end > 0 ? static_cast<size_t>(end) : 0;
+  const size_t kept = std::min(old, bytes_.size());
+  const char* data = reinterpret_cast<const char*>(bytes_.data());
+  // A file that grows gets its new records first and the records it had after them: a write cut
+  // short (the program killed in the middle) leaves the old header and count over records that
+  // are all there, never a header or a count that promises records the file does not hold.
+  if (bytes_.size() > kept) {
+    out.seekp(static_cast<std::streamoff>(kept));
+    out.write(data + kept, static_cast<std::streamsize>(bytes_.size() - kept));
+    out.flush();
+  }
+  if (kept > 0) {
+    out.seekp(0);
+    out.write(data, static_cast<std::streamsize>(kept));
+  }
   out.flush();
   if (!out) throw DataFileError(file, "the file cannot be written (is the disk full?)");
   out.close();
   // An image built afresh (not loaded) replaces the whole file.
   std::error_code ec;
-  if (fs::file_size(file, ec) > bytes_.size() && !ec) fs::resize_file(file, bytes_.size(), ec);
+  if (old > bytes_.size()) fs::resize_file(file, bytes_.size(), ec);
   if (ec) throw DataFileError(file, "the file cannot be shortened");
 }
 

@@ -472,6 +472,9 @@ class DecisionFileImage {
   // Writes the image over the file, through the context's file store (at once, or at the end of
   // the heartbeat's step). Throws DataFileError.
   void Save(const DataContext& ctx) const;
+  // Writes the image straight to the disk, past any context's store: for tests and tools that lay
+  // out files before a game reads them.
+  void Save() const { image_.Save(path_); }
 
  private:
   void CheckType(size_t length, int n) const;
