@@ -1,7 +1,8 @@
 // The finance window at its largest: 21 accounts (19 loans) and 11 securities. update_display
 // redraws the accounts grid at every new game day and live reload, UpDateBourse the securities
-// grid at every quotation step; the loan log of 1,000 applications is what a long game's log
-// button shows.
+// grid at every quotation step; the loan log of 1,000 applications and the securities log of
+// 1,000 transactions are what a long game's log buttons show; a 25-year monthly loan is the
+// longest repayment schedule the Applications panel can prepare.
 #include <benchmark/benchmark.h>
 
 #include "bench_windows.h"
@@ -10,6 +11,8 @@
 #include "decisions/decision_model.h"
 #include "ui/investment_finance/finance_window.h"
 #include "ui/logs/decision_log.h"
+#include "platform/flex_grid.h"
+#include "platform/vb_option.h"
 
 namespace {
 
@@ -89,5 +92,40 @@ void BM_LoanLogOfThousandApplications(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoanLogOfThousandApplications)->Unit(benchmark::kMillisecond);
+
+void BM_SecuritiesLogOfThousandTransactions(benchmark::State& state) {
+  LargestFinanceWindow w;
+  krvg::DecisionFileImage file = krvg::DecisionFileImage::Load(w.game, krvg::DecisionFile::Transactions, 1);
+  for (int i = 0; i < 1000; ++i) {
+    krvg::TransactionRecord t;
+    t.Security = uint8_t(i % 11);
+    const bool sale = i % 3 == 2;
+    t.Amount = (sale ? -500.0f : 1000.0f) * float(1 + i % 7);
+    t.PurchasePrice = 10.0f + float(i % 5);
+    t.SalesPrice = sale ? 12.0f + float(i % 4) : 0.0f;
+    t.Day = 40900 + i / 10;
+    file.Append(t);
+  }
+  file.Save();
+  for (auto _ : state) krvg::ShowDecisionLog(w.env, 1, 16);
+}
+BENCHMARK(BM_SecuritiesLogOfThousandTransactions)->Unit(benchmark::kMillisecond);
+
+void BM_RepaymentScheduleOf300MonthlyInstalments(benchmark::State& state) {
+  LargestFinanceWindow w;
+  w.game.CurrentQuarter = 1;
+  krvg::LoanApplicationRecord& loan = w.game.Decisions.CurrentLoanApplication;
+  loan.Amount = 5000000;
+  loan.RepaymentCode = 252;
+  loan.Rate = 9.5f;
+  w.window->Option1[2]->SetValue(true);
+  w.window->Option1_Click(2);
+  for (auto _ : state) {
+    loan.LoanType = 3;
+    w.window->ExecuteFinanceDecision(0);
+  }
+  if (w.window->MsflexGrid2[4]->Rows() != 301) state.SkipWithError("the schedule does not have 300 rows");
+}
+BENCHMARK(BM_RepaymentScheduleOf300MonthlyInstalments)->Unit(benchmark::kMillisecond);
 
 }  // namespace

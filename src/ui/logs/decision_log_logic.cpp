@@ -259,6 +259,13 @@ void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& o
   // The running holdings, rebuilt from the first transaction on every call.
   std::array<float, kMaxSecurities> units{}, values{};
   float result = 0.0f, cumulative = 0.0f;
+  // Only the traded security's holding changes from row to row: its texts are the only ones
+  // written afresh.
+  std::array<std::string, kMaxSecurities> unitsText, valueText;
+  for (int h = 0; h < securities; ++h) {
+    unitsText[size_t(h)] = FormatDecimals(0.0f, 2);
+    valueText[size_t(h)] = FormatAmount(game, 0.0f, 0);
+  }
   LogGridFill log{"MsflexGrid2", 1, -1, int(records.size()) + 2, {}};
   log.Cells.reserve(records.size() * size_t(7 + 2 * securities));
   for (size_t i = 0; i < records.size(); ++i) {
@@ -277,6 +284,8 @@ void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& o
         v += a * v / (s * u);
         u += a / s;
       }
+      unitsText[t.Security] = FormatDecimals(u, 2);
+      valueText[t.Security] = FormatAmount(game, v, 0);
     }
     if (a > 0.0f) {
       result = 0.0f;
@@ -295,8 +304,8 @@ void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& o
                                  b + Format(a, "#,#"), b + Format(result, "#,#"), b + Format(cumulative, "#,#")};
     for (int c = 0; c < 7; ++c) log.Cells.push_back({row, c, texts[c], 0, c == 1 ? kAlignLeftCentre : kAlignRightCentre});
     for (int h = 0; h < securities; ++h) {
-      log.Cells.push_back({row, 7 + 2 * h, FormatDecimals(units[size_t(h)], 2), 0, kAlignRightCentre});
-      log.Cells.push_back({row, 8 + 2 * h, FormatAmount(game, values[size_t(h)], 0), 0, kAlignRightCentre});
+      log.Cells.push_back({row, 7 + 2 * h, unitsText[size_t(h)], 0, kAlignRightCentre});
+      log.Cells.push_back({row, 8 + 2 * h, valueText[size_t(h)], 0, kAlignRightCentre});
     }
   }
   out.Grids.push_back(std::move(log));
