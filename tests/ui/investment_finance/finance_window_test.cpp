@@ -352,6 +352,13 @@ TEST_F(FinanceTradingTest, ScheduleOfANewLoanAndTheEditionNotices) {
   EXPECT_EQ(Cell(schedule, 12, 5), "88,849");
   EXPECT_EQ(BuiltControl<VbLabel>(*w, "Label1")->Caption(),
             "Annuity Loan: Loan amounting to \x80" "1,000,000 obtained on 31.01.2012");
+  // The copy: the panel's caption, then the schedule from row 3.
+  w->XL_Click(5);
+  const auto sheets = testing::ReadWorkbook(folder.path() / "KRVG Files" / "XL Files" / "KRVG_ExcelWorksheet.xlsx");
+  ASSERT_TRUE(sheets.has_value());
+  EXPECT_EQ(sheets->back().Text(1, 1), "Loan Repayment Schedule");
+  EXPECT_EQ(sheets->back().Text(3, 3), "Principal");
+  EXPECT_EQ(sheets->back().Text(4, 3), "1,000,000");
   const size_t boxes = fakes.MessageBox.Count();
   w->execute_Click(2);
   EXPECT_EQ(fakes.MessageBox.Last().Title, "KRVG Demo");
