@@ -31,11 +31,7 @@ int BalanceSheetShownQuarterAtLoad(int view, int currentQuarter, int shownQuarte
   switch (view) {
     case 3: return currentQuarter - 1;
     case 4:
-    case 6: {
-      // The last closed year end: 4 x Int((q - 1) / 4), rounding down before the first quarter.
-      const int q = currentQuarter - 1;
-      return 4 * (q >= 0 ? q / 4 : -((-q + 3) / 4));
-    }
+    case 6: return LastCompletedYearEnd(currentQuarter);
     case 5: return shownQuarter;
     default: return currentQuarter;
   }

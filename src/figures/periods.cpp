@@ -42,6 +42,11 @@ AccountKind AccountKindOfView(int view) {
   }
 }
 
+int LastCompletedYearEnd(int currentQuarter) {
+  const int q = currentQuarter - 1;
+  return 4 * (q >= 0 ? q / 4 : -((-q + 3) / 4));
+}
+
 OpeningFigures OpeningFiguresOf(const CompanyData& c, OpeningBasis basis) {
   switch (basis) {
     case OpeningBasis::GameStart:

@@ -57,6 +57,10 @@ struct AccountPeriod {
 // (0) with itself: no company data exist before the start.
 AccountPeriod PlanAccountPeriod(const GameContext& ctx, AccountKind kind, int storedQuarter = 0);
 
+// The last quarter of the last completed fiscal year: 4 x Int((currentQuarter - 1) / 4), 0 in
+// the first game year and rounding down before it.
+int LastCompletedYearEnd(int currentQuarter);
+
 // The earlier period alone.
 int EarlierPeriodOf(AccountKind kind, int currentQuarter, int storedQuarter);
 

@@ -83,11 +83,7 @@ int ShownQuarterAtLoad(int view, int currentQuarter, int shownQuarter) {
   switch (view) {
     case 10: return currentQuarter - 1;
     case 11:
-    case 13: {
-      // The last quarter of the last completed fiscal year: 4 x Int((q - 1) / 4), rounding down.
-      const int q = currentQuarter - 1;
-      return 4 * (q >= 0 ? q / 4 : -((-q + 3) / 4));
-    }
+    case 13: return LastCompletedYearEnd(currentQuarter);
     case 12: return shownQuarter;
     default: return currentQuarter;
   }
