@@ -84,6 +84,29 @@ void FillBankStatementGrid(const DataContext& ctx, const std::vector<BankAccount
   }
 }
 
+void WriteApprovedLoans(const DataContext& ctx, const std::vector<LoanApplicationRecord>& log, int periodNumber,
+                        FigureTable& t) {
+  namespace col = statement_col;
+  const double first = FirstDayOfQuarter(ctx, periodNumber), last = LastDayOfQuarter(ctx, periodNumber);
+  // Loans granted with the opening position carry the game's start as their approval day.
+  const double opening = LastDayOfQuarter(ctx, 0);
+  for (const LoanApplicationRecord& r : log) {
+    const int row = r.Account + 1;
+    if (r.Amount <= 0.0f || r.ApplicationType % 10 != 1 || row >= t.Rows()) continue;
+    t.Cell(row, col::AccountNumber).Text = Format(row, "0");
+    t.Cell(row, col::AccountType).Text = AccountTypeName(ctx, r.LoanType);
+    t.Cell(row, col::StartDate).Text = FormatDate(r.EffectiveDay, "dd.mm.yyyy");
+    if (r.Account < 2) continue;
+    t.Cell(row, col::LoanPeriod).Text = Format(r.RepaymentCode / 10, "#0");
+    t.Cell(row, col::Frequency).Text = GetListItem("Quarterly,Annually,Monthly,", r.RepaymentCode % 10 + 1);
+    t.Cell(row, col::OriginalAmount).Text = FormatAmount(ctx, r.Amount, 1);
+    if (r.EffectiveDay < first || r.EffectiveDay > last)
+      t.Cell(row, col::NewLoans).Text.clear();
+    else if (r.ApprovalDay != opening)
+      t.Cell(row, col::NewLoans).Text = FormatAmount(ctx, r.Amount, 1);
+  }
+}
+
 FigureTable LayOutLoanLogGrid() {
   FigureTable t(3, kLoanLogCols);
   t.SetRowHeight(0, 720);

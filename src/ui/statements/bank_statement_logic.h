@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "decisions/decision_model.h"
 #include "figures/bank_figures.h"
 #include "figures/figure_table.h"
 #include "ui/statements/profit_and_loss_logic.h"
@@ -47,6 +48,13 @@ void SizeBankStatementGrid(FigureTable& table, int numberOfAccounts);
 // The figures of each account into its row; the cells a figure does not reach keep their text.
 void FillBankStatementGrid(const DataContext& ctx, const std::vector<BankAccountFigures>& figures,
                            FigureTable& table);
+
+// The description of every approved loan or facility increase of the loan applications log in
+// its account's row: number, type, start date and, for the loans, period, repayment frequency,
+// amount granted and, in "New Loans", the amount of a loan that took effect in the shown quarter.
+// A record for an account outside the grid writes nothing.
+void WriteApprovedLoans(const DataContext& ctx, const std::vector<LoanApplicationRecord>& log, int periodNumber,
+                        FigureTable& table);
 
 // ---- the loan applications log grid -----------------------------------------------------------
 inline constexpr int kLoanLogCols = 11;

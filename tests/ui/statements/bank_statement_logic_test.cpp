@@ -68,6 +68,53 @@ TEST(BankStatementLogic, EachAccountsMovementOverTheQuarter) {
                    figures[2].ClosingBalance);
 }
 
+TEST(BankStatementLogic, ApprovedLoansDescribeTheirRowsAndNewLoansReconcile) {
+  BankFixture f;
+  f.ctx.BaseYear = 2011;
+  f.ctx.AccountTypeNames[2] = "Straight Loan       ";
+  f.ctx.AccountTypeNames[3] = "Annuity Loan        ";
+  LoanApplicationRecord straight;
+  straight.LoanType = 2;
+  straight.ApplicationType = 1;
+  straight.Amount = 1000000.0f;
+  straight.Account = 2;
+  straight.RepaymentCode = 52;
+  straight.EffectiveDay = straight.ApprovalDay = int32_t(DateSerial(2011, 12, 31));
+  LoanApplicationRecord annuity = straight;
+  annuity.LoanType = 3;
+  annuity.Amount = 2000000.0f;
+  annuity.Account = 3;
+  annuity.RepaymentCode = 51;
+  annuity.ApprovalDay = int32_t(DateSerial(2012, 5, 15));
+  annuity.EffectiveDay = int32_t(DateSerial(2012, 5, 16));
+  LoanApplicationRecord refused = annuity;
+  refused.ApplicationType = 2;
+  refused.Amount = 9.0f;
+  LoanApplicationRecord outside = annuity;
+  outside.Account = 7;
+  LoanApplicationRecord repayment = straight;
+  repayment.Amount = -50000.0f;
+
+  FigureTable t = f.Statement();
+  WriteApprovedLoans(f.ctx, {straight, annuity, refused, outside, repayment}, 2, t);
+  EXPECT_EQ(t.Rows(), 5);
+  EXPECT_EQ(t.Cell(3, 1).Text, "Straight Loan");
+  EXPECT_EQ(t.Cell(3, 2).Text, "31.12.2011");
+  EXPECT_EQ(t.Cell(3, 7).Text, "");
+  std::vector<std::string> row4;
+  for (int c = 0; c <= 10; ++c) row4.push_back(t.Cell(4, c).Text);
+  EXPECT_EQ(row4, (std::vector<std::string>{"4", "Annuity Loan", "16.05.2012", "5", "Annually", "2,000,000",
+                                            "0", "2,000,000", "0", "0", "2,000,000"}));
+  // The loan taken in the quarter reconciles: opening + new - regular - voluntary = closing.
+  // The quarter after, it is no longer new.
+  WriteApprovedLoans(f.ctx, {annuity}, 3, t);
+  EXPECT_EQ(t.Cell(4, 7).Text, "");
+  // An opening loan, approved with the game's start, keeps what the column held even in quarter 0.
+  t.Cell(3, 7).Text = "kept";
+  WriteApprovedLoans(f.ctx, {straight}, 0, t);
+  EXPECT_EQ(t.Cell(3, 7).Text, "kept");
+}
+
 TEST(BankStatementLogic, LayoutHeadersAndRowsFollowTheLiveAccountCount) {
   FigureTable t = LayOutBankStatementGrid(3);
   EXPECT_EQ(t.Rows(), 4);
