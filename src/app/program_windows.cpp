@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 
 #include "app/stand_in_window.h"
+#include "ui/communication/register_windows.h"
 #include "ui/framework/register_windows.h"
 #include "ui/framework/window_environment.h"
 #include "ui/investment_finance/register_windows.h"
@@ -17,6 +18,7 @@ std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWind
   ui_market::RegisterWindows(env);
   ui_investment_finance::RegisterWindows(env);
   ui_statements::RegisterWindows(env);
+  ui_communication::RegisterWindows(env);
   InstallDecisionLogs(env);
   return RegisterStandInWindowsForPlay(env);
 }

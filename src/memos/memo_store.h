@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ class MemoStore {
   explicit MemoStore(DataContext& ctx);
 
   void SetWindows(MemoWindows* windows) { windows_ = windows; }
+  void SetWindows(std::unique_ptr<MemoWindows> windows) {
+    ownWindows_ = std::move(windows);
+    windows_ = ownWindows_.get();
+  }
   // Where file errors are reported; standard error unless a test says otherwise.
   void SetErrorStream(std::ostream* errors);
 
@@ -135,6 +140,7 @@ class MemoStore {
   void MarkCopiesRead(const std::filesystem::path& file, const std::string& copy) const;
 
   DataContext& ctx_;
+  std::unique_ptr<MemoWindows> ownWindows_;
   MemoWindows* windows_ = nullptr;
   std::ostream* errors_;
   bool unreadMemoFlag_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "ui/communication/register_windows.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/register_windows.h"
 #include "ui/framework/window_test_support.h"
@@ -29,6 +30,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_market::RegisterWindows(groups);
   ui_investment_finance::RegisterWindows(groups);
   ui_statements::RegisterWindows(groups);
+  ui_communication::RegisterWindows(groups);
   return groups.Registry.RegisteredClasses();
 }
 
@@ -63,7 +65,7 @@ TEST_F(ProgramWindowsTest, EveryRealWindowIsRegisteredAndKeepsTheContract) {
     EXPECT_TRUE(program.Registry.IsRegistered(row->ClassName)) << row->ClassName;
 
   const std::vector<std::string> real = WindowsOfTheGroups(game, fakes.Services());
-  for (const char* name : {"CashFlow", "KRVGDemo", "Intro", "CompanyLogin", "AboutBox"})
+  for (const char* name : {"CashFlow", "KRVGDemo", "Intro", "CompanyLogin", "AboutBox", "Memorandum", "MemoDialog"})
     EXPECT_TRUE(Among(real, name)) << name << " has a window of its own";
   for (const std::string& name : real)
     EXPECT_FALSE(Among(standIns, name)) << name << " has a window of its own, yet the program shows a stand-in";

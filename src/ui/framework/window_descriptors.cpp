@@ -209,6 +209,7 @@ constexpr WindowDescriptor kRows[] = {
     {.ClassName = "Memorandum", .Tag = "memorandum", .BadgeLabels = true, .CommentsBesideQuit = true,
      .DateLabel = "Label1",
      .Controls = {.ShortcutMenu = true, .BadgeLayout = 1},
+     .Shell = ShellMember{.Caption = "KRVG Memo Exchange * Demo", .CommentsPage = 8, .CommentsByte = 1, .CommentsBit = 0},
      .MenuItems = {{.MenuName = "MenuMemo", .Last = MenuLastStep::MemoTag}},
      .HiddenShortcutEntries = {25}},
     {.ClassName = "MemoDialog", .Tag = "memodialog", .Maximised = false, .Clock = false},

@@ -279,6 +279,23 @@ void Envelope(QPainter& p, const QSizeF& s, bool fresh, bool bright) {
   }
 }
 
+// The memo lists' small pictures: a sealed envelope with its red dot for an unread memo, an
+// opened one with its flap up for a memo that was read.
+void OpenedEnvelope(QPainter& p, const QSizeF& s) {
+  const double w = s.width(), h = s.height();
+  const QRectF body(w * 0.06, h * 0.36, w * 0.88, h * 0.56);
+  p.setPen(QPen(QColor(0x60, 0x58, 0x40), 1));
+  QPolygonF flap;
+  flap << body.topLeft() << QPointF(w * 0.5, h * 0.06) << body.topRight();
+  p.setBrush(QColor(0xD8, 0xD0, 0xB8));
+  p.drawPolygon(flap);
+  p.setBrush(QColor(0xF4, 0xF0, 0xE4));
+  p.drawRect(body);
+  QPolygonF fold;
+  fold << body.topLeft() << QPointF(w * 0.5, h * 0.68) << body.topRight();
+  p.drawPolyline(fold);
+}
+
 void GameClosed(QPainter& p, const QSizeF& s) {
   // A chequered finishing flag.
   const double w = s.width(), h = s.height();
@@ -399,6 +416,8 @@ std::vector<Picture> AllPictures() {
       {"memo", 32, 32, [](QPainter& p, const QSizeF& s) { Envelope(p, s, false, false); }},
       {"memo_new0", 32, 32, [](QPainter& p, const QSizeF& s) { Envelope(p, s, true, true); }},
       {"memo_new1", 32, 32, [](QPainter& p, const QSizeF& s) { Envelope(p, s, true, false); }},
+      {"memo_unread", 16, 16, [](QPainter& p, const QSizeF& s) { Envelope(p, s, true, true); }},
+      {"memo_read", 16, 16, OpenedEnvelope},
       {"game_closed", 32, 32, GameClosed},
       {"main_picture", 260, 200, MainPicture},
       {"main_emblem", 180, 130, MainEmblem},
