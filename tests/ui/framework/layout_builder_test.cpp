@@ -135,7 +135,8 @@ TEST(ControlNameFaultsTest, EveryWindowRowSpellsTheControlsItNames) {
     std::vector<ControlSpec> named = {{.Name = row.ClockFace}};
     if (!row.DateLabel.empty()) named.push_back({.Name = row.DateLabel});
     if (row.Shell) {
-      named.push_back({.Name = row.Shell->StopControl});
+      // The memo window has no stop control.
+      if (!row.Shell->StopControl.empty()) named.push_back({.Name = row.Shell->StopControl});
       for (std::string_view label : row.Shell->DebugLabels) named.push_back({.Name = label});
     }
     const std::string window(row.ClassName.empty() ? row.Tag : row.ClassName);
