@@ -12,6 +12,7 @@
 #include "ui/main/register_windows.h"
 #include "ui/investment_finance/register_windows.h"
 #include "ui/market/register_windows.h"
+#include "ui/production/register_windows.h"
 #include "ui/statements/register_windows.h"
 
 namespace krvg::testing {
@@ -28,6 +29,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_framework::RegisterWindows(groups);
   ui_main::RegisterWindows(groups);
   ui_market::RegisterWindows(groups);
+  ui_production::RegisterWindows(groups);
   ui_investment_finance::RegisterWindows(groups);
   ui_statements::RegisterWindows(groups);
   ui_communication::RegisterWindows(groups);

@@ -29,6 +29,7 @@ void LoadSharedPictures(WindowEnvironment& env) {
   for (size_t i = 0; i < p.IconFrames.size(); ++i)
     p.IconFrames[i] = LoadDesignPicture(folder, "icon_frame" + std::to_string(i));
   p.ManagementIcon = LoadDesignPicture(folder, "management");
+  p.CancelOrder = LoadDesignPicture(folder, "cancel_order");
   for (size_t i = 0; i < p.UnitPictures.size(); ++i)
     p.UnitPictures[i] = LoadDesignPicture(folder, "unit_type" + std::to_string(i));
 }

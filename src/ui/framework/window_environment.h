@@ -35,6 +35,7 @@ struct SharedPictures {
   QPixmap ManagementIcon;              // the station icon of the game management (Image10(1))
   std::array<QPixmap, 9> IconFrames;   // the animated window icon (Image2(0) to Image2(8))
   std::array<QPixmap, 3> UnitPictures; // the corporate-unit types (the main window's Image8)
+  QPixmap CancelOrder;                 // the mark of a cancel cell (orders and surveys)
   // The design size of a unit picture in twips, used while the main window is not loaded.
   double UnitPictureWidth = 480;
   double UnitPictureHeight = 480;

@@ -151,6 +151,18 @@ int16_t RegionMaterialQuote(const DataContext& game, int region) {
   return game.ExchangeQuotes[size_t(i)];
 }
 
+std::string TariffText(const DecisionContext& game, int source, int column) {
+  const auto& t = game.Params.MaterialTariff;
+  if (source < 0 || source >= t.rows() || column < 0 || column >= t.cols()) return {};
+  return Str(t(source, column));
+}
+
+std::string VendorTermText(const DecisionContext& game, int region, int k) {
+  const auto& t = game.Params.RegionalInvestmentParameters;
+  if (region < 0 || region >= t.cols() || k < 0 || k > 1) return {};
+  return Str(t(k == 0 ? 18 : 17, region));
+}
+
 // ---- figures -------------------------------------------------------------------------------------------------
 
 std::vector<ProdCellText> InventoryPositionTexts(const DataContext& game) {

@@ -100,6 +100,12 @@ std::string MaterialPriceText(int16_t quoteTenths);
 // The material price of region r (ExchangeQuotes after the securities); 0 outside the table.
 int16_t RegionMaterialQuote(const DataContext& game, int region);
 
+// The tariff panel: Str of the material tariff from region `source` at column 3r + k (k = 0 days,
+// 1 fixed cost, 2 variable cost %), and the vendor's delivery days (k = 0) and fixed cost (k = 1)
+// into region r. "" outside the tables.
+std::string TariffText(const DecisionContext& game, int source, int column);
+std::string VendorTermText(const DecisionContext& game, int region, int k);
+
 // ---- figures of a refresh ------------------------------------------------------------------------------
 struct ProdCellText {
   int Row = 0;

@@ -396,6 +396,90 @@ void CalendarPointer(QPainter& p, const QSizeF& s) {
   p.drawEllipse(QPointF(w * 0.40, h * 0.40), w * 0.30, h * 0.30);
 }
 
+// ---- the production window ------------------------------------------------------------------------
+
+void CancelOrder(QPainter& p, const QSizeF& s) {
+  // A small red cross in a white cell: cancel this order.
+  const QPointF c(s.width() / 2, s.height() / 2);
+  const double d = std::min(s.width(), s.height()) * 0.28;
+  p.setPen(QPen(QColor(0xB0, 0x18, 0x10), 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+  p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+}
+
+void MaterialsPile(QPainter& p, const QSizeF& s) {
+  // A heap of ore on a cart.
+  const double w = s.width(), h = s.height();
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(QColor(0x70, 0x70, 0x78));
+  p.drawRect(QRectF(w * 0.12, h * 0.55, w * 0.76, h * 0.2));
+  p.setBrush(QColor(0x9A, 0x60, 0x30));
+  QPolygonF heap;
+  heap << QPointF(w * 0.16, h * 0.56) << QPointF(w * 0.35, h * 0.28) << QPointF(w * 0.52, h * 0.36)
+       << QPointF(w * 0.68, h * 0.22) << QPointF(w * 0.84, h * 0.56);
+  p.drawPolygon(heap);
+  p.setBrush(kInk);
+  p.drawEllipse(QPointF(w * 0.28, h * 0.82), w * 0.08, w * 0.08);
+  p.drawEllipse(QPointF(w * 0.72, h * 0.82), w * 0.08, w * 0.08);
+}
+
+void BatchGear(QPainter& p, const QSizeF& s) {
+  // A gear wheel: a production batch.
+  const QPointF c(s.width() / 2, s.height() / 2);
+  const double r = std::min(s.width(), s.height()) * 0.36;
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(kGold);
+  QPolygonF wheel;
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * std::numbers::pi / 8;
+    const double rr = (i % 2 == 0) ? r * 1.18 : r * 0.9;
+    wheel << c + QPointF(rr * std::cos(a), rr * std::sin(a));
+  }
+  p.drawPolygon(wheel);
+  p.setBrush(kPaper);
+  p.drawEllipse(c, r * 0.35, r * 0.35);
+}
+
+void RepeatIcon(QPainter& p, const QSizeF& s) {
+  // Two stacked sheets with a return arrow: the latest decisions again.
+  ButtonFace(p, s, QColor(0xF2, 0xF4, 0xF8), QColor(0xB8, 0xC4, 0xD8));
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(kPaper);
+  p.drawRect(QRectF(s.width() * 0.34, s.height() * 0.16, s.width() * 0.44, s.height() * 0.56));
+  p.drawRect(QRectF(s.width() * 0.24, s.height() * 0.26, s.width() * 0.44, s.height() * 0.56));
+  p.setPen(QPen(kNavy, 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(s.width() * 0.32, s.height() * 0.55), QPointF(s.width() * 0.60, s.height() * 0.55));
+  p.drawLine(QPointF(s.width() * 0.32, s.height() * 0.55), QPointF(s.width() * 0.42, s.height() * 0.45));
+  p.drawLine(QPointF(s.width() * 0.32, s.height() * 0.55), QPointF(s.width() * 0.42, s.height() * 0.65));
+}
+
+void ClearIcon(QPainter& p, const QSizeF& s) {
+  // An eraser over a ruled sheet.
+  p.setPen(QPen(QColor(0xA0, 0x98, 0x88), 1));
+  p.setBrush(kPaper);
+  p.drawRect(QRectF(3.5, 3.5, s.width() - 7, s.height() - 7));
+  p.save();
+  p.translate(s.width() / 2, s.height() / 2);
+  p.rotate(-35);
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(QColor(0xE8, 0x70, 0x90));
+  p.drawRect(QRectF(-s.width() * 0.3, -s.height() * 0.12, s.width() * 0.4, s.height() * 0.24));
+  p.setBrush(QColor(0x50, 0x70, 0xC0));
+  p.drawRect(QRectF(s.width() * 0.1, -s.height() * 0.12, s.width() * 0.2, s.height() * 0.24));
+  p.restore();
+}
+
+void ExecuteIcon(QPainter& p, const QSizeF& s) {
+  // A green tick: send the decisions.
+  ButtonFace(p, s, QColor(0xF0, 0xF8, 0xF0), QColor(0xB0, 0xD0, 0xB4));
+  p.setPen(QPen(QColor(0x1E, 0x7A, 0x34), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPainterPath tick;
+  tick.moveTo(s.width() * 0.26, s.height() * 0.52);
+  tick.lineTo(s.width() * 0.44, s.height() * 0.70);
+  tick.lineTo(s.width() * 0.76, s.height() * 0.30);
+  p.drawPath(tick);
+}
+
 std::vector<Picture> AllPictures() {
   std::vector<Picture> list = {
       {"quit", 48, 48, ClockFace},
@@ -423,6 +507,12 @@ std::vector<Picture> AllPictures() {
       {"main_emblem", 180, 130, MainEmblem},
       {"page_turn", 32, 32, PageTurn},
       {"calendar_pointer", 32, 32, CalendarPointer},
+      {"cancel_order", 24, 16, CancelOrder},
+      {"materials", 32, 32, MaterialsPile},
+      {"batch", 32, 32, BatchGear},
+      {"repeat", 32, 32, RepeatIcon},
+      {"clear", 32, 32, ClearIcon},
+      {"execute", 32, 32, ExecuteIcon},
   };
   for (int frame = 0; frame < 9; ++frame) {
     list.push_back({"icon_frame" + std::to_string(frame), 32, 32,
