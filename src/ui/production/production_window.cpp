@@ -318,7 +318,6 @@ void ProductionWindow::LayOutMaterialGrids() {
   ApplyShape(decisions, ShapeOf(ProdGrid::Materials, n));
   for (const auto& [col, width] : ColumnWidthsOf(ProdGrid::Materials, 0)) decisions.SetColWidth(col, width);
   WriteHeadingList(decisions, HeadingListOf(ProdGrid::Materials));
-  for (int u = 0; u < n.Units; ++u) WriteUnitLabels(1, u);
 
   FlexGrid& stock = *MsflexGrid4[1];
   stock.Clear();
@@ -336,6 +335,8 @@ void ProductionWindow::LayOutMaterialGrids() {
     SetLook(stock, r, 6, {.Back = kProdMaterialsFixed, .Fore = kProdWhite});
   }
   for (int c = 2; c <= 6; ++c) SetLook(stock, totalRow, c, {.Back = kProdMaterialsFixed, .Fore = kProdWhite});
+  // Both grids of the side are shaped now: the unit labels go into both.
+  for (int u = 0; u < n.Units; ++u) WriteUnitLabels(1, u);
 }
 
 void ProductionWindow::LayOutListGrid(FlexGrid& grid, ProdGrid which) {

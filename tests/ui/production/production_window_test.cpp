@@ -80,6 +80,8 @@ TEST_F(ProductionWindowTest, GridsLaidOutFromTheLiveCounts) {
   EXPECT_EQ(Cell(inventory, 4, 0), "Total");
   EXPECT_EQ(Back(w->MsflexGrid1[1], 1, 0), 0x000040C0u);
   EXPECT_EQ(Fore(w->MsflexGrid1[1], 1, 0), 0x00FFFFFFu);
+  EXPECT_EQ(Cell(w->MsflexGrid4[1], 1, 0), "Unit 1");
+  EXPECT_EQ(Cell(w->MsflexGrid4[1], 2, 1), "South");
   EXPECT_EQ(Cell(w->MsflexGrid2[3], 1, 3), "Price (" + QString(QChar(0x20AC)) + "1000/Ton)");
   EXPECT_EQ(Cell(w->MsflexGrid2[3], 0, 1), "Region 1  North               ");
   EXPECT_EQ(Cell(w->MsflexGrid2[4], 18, 1), "Average Unit Cost:");
