@@ -5,11 +5,8 @@
 
 #include <array>
 
-#include <QGroupBox>
-
-#include "platform/game_text.h"
-#include "platform/vb_scroll_bar.h"
-#include "ui/framework/window_shell.h"
+#include "ui/framework/badge_controls.h"
+#include "ui/framework/control_factories.h"
 #include "ui/production/production_logic.h"
 
 namespace krvg {
@@ -19,26 +16,8 @@ namespace {
 using T = ControlType;
 constexpr VbColor kWhite = kProdWhite;
 constexpr VbColor kCaptionBlue = 0x00400000u;
-constexpr VbColor kBadgeText = 0x00800000u;
 constexpr VbColor kOlive = 0x00008080u;
 constexpr VbColor kBrown = 0x00004080u;
-
-QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent) {
-  auto* frame = new QGroupBox(GameTextToQString(std::string(spec.Caption)), parent);
-  frame->setAutoFillBackground(true);
-  return frame;
-}
-
-QWidget* MakePanel(const ControlSpec& spec, QWidget* parent) {
-  return new FloatingPanel(spec.Index, GameTextToQString(std::string(spec.Caption)), parent);
-}
-
-QWidget* MakeSpinBar(const ControlSpec&, QWidget* parent) {
-  auto* bar = new VbScrollBar(Qt::Vertical, parent);
-  bar->SetRange(-32700, 32000);
-  bar->SetValue(0);
-  return bar;
-}
 
 constexpr ControlSpec Button(std::string_view name, int index, std::string_view container, int containerIndex,
                              ControlBox box, std::string_view picture, std::string_view tip) {
@@ -61,7 +40,7 @@ constexpr ControlSpec Frame(std::string_view name, int index, ControlBox box, st
 
 constexpr ControlSpec Panel(int index, ControlBox box, std::string_view caption, VbColor back) {
   return {.Type = T::Panel, .Name = "Frame5", .Index = index, .Box = box, .Caption = caption, .Font = kSansSerif8Bold,
-          .ForeColor = kWhite, .BackColor = back, .Visible = false, .Make = MakePanel};
+          .ForeColor = kWhite, .BackColor = back, .Visible = false, .Make = MakeFloatingPanel};
 }
 
 constexpr auto BuildTable() {
@@ -106,27 +85,7 @@ constexpr auto BuildTable() {
   t[n++] = Grid("MsflexGrid4", 1, "Frame7", 1, {120, 240, 7095, 2055}, false);
 
   // The corporation badge and the clock.
-  t[n++] = {.Type = T::Shape, .Name = "Shape4", .Box = {15600, 120, 3375, 3375}, .BackColor = 0x00C0C0C0u,
-            .BackStyle = 1, .Shape = 4};
-  t[n++] = {.Type = T::Shape, .Name = "Shape5", .Box = {15720, 240, 3135, 3135}, .BackColor = 0x00E0E0E0u,
-            .BackStyle = 1, .Shape = 4};
-  for (int i = 0; i < 4; ++i) {
-    constexpr ControlBox boxes[] = {
-        {15840, 300, 2895, 375}, {15840, 660, 2895, 735}, {15840, 1410, 1455, 255}, {15840, 1650, 1455, 255}};
-    t[n++] = {.Type = T::Label, .Name = "label1000", .Index = i, .Box = boxes[i],
-              .Font = {"MS Sans Serif", i == 0 ? 9.75 : 8.25, true}, .ForeColor = kBadgeText, .Alignment = 2,
-              .BackStyle = 0};
-  }
-  t[n++] = {.Type = T::Image, .Name = "Image1", .Box = {16500, 1980, 735, 735}, .Picture = "quit",
-            .ToolTip = "Quit", .Stretch = true};
-  t[n++] = {.Type = T::Line, .Name = "Line1", .BorderWidth = 2};
-  t[n++] = {.Type = T::Line, .Name = "Line2", .BorderWidth = 3};
-  t[n++] = {.Type = T::Image, .Name = "Image10", .Box = {16620, 2820, 480, 480}, .Visible = false, .Stretch = true};
-  t[n++] = {.Type = T::Label, .Name = "Label10", .Box = {16740, 2870, 240, 180}, .Font = {"MS Sans Serif", 5, false},
-            .Visible = false, .BackStyle = 0};
-  t[n++] = {.Type = T::Image, .Name = "Image11", .Box = {15300, 2580, 1440, 1080}, .Visible = false};
-  t[n++] = {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {17400, 2820, 480, 480}, .Visible = false,
-            .Picture = "comments", .ToolTip = "Show Educational Comments"};
+  for (const ControlSpec& row : BadgeControlRows()) t[n++] = row;
   t[n++] = {.Type = T::CommandButton, .Name = "stopbutton", .Box = {15600, 3720, 975, 375}, .Caption = "Stop",
             .Visible = false};
   // The key catcher takes the keys; it stands where the player does not see it.
