@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "data/data_context.h"
@@ -83,11 +84,56 @@ Counts SlotCounts(const CompanyData& d) {
 
 int CountFromRecord(float v, const std::filesystem::path& file) {
   if (!std::isfinite(v) || v < -0.5f || v > 255.5f)
-    throw DataFileError(file, "a count in the file header is not a number from 0 to 255");
+    throw DamagedFileError(file, "a count in the file header is not a number from 0 to 255");
   return static_cast<int>(Round(v));
 }
 
-// Reads and checks the header counts of an image. A missing or empty file has all counts 0.
+// The longest company data file: every count at the most its table holds. The game never writes
+// a longer one, so a longer file is not read.
+size_t LargestCompanyFile() {
+  static const size_t bytes =
+      static_cast<size_t>(CompanyFileLayout(kMaxSecurities, kMaxEntities, kMaxEntities, kMaxEntities, kMaxEntities).totalRecords) *
+      kRecord;
+  return bytes;
+}
+
+// Checks a company data file as read. One longer than the game ever writes is refused; one the
+// game has written in this game and that is now missing or empty has been damaged: it is refused
+// rather than read as a corporation with nothing.
+void CheckCompanyImage(const DataContext& ctx, const BinaryImage& img, const std::filesystem::path& path, int period,
+                       int corporation) {
+  if (img.size() > LargestCompanyFile())
+    throw DamagedFileError(path, "the file is " + std::to_string(img.size()) + " bytes long, more than the game ever writes there (" +
+                                     std::to_string(LargestCompanyFile()) + " bytes)");
+  if (img.size() == 0 && ctx.WrittenCompanyFiles.count({period, corporation}) > 0)
+    throw DamagedFileError(path, img.exists() ? "the file is empty, though the game wrote it earlier in this game"
+                                              : "the file is missing, though the game wrote it earlier in this game");
+}
+
+// Every single of the file within its counts must be a number: nothing else may reach the books.
+// The masks (records 1 and 2 and the two after the index lists) are whole numbers and pass.
+void CheckFigures(const BinaryImage& img, const CompanyFileLayout& L, const std::filesystem::path& file) {
+  const int last = std::min<int>(L.totalRecords, static_cast<int>(img.size() / kRecord));
+  for (int rec = 3; rec <= last; ++rec) {
+    if (rec == L.H || rec == L.H + 1) continue;
+    const float v = img.F32(Off(rec));
+    if (!std::isfinite(v))
+      throw DamagedFileError(file, "record " + std::to_string(rec) + " holds no number (" + (std::isnan(v) ? "NaN" : "infinite") + ")");
+    if (rec < L.H && (v < -0.5f || v > 255.5f))
+      throw DamagedFileError(file, "record " + std::to_string(rec) + " of the header is not a number from 0 to 255");
+  }
+  // A unit's status is 0 to 3, or 4 + the region it moves to.
+  const int firstStatus = 8 + L.M + L.P + L.U;
+  for (int u = 0; u < L.U; ++u) {
+    const int status = CByte(img.F32(Off(firstStatus + u)));
+    if (status >= 4 + kMaxEntities)
+      throw DamagedFileError(file, "unit " + std::to_string(u + 1) + " has the status " + std::to_string(status) +
+                                       ", which no unit can have");
+  }
+}
+
+// Reads and checks the header counts of an image and that every figure within them is a number.
+// A missing or empty file has all counts 0.
 Counts ReadHeaderCounts(const BinaryImage& img, const std::filesystem::path& file) {
   Counts c{CountFromRecord(img.F32(Off(3)), file), CountFromRecord(img.F32(Off(4)), file),
            CountFromRecord(img.F32(Off(5)), file), CountFromRecord(img.F32(Off(6)), file),
@@ -96,8 +142,9 @@ Counts ReadHeaderCounts(const BinaryImage& img, const std::filesystem::path& fil
   if (img.size() > 0) {
     const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
     if (img.size() < static_cast<size_t>(L.totalRecords) * kRecord)
-      throw DataFileError(file, "the file is shorter than its own counts need (" + std::to_string(img.size()) +
+      throw DamagedFileError(file, "the file is shorter than its own counts need (" + std::to_string(img.size()) +
                                     " bytes for " + std::to_string(L.totalRecords) + " records)");
+    CheckFigures(img, L, file);
   }
   return c;
 }
@@ -219,6 +266,7 @@ void WriteCompanyFile(DataContext& ctx, int slot, int period, int corporation) {
   // The old tail of a longer file stays: the file is overwritten, never shortened.
   FileStore& files = ctx.Files();
   BinaryImage& img = files.Edit(path);
+  CheckCompanyImage(ctx, img, path, period, corporation);
   img.EnsureSize(static_cast<size_t>(L.totalRecords) * kRecord);
   img.PutI32(Off(1), d.DecisionAreaMask[0]);
   img.PutI32(Off(2), d.DecisionAreaMask[1]);
@@ -226,12 +274,14 @@ void WriteCompanyFile(DataContext& ctx, int slot, int period, int corporation) {
   for (int i = 0; i < kScalarCount; ++i) img.PutF32(Off(L.ScalarRecord(i)), d.Scalars[static_cast<size_t>(i)]);
   for (int n = 2; n <= 74; ++n) WriteBlock(img, d, L, n);
   files.Written(path);
+  ctx.WrittenCompanyFiles.insert({period, corporation});
 }
 
 void ReadCompanyFile(DataContext& ctx, int slot, int period, int corporation) {
   CompanyData& d = ctx.Slot(slot);
   const auto path = CompanyFilePath(ctx, period, corporation);
   const BinaryImage& img = ctx.Files().Read(path);
+  CheckCompanyImage(ctx, img, path, period, corporation);
   const Counts c = ReadHeaderCounts(img, path);
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
   EraseCompanyTables(d, slot == kLiveSlot);
@@ -254,6 +304,7 @@ void WriteCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporat
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
   FileStore& files = ctx.Files();
   BinaryImage& img = files.Edit(path);
+  CheckCompanyImage(ctx, img, path, period, corporation);
   WriteHeader(img, d, L);
   for (const char ch : blockCodes) {
     const int n = static_cast<unsigned char>(ch) - 35;
@@ -277,6 +328,7 @@ void WriteCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporat
   // A file is always as long as its header says, so it reads back whole later on.
   img.EnsureSize(static_cast<size_t>(L.totalRecords) * kRecord);
   files.Written(path);
+  ctx.WrittenCompanyFiles.insert({period, corporation});
 }
 
 void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporation, const std::string& blockCodes) {
@@ -284,6 +336,7 @@ void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporati
   if (!blockCodes.empty()) {
     const auto path = CompanyFilePath(ctx, period, corporation);
     const BinaryImage& img = ctx.Files().Read(path);
+    CheckCompanyImage(ctx, img, path, period, corporation);
     const Counts c = ReadHeaderCounts(img, path);
     const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
     ReadHeader(img, d, L);
@@ -316,6 +369,7 @@ void ReadCompanyFileBlocks(DataContext& ctx, int slot, int period, int corporati
 void ReadCompanyFileHeader(const DataContext& ctx, int period, int corporation, CompanyData& into) {
   const auto path = CompanyFilePath(ctx, period, corporation);
   const BinaryImage& img = ctx.Files().Read(path);
+  CheckCompanyImage(ctx, img, path, period, corporation);
   const Counts c = ReadHeaderCounts(img, path);
   const CompanyFileLayout L(c.S, c.M, c.P, c.U, c.A);
   ReadHeader(img, into, L);

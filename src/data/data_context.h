@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/company_data.h"
@@ -93,6 +95,11 @@ class DataContext {
 
   // Unit display names: 20 characters of name and the picture digit in character 21.
   NameTable UnitNames;
+
+  // The company data files this game has written, as (period code, corporation). Such a file
+  // found missing or empty later has been damaged, not merely not written yet; a new game starts
+  // with none.
+  std::set<std::pair<int, int>> WrittenCompanyFiles;
 
   // ---- quotations and the price-index schedule ----------------------------------------------
   std::array<int16_t, 101> ExchangeQuotes{};     // tenths of the money unit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -75,21 +76,39 @@ int FileOpenCounter::Opens(const fs::path& file) const {
   return it == opens_.end() ? 0 : it->second;
 }
 
-BinaryImage BinaryImage::Load(const fs::path& file) {
+
+// The reason of a failed system call in the words of a message: "permission denied".
+static std::string Reason(int error) {
+  std::string text = std::generic_category().message(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
   CountOpen(file);
   BinaryImage img;
   std::error_code ec;
-  if (fs::is_directory(file, ec)) throw DataFileError(file, "a folder stands where the file belongs");
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return img;
+  if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
+  if (fs::is_directory(status)) throw DamagedFileError(file, "a folder stands where the file belongs");
+  if (!fs::is_regular_file(status))
+    throw DamagedFileError(file, "a pipe, a device or another thing that is not a plain file stands where the file belongs");
+  const uintmax_t length = fs::file_size(file, ec);
+  if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
+  if (length > maxBytes)
+    throw DamagedFileError(file, "the file is " + std::to_string(length) + " bytes long, more than the game ever writes there (" +
+                                     std::to_string(maxBytes) + " bytes)");
+  errno = 0;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return img;
+  if (!in) throw DataFileError(file, "the file cannot be read: " + Reason(errno ? errno : EIO));
   img.exists_ = true;
-  in.seekg(0, std::ios::end);
-  const auto len = in.tellg();
-  if (len > 0) {
-    img.bytes_.resize(static_cast<size_t>(len));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(img.bytes_.data()), len);
-    if (!in) throw DataFileError(file, "the file cannot be read");
+  if (length > 0) {
+    img.bytes_.resize(static_cast<size_t>(length));
+    in.read(reinterpret_cast<char*>(img.bytes_.data()), static_cast<std::streamsize>(length));
+    // A file that shrank since its size was taken reads what is left.
+    img.bytes_.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) throw DataFileError(file, "the file cannot be read");
   }
   return img;
 }
@@ -152,27 +171,36 @@ void BinaryImage::PutText(size_t o, const std::string& text, size_t length) {
   for (size_t i = 0; i < length; ++i) bytes_[o + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
 }
 
+// Why a file could not be opened for writing, from errno just after the attempt.
+static std::string WriteFault(int error) {
+  if (error == ENOENT) return "the file cannot be written (is its folder missing?)";
+  if (error == ENOSPC || error == EFBIG || error == EDQUOT) return "the file cannot be written (is the disk full?)";
+  return "the file cannot be written: " + Reason(error ? error : EIO);
+}
+
 static void ReplaceThroughTwin(const fs::path& file, const char* data, size_t size) {
   CountOpen(file);
   fs::path tmp = file;
   tmp += ".tmp";
   {
+    errno = 0;
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw DataFileError(file, "the file cannot be written (is its folder missing?)");
+    if (!out) throw DataFileError(file, WriteFault(errno));
     out.write(data, static_cast<std::streamsize>(size));
     out.flush();
+    const int error = errno;
     if (!out) {
       out.close();
       std::error_code ec;
       fs::remove(tmp, ec);
-      throw DataFileError(file, "the file cannot be written (is the disk full?)");
+      throw DataFileError(file, WriteFault(error ? error : ENOSPC));
     }
   }
   std::error_code ec;
   fs::rename(tmp, file, ec);
   if (ec) {
     fs::remove(tmp, ec);
-    throw DataFileError(file, "the file cannot be replaced");
+    throw DataFileError(file, "the file cannot be replaced: " + Reason(ec.value()));
   }
 }
 
@@ -181,14 +209,21 @@ void BinaryImage::Save(const fs::path& file) const {
   // the image already holds the file's old tail, so nothing is lost, and replacing the file by a
   // rename would make the file system flush it on every save.
   CountOpen(file);
+  std::error_code ec;
+  const bool created = fs::status(file, ec).type() == fs::file_type::not_found;
+  errno = 0;
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) out.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
-  if (!out) throw DataFileError(file, "the file cannot be written (is its folder missing?)");
+  if (!out && created) {
+    errno = 0;
+    out.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
+  }
+  if (!out) throw DataFileError(file, WriteFault(errno));
   out.seekp(0, std::ios::end);
   const std::streamoff end = out.tellp();
   const size_t old = end > 0 ? static_cast<size_t>(end) : 0;
   const size_t kept = std::min(old, bytes_.size());
   const char* data = reinterpret_cast<const char*>(bytes_.data());
+  errno = 0;
   // A file that grows gets its new records first and the records it had after them: a write cut
   // short (the program killed in the middle) leaves the old header and count over records that
   // are all there, never a header or a count that promises records the file does not hold.
@@ -202,10 +237,17 @@ void BinaryImage::Save(const fs::path& file) const {
     out.write(data, static_cast<std::streamsize>(kept));
   }
   out.flush();
-  if (!out) throw DataFileError(file, "the file cannot be written (is the disk full?)");
+  int error = errno;
+  const bool written = static_cast<bool>(out);
   out.close();
+  if (!written || out.fail()) {
+    if (error == 0) error = errno;
+    // A file this save created and could not fill goes again: an empty or partial snapshot would
+    // later read as a quarter that never was.
+    if (created) fs::remove(file, ec);
+    throw DataFileError(file, WriteFault(error ? error : ENOSPC));
+  }
   // An image built afresh (not loaded) replaces the whole file.
-  std::error_code ec;
   if (old > bytes_.size()) fs::resize_file(file, bytes_.size(), ec);
   if (ec) throw DataFileError(file, "the file cannot be shortened");
 }

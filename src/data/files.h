@@ -21,6 +21,17 @@ class DataFileError : public std::runtime_error {
   std::filesystem::path file_;
 };
 
+// A data file the game cannot use whatever it waits for: cut short, holding figures that are not
+// numbers, too large, a folder or a pipe where the file belongs, or gone after the game wrote it.
+// The heartbeat stops the game on it at once instead of waiting and trying again.
+class DamagedFileError : public DataFileError {
+ public:
+  using DataFileError::DataFileError;
+};
+
+// The largest data file the game reads whole unless a reader knows a tighter bound.
+inline constexpr size_t kLargestDataFile = size_t{64} << 20;
+
 // AppFolder joined with a game path. Game paths may be written with backslashes
 // ("\Files\Company Files\x.krvg"); each existing component is matched without regard to letter
 // case, the rest is taken as written.
@@ -35,8 +46,12 @@ std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);
 class BinaryImage {
  public:
   BinaryImage() = default;
-  // Loads the file; a missing file gives an empty image (and exists() false).
-  static BinaryImage Load(const std::filesystem::path& file);
+  // Loads the file; a missing file gives an empty image (and exists() false). Only a regular file
+  // of at most maxBytes is read: a folder, a pipe or a device where the file belongs, or a longer
+  // file, raises DamagedFileError; a file that is there but cannot be read (no permission)
+  // raises DataFileError. Nothing is opened before its kind and size are known, so a pipe never
+  // blocks the game.
+  static BinaryImage Load(const std::filesystem::path& file, size_t maxBytes = kLargestDataFile);
 
   bool exists() const { return exists_; }
   size_t size() const { return bytes_.size(); }
@@ -56,7 +71,9 @@ class BinaryImage {
   void EnsureSize(size_t n);
 
   // Writes the image over the file (created when missing). The image holds the whole file, so
-  // records it did not change are written back unchanged. Throws DataFileError.
+  // records it did not change are written back unchanged. Throws DataFileError naming the fault
+  // (no permission, a missing folder, a full disk); a file it created and could not fill is
+  // removed again, so no empty or partial file is left behind.
   void Save(const std::filesystem::path& file) const;
 
  private:

@@ -12,6 +12,8 @@ namespace {
 
 constexpr size_t kRecord = 20;
 constexpr size_t kNameLength = 20;
+// The longest control file: 255 skipped text pairs and every table full.
+constexpr size_t kLargestControlFile = (2 + 2 * 255 + 2 * kMaxCorporations + 3 * kMaxEntities + kMaxAccountTypes) * kRecord;
 
 size_t Off(int64_t record) { return RecordOffset(record, kRecord); }
 
@@ -68,11 +70,18 @@ std::filesystem::path GeneralControlFilePath(const DataContext& ctx, int game, i
 
 void ReadGeneralControlFile(DataContext& ctx, int game, int source) {
   const auto path = GeneralControlFilePath(ctx, game, source);
-  const BinaryImage img = BinaryImage::Load(path);
+  const BinaryImage img = BinaryImage::Load(path, kLargestControlFile);
 
   const ControlCounts n{img.U8(0), img.U8(1), img.U8(2), img.U8(3), img.U8(4), img.U8(5)};
   const std::string fault = CountFault(n);
-  if (!fault.empty()) throw DataFileError(path, fault);
+  if (!fault.empty()) throw DamagedFileError(path, fault);
+  // A file cut short would give the world empty names; one that is there holds every record its
+  // counts name (a missing file reads as a world of nothing, which start-up refuses by name).
+  const int64_t records = 2 + 2 * int64_t{n.A} + 2 * n.B + n.C + n.D + n.E + n.F;
+  if (img.exists() && img.size() == 0) throw DamagedFileError(path, "the file is empty");
+  if (img.exists() && img.size() < static_cast<size_t>(records) * kRecord)
+    throw DamagedFileError(path, "the file is shorter than its own counts need (" + std::to_string(img.size()) + " bytes for " +
+                                     std::to_string(records) + " records of 20 bytes)");
 
   // Everything is read into a fresh set first, so a refused file changes nothing.
   GeneralControlValues v;

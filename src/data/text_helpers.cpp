@@ -255,7 +255,8 @@ std::string GetUnitName(const DataContext& ctx, int unit) {
     name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
     name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
   }
-  if (name.empty()) name = "Unit" + Str(unit + 1);
+  // Counted from 1 in 64 bits, so the largest unit number still gives its name.
+  if (name.empty()) name = "Unit" + Str(static_cast<int64_t>(unit) + 1);
   return name;
 }
 

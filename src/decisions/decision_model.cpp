@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "data/data_context.h"
+#include "data/format.h"
 #include "data/vb.h"
 
 namespace krvg {
@@ -317,7 +318,7 @@ int DecisionFileImage::Count() const {
     v = image_.I32(in.countOffset);
   }
   if (v < 0 || v > kMaxDecisionFileCount)
-    throw DataFileError(path_, "the number of decisions in record 1 (" + std::to_string(static_cast<long long>(v)) +
+    throw DataFileError(path_, "the number of decisions in record 1 (" + Str(v).substr(v < 0 ? 0 : 1) +
                                    ") is not a count from 0 to 32767");
   return static_cast<int>(v);
 }

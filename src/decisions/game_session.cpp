@@ -69,21 +69,33 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
 }
 
 void ResetGameFiles(DecisionContext& ctx) {
-  auto reset = [&ctx](const char* folder, const char* pattern) {
-    for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern))
+  // Old decision and company files that stay would be appended to and read as the new game's
+  // own: the new game cannot start over them. Any other old file is skipped.
+  std::vector<fs::path> blocking;
+  auto reset = [&ctx, &blocking](const char* folder, const char* pattern, bool mustGo) {
+    for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern)) {
+      if (mustGo) {
+        blocking.push_back(f);
+        continue;
+      }
       std::cerr << "The new game could not delete the old file \"" << f.string() << "\"; it was skipped.\n";
+    }
   };
-  reset("\\Files\\Parameters", "general_control.krvg");
-  reset("\\Files\\Parameters", "Param*.krvg");
-  reset("\\Files\\Company Files", "decisions*.krvg");
-  reset("\\Files\\Company Files", "company_file*.krvg");
-  reset("\\Files\\Company Files", "corplogo*.krvg");
-  reset("\\Files\\Memos", "Memo*.krvg");
+  reset("\\Files\\Parameters", "general_control.krvg", false);
+  reset("\\Files\\Parameters", "Param*.krvg", false);
+  reset("\\Files\\Company Files", "decisions*.krvg", true);
+  reset("\\Files\\Company Files", "company_file*.krvg", true);
+  reset("\\Files\\Company Files", "corplogo*.krvg", false);
+  reset("\\Files\\Memos", "Memo*.krvg", false);
   ctx.Decisions.Clear();
-  reset("\\Files\\Company Files", "Log_*.krvg");
+  ctx.WrittenCompanyFiles.clear();
+  reset("\\Files\\Company Files", "Log_*.krvg", false);
   // What the store holds of the old game, written or not, and the names it resolved go with the
   // old game's files.
   ctx.Files().Forget();
+  if (!blocking.empty())
+    throw DataFileError(blocking.front(), "the file of the previous game cannot be deleted (is its folder read-only?), and the "
+                                          "new game would go on from it");
 }
 
 }  // namespace krvg

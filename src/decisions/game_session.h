@@ -19,7 +19,8 @@ class DecisionContext;
 // then empties the pending lists, DecisionQueue and ApplicationsForApproval, and last deletes
 // "\Files\Company Files\" Log_*.krvg. The default parameter file, the initial, preset and Gazette
 // files and everything in "KRVG Files" stay. A file that cannot be deleted is skipped and named
-// once on standard error; the reset goes on with the next.
+// once on standard error; the reset goes on with the next. Only an old decision or company file
+// that stays stops the new game: after the rest is done, DataFileError names the first.
 void ResetGameFiles(DecisionContext& ctx);
 
 // One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with

@@ -60,7 +60,10 @@ std::string ValidateWorldFiles(const std::filesystem::path& appFolder, int game)
     world.AppFolder = appFolder;
     file = GeneralControlFilePath(world, game, 0);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return Fault(file, "the control file of the world is missing");
+    // Only a file that is not there at all is missing; a folder or a pipe in its place is named as
+    // such by the reader.
+    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found)
+      return Fault(file, "the control file of the world is missing");
     ReadGeneralControlFile(world, game, 0);
     const GeneralControlValues& v = world.Control;
     const int R = v.ControlRegionCount, P = v.ControlProductCount, S = world.WorkCompany.NumberOfSecurities;
@@ -70,7 +73,7 @@ std::string ValidateWorldFiles(const std::filesystem::path& appFolder, int game)
     if (!tables.empty()) return Fault(file, tables);
 
     file = CompanyFilePath(world, kInitialFilePeriod, v.ControlStartCase);
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found)
       return Fault(file, "the initial company file of start case " + std::to_string(v.ControlStartCase) + " is missing");
     ReadCompanyFile(world, kWorkSlot, kInitialFilePeriod, v.ControlStartCase);
     const std::string company = CompanyFault(world.WorkCompany, R, P, S, v.ControlAccountTypeCount);

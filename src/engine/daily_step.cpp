@@ -24,7 +24,7 @@ int QuotedSecurities(const GameContext& ctx) { return std::clamp(ctx.NumberOfSec
 // have the day's figures read parameters of nothing; it is refused before anything is booked.
 void CheckWorldPositions(GameContext& ctx, int c) {
   const CompanyData& w = ctx.WorkCompany;
-  auto refuse = [&](const std::string& fault) { throw DataFileError(CompanyFilePath(ctx, kLivePeriod, c), fault); };
+  auto refuse = [&](const std::string& fault) { throw DamagedFileError(CompanyFilePath(ctx, kLivePeriod, c), fault); };
   for (int i = 0; i < w.NumberOfMarkets; ++i)
     if (w.MarketRegions[static_cast<size_t>(i)] >= ctx.NumberOfRegions)
       refuse("market " + std::to_string(i + 1) + " lies in region " + std::to_string(w.MarketRegions[static_cast<size_t>(i)]) +
@@ -33,10 +33,14 @@ void CheckWorldPositions(GameContext& ctx, int c) {
     if (w.AdoptedProducts[static_cast<size_t>(j)] >= ctx.NumberOfProducts)
       refuse("adopted product " + std::to_string(j + 1) + " is product " +
              std::to_string(w.AdoptedProducts[static_cast<size_t>(j)]) + ", which the world does not have");
-  for (int u = 0; u < w.NumberOfUnits; ++u)
+  for (int u = 0; u < w.NumberOfUnits; ++u) {
     if (w.UnitRegions[static_cast<size_t>(u)] >= ctx.NumberOfRegions)
       refuse("unit " + std::to_string(u + 1) + " lies in region " + std::to_string(w.UnitRegions[static_cast<size_t>(u)]) +
              ", which the world does not have");
+    const int status = w.UnitStatus[static_cast<size_t>(u)];
+    if (status >= 4 && status - 4 >= ctx.NumberOfRegions)
+      refuse("unit " + std::to_string(u + 1) + " moves to region " + std::to_string(status - 4) + ", which the world does not have");
+  }
 }
 
 // One corporation's day, from its live file back to its live file.

@@ -14,7 +14,6 @@ namespace krvg {
 
 namespace {
 
-constexpr uint8_t kStartCode = 6;
 constexpr uint8_t kRunningCode = 61;
 constexpr uint8_t kClosedCode = 62;
 constexpr uint8_t kPaymentCode = 72;

@@ -59,6 +59,10 @@ void Attempt(GameContext& ctx, Step&& step) {
     try {
       step();
       return;
+    } catch (const DamagedFileError& e) {
+      // Waiting does not mend a damaged file: the game stops at once.
+      StopGame(ctx, std::string("The game cannot go on: the data file ") + e.what(), kFileErrorExitStatus);
+      throw HeartbeatStopped{};
     } catch (const DataFileError& e) {
       message = std::string("The game cannot go on: the data file ") + e.what();
     } catch (const std::filesystem::filesystem_error& e) {

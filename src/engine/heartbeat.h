@@ -21,7 +21,7 @@
 //
 // A call that comes while another one runs (from inside a message box's event loop, say)
 // returns at once. A data file that cannot be used is tried again after a wait of 2 to 10
-// seconds, a few times; if it still fails, or if the engine meets any other fault, the clock
+// seconds, a few times (a damaged one is not: waiting does not mend it); if it still fails, or if the engine meets any other fault, the clock
 // stops and the program ends through UiHooks::EndProgram with the file named, or with the
 // game's message for a fault and a diagnostic on standard error.
 #pragma once

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <exception>
+#include <fstream>
 #include <ios>
 #include <string>
 #include <vector>
@@ -78,8 +79,16 @@ std::vector<fs::path> LooseFiles(const fs::path& appFolder) {
   return files;
 }
 
+// Copies a file over another. A copy that fails names the file at fault: the source when it
+// cannot be read, otherwise the copy that could not be written or created.
 void CopyOver(const fs::path& from, const fs::path& to) {
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (!ec) return;
+  std::string reason = ec.message();
+  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  if (!std::ifstream(from, std::ios::binary)) throw DataFileError(from, "the file cannot be read: " + reason);
+  throw DataFileError(to, "the file cannot be written or created: " + reason);
 }
 
 // Copies a game path onto another when the source exists.

@@ -201,8 +201,12 @@ TEST_F(CompanyFileTest, DamagedFilesAreRefusedNamingTheFileAndLeaveTheSlotAlone)
   WriteCompanyFile(ctx, 1, kLivePeriod, 1);
   const auto path = Live(1);
   struct Damage { int record; float value; bool truncate; };
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  // Records 6 and 3 to 7 hold counts, 11 the status of unit 1, 26 the cash remainder and 66 the
+  // first figure of the first block.
   for (const Damage& dmg : {Damage{6, 22.0f, false}, Damage{3, 12.0f, false}, Damage{7, -4.0f, false},
-                            Damage{4, std::numeric_limits<float>::quiet_NaN(), false}, Damage{0, 0, true}}) {
+                            Damage{4, nan, false}, Damage{11, 250.0f, false}, Damage{26, nan, false},
+                            Damage{66, -inf, false}, Damage{0, 0, true}}) {
     WriteCompanyFile(ctx, 1, kLivePeriod, 1);
     BinaryImage img = BinaryImage::Load(path);
     if (dmg.truncate) {
@@ -229,6 +233,26 @@ TEST_F(CompanyFileTest, DamagedFilesAreRefusedNamingTheFileAndLeaveTheSlotAlone)
   fs::create_directories(CompanyFilePath(ctx, 6, 1));  // a folder where a snapshot belongs
   EXPECT_THROW(ReadCompanyFile(ctx, 1, 6, 1), DataFileError);
   EXPECT_THROW(WriteCompanyFile(ctx, 1, 6, 1), DataFileError);
+}
+
+// A file the game wrote earlier in this game and that is gone or empty now was damaged; a file
+// it never wrote reads as a corporation with nothing, and a new game forgets what was written.
+TEST_F(CompanyFileTest, AFileTheGameWroteAndThatIsNowMissingOrEmptyIsRefused) {
+  FillWork(2, 1, 1, 1, 2);
+  WriteCompanyFile(ctx, 1, kLivePeriod, 1);
+  WriteCompanyFileBlocks(ctx, 1, 3, 1, "$");
+  for (const auto& [period, empty] : {std::pair{kLivePeriod, false}, std::pair{3, true}}) {
+    const fs::path path = CompanyFilePath(ctx, period, 1);
+    if (empty) fs::resize_file(path, 0); else fs::remove(path);
+    EXPECT_THROW(ReadCompanyFile(ctx, 2, period, 1), DamagedFileError) << period;
+    EXPECT_THROW(ReadCompanyFileBlocks(ctx, 2, period, 1, "$"), DamagedFileError) << period;
+    CompanyData header;
+    EXPECT_THROW(ReadCompanyFileHeader(ctx, period, 1, header), DamagedFileError) << period;
+  }
+  EXPECT_NO_THROW(ReadCompanyFile(ctx, 2, kLivePeriod, 2));
+  ctx.WrittenCompanyFiles.clear();
+  EXPECT_NO_THROW(ReadCompanyFile(ctx, 2, kLivePeriod, 1));
+  EXPECT_EQ(ctx.CompareCompany.NumberOfUnits, 0);
 }
 
 TEST_F(CompanyFileTest, SelectiveWriteOfTheCashBalanceTouchesOnlyItsTwoRecords) {

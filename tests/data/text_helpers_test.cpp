@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "data/data_context.h"
@@ -230,6 +231,7 @@ TEST(Texts, GetUnitName) {
   EXPECT_EQ(GetUnitName(ctx, 20), "Twentyone Characters");
   EXPECT_EQ(GetUnitName(ctx, 21), "Unit 22");
   EXPECT_EQ(GetUnitName(ctx, -1), "Unit 0");
+  EXPECT_EQ(GetUnitName(ctx, std::numeric_limits<int>::max()), "Unit 2147483648");
 }
 
 TEST(Memos, ParseMemoRecord) {

@@ -145,7 +145,7 @@ TEST_F(DecisionFileTest, ADamagedOrFullCountIsRefusedWithoutChangingTheImage) {
   const auto path = DecisionFilePath(ctx, DecisionFile::Material, 1);
   struct Case { float count; bool damaged; };
   const Case cases[] = {{-1.0f, true}, {std::numeric_limits<float>::quiet_NaN(), true}, {40000.0f, true},
-                        {2.4f, false}, {32767.0f, false}};
+                        {7.4e28f, true}, {-3.0e38f, true}, {2.4f, false}, {32767.0f, false}};
   for (const Case& c : cases) {
     BinaryImage header;
     header.PutF32(2, c.count);

@@ -1,5 +1,6 @@
 #include "decisions/game_session.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -140,6 +141,31 @@ TEST_F(GameReset, AFileThatCannotBeDeletedIsSkippedAndNamedOnce) {
   const size_t first = text.find("Memob.krvg");
   ASSERT_NE(first, std::string::npos) << text;
   EXPECT_EQ(text.find("Memob.krvg", first + 1), std::string::npos) << text;
+}
+
+// An old decision file that stays would have the new game's decisions appended to it: the reset
+// finishes the rest, then stops naming it.
+TEST_F(GameReset, AnOldDecisionFileThatCannotBeDeletedStopsTheNewGame) {
+  const fs::path stuck = At("Files/Company Files/decisions_structuralb.krvg");
+  Touch(stuck);
+  Touch(At("Files/Company Files/Company_Filebquo.krvg"));
+  AppendQueueEntry(ctx.Decisions, 41000.0f, 155, 2, 0);
+  ctx.WrittenCompanyFiles.insert({10000, 1});
+  if (!MakeUndeletable(stuck, true)) GTEST_SKIP() << "no way to make a file undeletable here";
+
+  std::string fault;
+  try {
+    ResetGameFiles(ctx);
+  } catch (const DataFileError& e) {
+    fault = e.what();
+  }
+  MakeUndeletable(stuck, false);
+
+  EXPECT_THAT(fault, ::testing::HasSubstr("decisions_structuralb.krvg"));
+  EXPECT_THAT(fault, ::testing::HasSubstr("cannot be deleted"));
+  EXPECT_FALSE(fs::exists(At("Files/Company Files/Company_Filebquo.krvg")));
+  EXPECT_EQ(ctx.Decisions, DecisionModel{});
+  EXPECT_TRUE(ctx.WrittenCompanyFiles.empty());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Start-up of a whole game in a program folder holding the authored world.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,15 +152,61 @@ TEST_F(StartupWorldTest, LeavingTheLoginEndsTheStartWithoutAGame) {
   EXPECT_FALSE(fs::exists(CompanyFilePath(ctx, kLivePeriod, 1)));
 }
 
-TEST_F(StartupWorldTest, AnUnplayableWorldStopsTheStartWithItsMessage) {
-  fs::remove(app / "InitialGeneralControlhaa.krvg");
-  EXPECT_FALSE(Main(ctx));
-  EXPECT_FALSE(ctx.ClockRunning);
-  EXPECT_NE(ctx.ExitStatus, 0);
-  ASSERT_FALSE(hooks.calls.empty());
-  EXPECT_THAT(hooks.calls.back(), ::testing::StartsWith("EndProgram("));
-  EXPECT_THAT(hooks.calls.back(), HasSubstr("InitialGeneralControlhaa.krvg"));
-  EXPECT_THAT(hooks.calls, ::testing::Not(::testing::Contains("RunIntroductionAndLogin")));
+// A world file that is gone, cut short or replaced by a folder stops the start with its name and
+// status 1 before the new game writes anything; a pipe where a kept file of the player belongs
+// stops it too, instead of hanging on the pipe.
+TEST(StartupWorldDamage, AFileTheStartCannotUseStopsItNamingTheFile) {
+  auto pipe = [](const fs::path& f) {
+    fs::create_directories(f.parent_path());
+    fs::remove(f);
+    ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+  };
+  auto folderInstead = [](const fs::path& f) {
+    fs::remove(f);
+    fs::create_directory(f);
+  };
+  struct Case {
+    const char* file;  // under the program folder
+    std::function<void(const fs::path&)> damage;
+    const char* fault;
+    bool beforeAnythingIsWritten;
+  };
+  const Case cases[] = {
+      {"Files/Initial Files/InitialGeneralControlhaa.krvg", [](const fs::path& f) { fs::remove(f); }, "missing", true},
+      {"Files/Initial Files/InitialGeneralControlhaa.krvg", [](const fs::path& f) { fs::resize_file(f, 60); },
+       "shorter than its own counts need", true},
+      {"Files/Initial Files/InitialGeneralControlhaa.krvg", folderInstead, "a folder stands where the file belongs", true},
+      {"Files/Initial Files/Initial_Company_Filehaa.krvg", folderInstead, "a folder stands where the file belongs", true},
+      {"KRVG Files/Settings.krvg", pipe, "not a plain file", false},
+      {"KRVG Files/CorporateUnitNames.krvg", pipe, "not a plain file", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder folder;
+    const fs::path app = folder.path();
+    world::AuthorWorld(app);
+    c.damage(app / c.file);
+    FakeClock clock(DateSerial(2024, 10, 27));
+    SeededRandom random{7};
+    RecordingUiHooks hooks;
+    GameContext ctx;
+    ctx.AppFolder = app;
+    ctx.SetClock(&clock);
+    ctx.SetRandom(&random);
+    ctx.SetHooks(&hooks);
+
+    EXPECT_FALSE(Main(ctx));
+    EXPECT_FALSE(ctx.ClockRunning);
+    EXPECT_EQ(ctx.ExitStatus, 1);
+    ASSERT_FALSE(hooks.calls.empty());
+    EXPECT_THAT(hooks.calls.back(), ::testing::StartsWith("EndProgram(1: "));
+    EXPECT_THAT(hooks.calls.back(), HasSubstr(fs::path(c.file).filename().string()));
+    EXPECT_THAT(hooks.calls.back(), HasSubstr(c.fault));
+    if (c.beforeAnythingIsWritten) {
+      EXPECT_THAT(hooks.calls, ::testing::Not(::testing::Contains("RunIntroductionAndLogin")));
+      EXPECT_TRUE(fs::is_empty(app / "Files/Company Files"));
+    }
+  }
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ TEST_F(WorldTest, ValidatorRefusesABrokenWorldNamingFileAndFault) {
   auto setControlByte = [&](size_t offset, uint8_t value) {
     BinaryImage img = BinaryImage::Load(ControlFile());
     img.PutU8(offset, value);
+    img.EnsureSize(img.size() + 20 * 20);  // blank names for what the count adds
     img.Save(ControlFile());
   };
   auto setLoanCode = [&](float code) {
@@ -191,8 +192,9 @@ TEST_F(WorldTest, ValidatorRefusesABrokenWorldNamingFileAndFault) {
       {"two quoted securities", [&] { setControlByte(4, 2); }, "Initial_Company_Filehaa.krvg", "3 securities"},
       {"eleven products", [&] { setControlByte(3, 11); }, "InitialGeneralControlhaa.krvg", "ProductionParameters"},
       {"nine securities", [&] { setControlByte(4, 9); }, "InitialGeneralControlhaa.krvg", "FinanceParameters"},
-      {"an empty control file", [&] { BinaryImage().Save(ControlFile()); }, "InitialGeneralControlhaa.krvg",
-       "no corporations"},
+      {"an empty control file", [&] { BinaryImage().Save(ControlFile()); }, "InitialGeneralControlhaa.krvg", "empty"},
+      {"a control file of header and flags only", [&] { fs::resize_file(ControlFile(), 40); },
+       "InitialGeneralControlhaa.krvg", "shorter than its own counts need"},
   };
   for (const Case& c : cases) {
     world::AuthorWorld(folder.path());
