@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "engine/executor.h"
 #include "engine/game_context.h"
 #include "engine/quotation_step.h"
+#include "figures/statement_figures.h"
 #include "support/authored_game.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -67,6 +69,67 @@ std::vector<float> AllFigures(CompanyData& c) {
   return out;
 }
 
+// Both statements of one period, from its later and its earlier company data: the profit and
+// loss account adds up the period's flows; the balance sheet measures the same retained profit
+// from the stocks at the period's end, less its opening retained profit and the dividends
+// declared. A booking that reaches only one side shows as a difference.
+struct PeriodStatements {
+  double ProfitAndLossRetained = 0.0;
+  double BalanceSheetRetained = 0.0;
+  double Scale = 0.0;  // the largest figure involved, for the rounding allowance
+};
+
+PeriodStatements StatementsOfPeriod(const GameContext& ctx, const CompanyData& later, const CompanyData& earlier) {
+  const CorporationFigures f = ComputeCorporationFigures(ctx, later, earlier, OpeningBasis::QuarterStart);
+  const BalanceTotals& b = f.Tax.Totals;
+  const double liabilities = b.CurrentLiabilities + b.CurrentTaxDue + f.Tax.Provision + b.BankLoans;
+  const double profit = b.TotalAssets - liabilities - later.ShareCapital;
+  PeriodStatements s;
+  s.ProfitAndLossRetained = f.Lines.RetainedForPeriod;
+  s.BalanceSheetRetained = profit - later.RetainedProfitAtQuarterStart - later.Dividends;
+  s.Scale = std::max({std::abs(b.TotalAssets), std::abs(liabilities), static_cast<double>(std::abs(later.ShareCapital))});
+  return s;
+}
+
+// Whether two figures agree within the rounding of singles of the given size: some eight units in
+// the last of their 24 binary digits, what the many single-precision totals of a statement gather.
+bool WithinSingleRounding(double a, double b, double scale) { return std::abs(a - b) <= 1e-6 * scale + 1.0; }
+
+// Every disagreement of a corporation's books over the quarters 1 to the last snapshot and the live
+// file after it: the two statements of each period, and the opening figures of each quarter against
+// the tax position of the snapshot before it.
+std::vector<std::string> BooksDisagreements(GameContext& ctx, int c, int lastSnapshot) {
+  std::vector<std::string> faults;
+  auto say = [&](int period, const std::string& what, double expected, double actual) {
+    faults.push_back("corporation " + std::to_string(c) + ", " +
+                     (period == kLivePeriod ? std::string("live file") : "quarter " + std::to_string(period)) + ": " + what +
+                     " " + std::to_string(actual) + ", expected " + std::to_string(expected));
+  };
+  for (int q = 1; q <= lastSnapshot + 1; ++q) {
+    const int later = q <= lastSnapshot ? q : kLivePeriod;
+    ReadCompanyFile(ctx, kCompareSlot, q - 1, c);
+    ReadCompanyFile(ctx, kWorkSlot, later, c);
+    const CompanyData& L = ctx.WorkCompany;
+    const CompanyData& E = ctx.CompareCompany;
+
+    // The opening figures of quarter q were set from the tax position of the snapshot before it.
+    const TaxPosition before = ComputeTaxPosition(ctx, E);
+    const double scale = std::max(std::abs(before.Totals.TotalAssets), 1.0);
+    if (!WithinSingleRounding(before.Totals.AccumulatedTax, L.TaxAtQuarterStart, scale))
+      say(later, "tax charged at the quarter's start", before.Totals.AccumulatedTax, L.TaxAtQuarterStart);
+    if (!WithinSingleRounding(before.Provision, L.WritedownProvisionAtQuarterStart, scale))
+      say(later, "write-down provision at the quarter's start", before.Provision, L.WritedownProvisionAtQuarterStart);
+    const double retained = static_cast<double>(E.RetainedProfitAtYearStart) + before.Totals.RetainedForThePeriod;
+    if (!WithinSingleRounding(retained, L.RetainedProfitAtQuarterStart, scale))
+      say(later, "retained profit at the quarter's start", retained, L.RetainedProfitAtQuarterStart);
+
+    const PeriodStatements s = StatementsOfPeriod(ctx, L, E);
+    if (!WithinSingleRounding(s.ProfitAndLossRetained, s.BalanceSheetRetained, s.Scale))
+      say(later, "retained for the period in the balance sheet", s.ProfitAndLossRetained, s.BalanceSheetRetained);
+  }
+  return faults;
+}
+
 TEST_F(SoakTest, TwoGameYearsOfAutomaticPlayKeepTheBooksInOrder) {
   const double first = DateSerial(2012, 1, 1);
   const double last = DateSerial(2014, 1, 1);  // its step writes the snapshot of quarter 8
@@ -85,6 +148,8 @@ TEST_F(SoakTest, TwoGameYearsOfAutomaticPlayKeepTheBooksInOrder) {
     for (int list = 0; list < 15; ++list)
       EXPECT_LE(static_cast<size_t>(PendingCount(ctx.Decisions, static_cast<PendingListId>(list), c)), listSizes[static_cast<size_t>(list)])
           << PendingListName(static_cast<PendingListId>(list));
+
+    EXPECT_THAT(BooksDisagreements(ctx, c, 8), ::testing::IsEmpty());
 
     for (int period : {1, 2, 3, 4, 5, 6, 7, 8, kLivePeriod}) {
       SCOPED_TRACE("period " + std::to_string(period));
@@ -130,6 +195,32 @@ TEST_F(SoakTest, TwoGameYearsOfAutomaticPlayKeepTheBooksInOrder) {
     EXPECT_EQ(file.AccumulatedIncome, engine.AccumulatedIncome);
     EXPECT_EQ(file.TradeDebtorsTotal, engine.TradeDebtorsTotal);
   }
+}
+
+// The agreement catches a booking that reaches one side only: a daily step that pays one day's
+// production overheads of Alpha but leaves them out of its overheads account.
+TEST_F(SoakTest, ADayWhoseOverheadsMissTheAccountsBreaksTheBooksOfItsQuarter) {
+  const double broken = DateSerial(2012, 5, 10);
+  for (double day = DateSerial(2012, 1, 1); day <= DateSerial(2012, 7, 1); day += 1.0) {
+    ReadCompanyFile(ctx, kWorkSlot, kLivePeriod, 1);
+    const auto before = std::make_unique<CompanyData>(ctx.WorkCompany);
+    PlayDay(day);
+    if (day != broken) continue;
+    ReadCompanyFile(ctx, kWorkSlot, kLivePeriod, 1);
+    float dropped = 0.0f;
+    for (int u = 0; u < ctx.WorkCompany.NumberOfUnits; ++u) {
+      dropped += ctx.WorkCompany.ProductionOverheads(u) - before->ProductionOverheads(u);
+      ctx.WorkCompany.ProductionOverheads(u) = before->ProductionOverheads(u);
+    }
+    ASSERT_GT(dropped, 1000.0f) << "the day had no overheads to drop";
+    WriteCompanyFile(ctx, kWorkSlot, kLivePeriod, 1);
+  }
+  ASSERT_TRUE(fs::exists(CompanyFilePath(ctx, 2, 1)));
+
+  const std::vector<std::string> faults = BooksDisagreements(ctx, 1, 2);
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_THAT(faults[0], ::testing::HasSubstr("quarter 2: retained for the period"));
+  EXPECT_THAT(BooksDisagreements(ctx, 2, 2), ::testing::IsEmpty());
 }
 
 }  // namespace
