@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include <map>
+
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -28,7 +30,14 @@ std::filesystem::path DesignPicturePath(const std::filesystem::path& appFolder, 
 }
 
 QPixmap LoadDesignPicture(const std::filesystem::path& appFolder, const std::string& name) {
-  return LoadPictureFile(DesignPicturePath(appFolder, name));
+  static std::map<std::filesystem::path, QPixmap> loaded;
+  const std::filesystem::path file = DesignPicturePath(appFolder, name);
+  const auto known = loaded.find(file);
+  if (known != loaded.end()) return known->second;
+  QPixmap picture = LoadPictureFile(file);
+  // A missing picture is looked for again next time.
+  if (!picture.isNull()) loaded.emplace(file, picture);
+  return picture;
 }
 
 bool SavePictureFile(const QPixmap& picture, const std::filesystem::path& file) {

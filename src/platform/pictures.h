@@ -17,7 +17,9 @@ namespace krvg {
 QImage LoadImageFile(const std::filesystem::path& file);
 QPixmap LoadPictureFile(const std::filesystem::path& file);
 
-// appFolder/Images/<name>.png, and its picture.
+// appFolder/Images/<name>.png, and its picture. The design pictures ship with the program and do
+// not change while it runs: each file is read once (the introduction alone shows one picture
+// sixteen times), and every later call shares that picture.
 std::filesystem::path DesignPicturePath(const std::filesystem::path& appFolder, const std::string& name);
 QPixmap LoadDesignPicture(const std::filesystem::path& appFolder, const std::string& name);
 

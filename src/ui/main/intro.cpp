@@ -1,5 +1,7 @@
 #include "ui/main/intro.h"
 
+#include <iterator>
+#include <string>
 #include <type_traits>
 
 #include <QKeyEvent>
@@ -170,7 +172,15 @@ Intro::Intro(WindowEnvironment& env, IntroServices services)
 Intro::~Intro() = default;
 
 void Intro::BuildControls() {
-  BuildLayout(*this, this, IntroControlTable());
+  // The ring's thirty-two pictures stay hidden while the banner shows: each is read when it first
+  // comes up, so that the banner is on the screen without waiting for them.
+  std::vector<ControlSpec> rows(std::begin(kIntroControls), std::end(kIntroControls));
+  for (ControlSpec& row : rows) {
+    if (row.Name != "Image4") continue;
+    RingPictureNames[static_cast<size_t>(row.Index)] = row.Picture;
+    row.Picture = {};
+  }
+  BuildLayout(*this, this, ControlTable{kIntroClass, rows});
   auto proceedOnClick = [this](auto* control) {
     connect(control, &std::remove_pointer_t<decltype(control)>::Click, this, &Intro::ProceedFromIntro);
   };
@@ -350,7 +360,10 @@ void Intro::RunRingStep() {
   if (plan.TokensToFront)
     for (VbImage* token : IMAGE3) token->raise();
   PlaySoundEffect(env, 3);
-  Image4[plan.Show]->show();
+  VbImage* shown = Image4[plan.Show];
+  if (shown->Picture().isNull())
+    shown->SetPicture(LoadDesignPicture(env.Game.AppFolder, std::string(RingPictureNames[static_cast<size_t>(plan.Show)])));
+  shown->show();
   Image4[plan.Show]->raise();
   if (plan.Hide >= 0) Image4[plan.Hide]->hide();
   if (plan.Last) Mode = IntroMode::Tokens;

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QTimer>
@@ -74,6 +75,8 @@ class Intro : public Form {
   VbImage* Image2 = nullptr;
   std::array<VbShape*, 2> Shape100{};
   std::array<VbImage*, kRingPictures> Image4{};
+  // The design picture of each ring place, read when the place is first shown.
+  std::array<std::string_view, kRingPictures> RingPictureNames{};
   std::vector<VbImage*> IMAGE3;
   QTimer Timer1;
 

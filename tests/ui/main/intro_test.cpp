@@ -12,6 +12,7 @@
 #include "engine/startup.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/pictures.h"
 #include "platform/vb_image.h"
 #include "platform/vb_option.h"
 #include "platform/vb_shape.h"
@@ -101,10 +102,18 @@ TEST_F(IntroTest, ClicksWaitForTheBannerThenOpenTheLogin) {
 }
 
 TEST_F(IntroTest, RingShowsTheCommonPicturesThenTheCardsThenTheTokensMove) {
+  // The ring's pictures are read as each comes up, not before the banner shows.
+  std::filesystem::create_directories(game.AppFolder / "Images");
+  QPixmap ring(8, 8);
+  ring.fill(Qt::blue);
+  ASSERT_TRUE(SavePictureFile(ring, DesignPicturePath(game.AppFolder, "intro_ring")));
   Intro* intro = StartIntro();
+  for (int i = 0; i < 32; ++i) EXPECT_TRUE(intro->Image4[i]->Picture().isNull()) << i;
   Tick(intro);
   EXPECT_EQ(intro->Mode, IntroMode::Ring);
   EXPECT_TRUE(intro->Image4[0]->isVisibleTo(intro));
+  EXPECT_FALSE(intro->Image4[0]->Picture().isNull());
+  EXPECT_TRUE(intro->Image4[1]->Picture().isNull());
   EXPECT_EQ(intro->Timer1.interval(), 100);
   Tick(intro, 15);  // steps 1 to 15: all sixteen common pictures; the pause follows
   EXPECT_EQ(intro->Timer1.interval(), 500);
@@ -112,6 +121,7 @@ TEST_F(IntroTest, RingShowsTheCommonPicturesThenTheCardsThenTheTokensMove) {
   Tick(intro, 16);  // steps 16 to 31: the cards take over
   for (int i = 0; i < 16; ++i) EXPECT_FALSE(intro->Image4[i]->isVisibleTo(intro)) << i;
   for (int i = 16; i < 32; ++i) EXPECT_TRUE(intro->Image4[i]->isVisibleTo(intro)) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_FALSE(intro->Image4[i]->Picture().isNull()) << i;
   EXPECT_EQ(Count(3), 32);
   EXPECT_EQ(intro->Mode, IntroMode::Tokens);
   EXPECT_EQ(intro->Timer1.interval(), 50);

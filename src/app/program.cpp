@@ -1,0 +1,48 @@
+#include "app/program.h"
+
+#include <filesystem>
+
+#include <QApplication>
+
+#include "app/program_windows.h"
+#include "engine/game_context.h"
+#include "engine/heartbeat.h"
+#include "engine/startup.h"
+#include "platform/qt_services.h"
+#include "ui/framework/window_environment.h"
+#include "ui/main/help_window.h"
+#include "ui/main/main_hooks.h"
+#include "ui/main/main_services.h"
+#include "ui/main/regional_settings.h"
+
+namespace krvg {
+
+int RunProgram(QApplication& application) {
+  application.setApplicationName("The Korvalen Game");
+  application.setQuitOnLastWindowClosed(false);
+
+  GameContext game;
+  game.AppFolder = std::filesystem::current_path();
+  QtPlatformServices platform(game.AppFolder);
+  WindowEnvironment env(game, platform.Services());
+  // The picture store is loaded first, and with it the check of the number symbols.
+  LoadSharedPictures(env);
+  if (!CheckRegionalSettings(env)) return 1;
+
+  QtPrinterSetup printer;
+  HelpWindow help;
+  ProgramWindowServices services;
+  services.Main.Printer = &printer;
+  services.Main.Help = &help;
+  SetUpProgramWindows(env, services);
+
+  MainWindowHooks hooks(env);
+  game.SetHooks(&hooks);
+  if (!Main(game)) return game.ExitStatus;
+  const int status = application.exec();
+  ReleaseDataFiles(game);
+  game.SetHooks(nullptr);
+  return status;
+}
+
+}  // namespace krvg
