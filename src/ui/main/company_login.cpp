@@ -163,7 +163,9 @@ void CompanyLogin::Timer1_Timer() {
     return;
   }
   const ScreenMetrics& m = Env().Platform.Screen;
-  Resize(tick.Width, Height());
+  // Fixed at every step: a window manager offers no maximise box and no resizing for a window of
+  // one size.
+  setFixedSize(m.ToPixels(tick.Width), height());
   Move((m.Width() - tick.Width) / 2, Top());
 }
 

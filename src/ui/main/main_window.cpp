@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -220,6 +222,8 @@ KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   Resize(kMainWindowWidth, kMainWindowHeight);
+  // Maximised and fixed: a window manager offers no maximise box and no other size.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setFixedSize(screen->availableGeometry().size());
   BuildControls();
   BuildMenus();
   BuildShortcutMenu(*this);
@@ -231,9 +235,17 @@ KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
   connect(&Timer2, &QTimer::timeout, this, &KRVGDemo::OnTimer2);
   connect(&Timer3, &QTimer::timeout, this, &KRVGDemo::OnTimer3);
 
-  new KeyPreview(*this, KeyPreviewHandlers::Watching([this](int code, int shift) { Form_KeyDown(code, shift); },
-                                                     [this](int ascii) { Form_KeyPress(ascii); },
-                                                     [this](int code, int shift) { Form_KeyUp(code, shift); }));
+  KeyPreviewHandlers keys = KeyPreviewHandlers::Watching([this](int code, int shift) { Form_KeyDown(code, shift); },
+                                                        [this](int ascii) { Form_KeyPress(ascii); },
+                                                        [this](int code, int shift) { Form_KeyUp(code, shift); });
+  // Esc is answered once, where it starts: were it passed on to the parents after the question,
+  // the window (which under a window manager has no focus control until the question has gone)
+  // would ask again.
+  keys.KeyPress = [this](int ascii) {
+    Form_KeyPress(ascii);
+    return ascii == kKeyEscape;
+  };
+  new KeyPreview(*this, keys);
   // The right clicks on the window's background.
   Client->installEventFilter(this);
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "data/company_file.h"
@@ -23,6 +25,8 @@
 #include "support/memo_parties.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/help_window.h"
+#include "ui/main/company_login.h"
+#include "ui/main/intro.h"
 #include "ui/main/main_window.h"
 #include "ui/main/settings_panels.h"
 
@@ -186,6 +190,56 @@ TEST_F(MainWindowTest, EscapeAndTheQuitItemAskBeforeTheClosingSequence) {
   main->ClickMenu("MenuQuit");
   EXPECT_FALSE(game.ClockRunning);
   EXPECT_EQ(env.Registry.CurrentFormTag(), "end");
+}
+
+// A real Esc, as the player presses it on whatever has the focus: one question each time; No
+// keeps the game running, Yes starts the closing sequence. Under a window manager the focus comes
+// back to the window only after the question has closed; the box here leaves it nowhere too.
+TEST_F(MainWindowTest, EscapeAsksOnceAndNoKeepsTheGameRunning) {
+  KRVGDemo* main = ShowMain();
+  game.ClockRunning = true;
+  fakes.MessageBox.WhileOpen = [](const auto&) {
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  };
+  auto pressEscape = [&] {
+    QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == main
+                          ? QApplication::focusWidget()
+                          : static_cast<QWidget*>(main);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(target, &release);
+  };
+  for (QWidget* focus : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(main->ComboBox1)}) {
+    if (focus) focus->setFocus();
+    const size_t before = fakes.MessageBox.Count();
+    fakes.MessageBox.ScriptAnswer(vbNo);
+    pressEscape();
+    EXPECT_EQ(fakes.MessageBox.Count(), before + 1);
+    EXPECT_TRUE(game.ClockRunning);
+  }
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  pressEscape();
+  EXPECT_FALSE(game.ClockRunning);
+  EXPECT_EQ(env.Registry.CurrentFormTag(), "end");
+}
+
+// The window manager sees a window without minimise and maximise boxes and of one size only.
+TEST_F(MainWindowTest, TheMainWindowAndTheLoginCarryFixedBordersWithoutMinimiseOrMaximise) {
+  KRVGDemo* main = ShowMain();
+  RegisterIntroWindows(env, IntroServices{});
+  auto* login = dynamic_cast<CompanyLogin*>(env.Registry.Instance("CompanyLogin"));
+  ASSERT_NE(login, nullptr);
+  login->Timer1_Timer();  // the first step of its widening
+  for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(login)}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  }
+  EXPECT_EQ(main->maximumSize(), QGuiApplication::primaryScreen()->availableGeometry().size());
 }
 
 TEST_F(MainWindowTest, ReportsAreRefusedUntilTheyExist) {
