@@ -173,13 +173,16 @@ Intro::~Intro() = default;
 
 void Intro::BuildControls() {
   // The ring's thirty-two pictures stay hidden while the banner shows: each is read when it first
-  // comes up, so that the banner is on the screen without waiting for them.
-  std::vector<ControlSpec> rows(std::begin(kIntroControls), std::end(kIntroControls));
-  for (ControlSpec& row : rows) {
-    if (row.Name != "Image4") continue;
-    RingPictureNames[static_cast<size_t>(row.Index)] = row.Picture;
-    row.Picture = {};
-  }
+  // comes up, so that the banner is on the screen without waiting for them. (The rows are built
+  // once and live on: the window keeps the table it was built from.)
+  static const std::vector<ControlSpec> rows = [] {
+    std::vector<ControlSpec> r(std::begin(kIntroControls), std::end(kIntroControls));
+    for (ControlSpec& row : r)
+      if (row.Name == "Image4") row.Picture = {};
+    return r;
+  }();
+  for (const ControlSpec& row : kIntroControls)
+    if (row.Name == "Image4") RingPictureNames[static_cast<size_t>(row.Index)] = row.Picture;
   BuildLayout(*this, this, ControlTable{kIntroClass, rows});
   auto proceedOnClick = [this](auto* control) {
     connect(control, &std::remove_pointer_t<decltype(control)>::Click, this, &Intro::ProceedFromIntro);
