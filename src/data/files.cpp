@@ -248,8 +248,9 @@ void BinaryImage::Save(const fs::path& file) const {
     throw DataFileError(file, WriteFault(error ? error : ENOSPC));
   }
   // An image built afresh (not loaded) replaces the whole file.
-  if (old > bytes_.size()) fs::resize_file(file, bytes_.size(), ec);
-  if (ec) throw DataFileError(file, "the file cannot be shortened");
+  std::error_code shortened;
+  if (old > bytes_.size()) fs::resize_file(file, bytes_.size(), shortened);
+  if (shortened) throw DataFileError(file, "the file cannot be shortened");
 }
 
 void WriteTextFileAtomic(const fs::path& file, const std::string& content) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/company_file.h"
+#include "data/file_store.h"
 #include "data/files.h"
 #include "engine/game_context.h"
 #include "headless_runner.h"
@@ -67,6 +68,9 @@ TEST(DamagedFilesInPlay, EachStopsTheGameNamingTheFileAndLeavesTheOtherCorporati
     const std::string beta = Bytes(CompanyFilePath(ctx, kLivePeriod, 2));
     const std::string gamma = Bytes(CompanyFilePath(ctx, kLivePeriod, 3));
     c.damage(alpha);
+    // The game holds its files between heartbeats and writes them back itself; what it reads from
+    // the disk again is checked. Let go of the held images, so the next day reads the damage.
+    ctx.Files().KeepBetweenSteps(false);
 
     // The next game day comes within 3.4 s of real time at five-minute quarters.
     for (int ms = 0; ms < 10000 && ctx.ExitStatus == 0; ms += 250) game.Step(250);
