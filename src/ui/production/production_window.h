@@ -38,6 +38,8 @@ class ProductionWindow : public Form, public IUpdateDisplay, public IUpDateBours
   // ---- display --------------------------------------------------------------------------------
   void update_display() override;
   void UpDateBourse() override;
+  // The next update_display recolours every unit and product header, as after an activation.
+  void RequestFullRefresh() { refresh_.ForceFullRefresh = true; }
   // which 10: the whole layout; 1: the product headings of the decision grid and the inventory
   // grid; anything else changes nothing.
   void LayOutProductionGrids(int which);
