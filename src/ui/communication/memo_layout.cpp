@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "platform/game_text.h"
+#include "ui/framework/badge_controls.h"
 #include "ui/framework/window_shell.h"
 
 namespace krvg {
@@ -19,7 +20,6 @@ namespace {
 
 using T = ControlType;
 constexpr VbColor kWhite = 0x00FFFFFFu;
-constexpr VbColor kBadgeText = 0x00800000u;
 
 QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent) {
   auto* frame = new QGroupBox(GameTextToQString(std::string(spec.Caption)), parent);
@@ -112,27 +112,7 @@ constexpr auto BuildMemorandumTable() {
   t[n++] = Button("Clear1", "Frame3", {13080, 2400, 1560, 495}, "Clear Data", "Clear Data");
 
   // The corporation badge and the clock.
-  t[n++] = {.Type = T::Shape, .Name = "Shape4", .Box = {15600, 120, 3735, 3375}, .BackColor = 0x00C0C0C0u,
-            .BackStyle = 1, .Shape = 4};
-  t[n++] = {.Type = T::Shape, .Name = "Shape5", .Box = {15720, 240, 3495, 3135}, .BackColor = 0x00E0E0E0u,
-            .BackStyle = 1, .Shape = 4};
-  for (int i = 0; i < 4; ++i) {
-    constexpr ControlBox boxes[] = {
-        {15840, 300, 3255, 375}, {15840, 660, 3255, 735}, {15840, 1410, 1575, 255}, {15840, 1650, 1575, 255}};
-    t[n++] = {.Type = T::Label, .Name = "label1000", .Index = i, .Box = boxes[i],
-              .Font = {"MS Sans Serif", i == 0 ? 9.75 : 8.25, true}, .ForeColor = kBadgeText, .Alignment = 2,
-              .BackStyle = 0};
-  }
-  t[n++] = {.Type = T::Image, .Name = "Image1", .Box = {16500, 1980, 735, 735}, .Picture = "quit",
-            .ToolTip = "Quit", .Stretch = true};
-  t[n++] = {.Type = T::Line, .Name = "Line1", .BorderWidth = 2};
-  t[n++] = {.Type = T::Line, .Name = "Line2", .BorderWidth = 3};
-  t[n++] = {.Type = T::Image, .Name = "Image10", .Box = {16620, 2820, 480, 480}, .Visible = false, .Stretch = true};
-  t[n++] = {.Type = T::Label, .Name = "Label10", .Box = {16740, 2870, 240, 180}, .Font = {"MS Sans Serif", 5, false},
-            .Visible = false, .BackStyle = 0};
-  t[n++] = {.Type = T::Image, .Name = "Image11", .Box = {15300, 2580, 1440, 1080}, .Visible = false};
-  t[n++] = {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {17400, 2820, 480, 480}, .Visible = false,
-            .Picture = "comments", .ToolTip = "Show Educational Comments"};
+  for (const ControlSpec& row : BadgeControlRows()) t[n++] = row;
 
   // The memo-log panel, last, so that it floats above the others.
   t[n++] = {.Type = T::Panel, .Name = "Frame5", .Index = 0, .Box = {0, 0, kLogWidth, kLogHeight},
