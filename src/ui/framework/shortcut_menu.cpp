@@ -19,9 +19,10 @@ QMenu* BuildShortcutMenu(Form& form, std::function<void(int)> onChoose) {
   if (!onChoose) onChoose = [env](int entry) { NavigateToMenuEntry(*env, entry); };
   for (int i = 0; i < kShortcutEntryCount; ++i) {
     const std::string caption = ShortcutCaptionFor(form.ClassName(), i);
-    QAction* item = menu->addAction(GameTextToQString(caption));
+    // A separator carries no text: a style that draws separator texts would show a stray "-".
+    const bool separator = caption == "-";
+    QAction* item = separator ? menu->addSeparator() : menu->addAction(GameTextToQString(caption));
     item->setObjectName(QString("menuselection(%1)").arg(i));
-    if (caption == "-") item->setSeparator(true);
     item->setVisible(!ShortcutEntryHiddenAtDesign(form.ClassName(), i, form.Env().Windows));
     QObject::connect(item, &QAction::triggered, menu, [onChoose, i] { onChoose(i); });
     form.RegisterControl("menuselection", item, i);

@@ -35,6 +35,7 @@ TEST_F(NavigationTest, MenuIsWordedAndHiddenAsTheWindowsDesignHasIt) {
   EXPECT_EQ(transp->menuselection(5)->text(), "Liquidity Management Decisions");
   EXPECT_FALSE(transp->menuselection(2)->isVisible());
   EXPECT_TRUE(transp->menuselection(6)->isSeparator());
+  EXPECT_TRUE(transp->menuselection(6)->text().isEmpty());
   EXPECT_EQ(transp->ControlAs<QMenu>("MENUSHORTCUT"), transp->Menushortcut());
   // Choosing an item navigates.
   transp->menuselection(11)->trigger();
