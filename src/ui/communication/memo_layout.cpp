@@ -12,6 +12,7 @@
 
 #include "platform/game_text.h"
 #include "ui/framework/badge_controls.h"
+#include "ui/framework/control_factories.h"
 #include "ui/framework/window_shell.h"
 
 namespace krvg {
@@ -20,16 +21,6 @@ namespace {
 
 using T = ControlType;
 constexpr VbColor kWhite = 0x00FFFFFFu;
-
-QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent) {
-  auto* frame = new QGroupBox(GameTextToQString(std::string(spec.Caption)), parent);
-  frame->setAutoFillBackground(true);
-  return frame;
-}
-
-QWidget* MakeLogPanel(const ControlSpec& spec, QWidget* parent) {
-  return new FloatingPanel(spec.Index, GameTextToQString(std::string(spec.Caption)), parent);
-}
 
 // A list in report view: small icons, a single border, labels not editable, whole rows chosen.
 QWidget* MakeListView(const ControlSpec&, QWidget* parent) {
@@ -117,7 +108,7 @@ constexpr auto BuildMemorandumTable() {
   // The memo-log panel, last, so that it floats above the others.
   t[n++] = {.Type = T::Panel, .Name = "Frame5", .Index = 0, .Box = {0, 0, kLogWidth, kLogHeight},
             .Caption = "Memo Log", .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kMemoLogPanelBack,
-            .Visible = false, .Make = MakeLogPanel};
+            .Visible = false, .Make = MakeFloatingPanel};
   t[n++] = {.Type = T::Panel, .Name = "ListView2", .Container = "Frame5", .ContainerIndex = 0,
             .Box = {120, 360, kLogWidth - 240, kLogHeight - 1080}, .Font = kSansSerif8, .Make = MakeListView};
   t[n++] = {.Type = T::CommandButton, .Name = "MemoLogReadButton", .Container = "Frame5", .ContainerIndex = 0,
@@ -132,8 +123,8 @@ constexpr auto BuildMemorandumTable() {
 
 constexpr auto kMemorandumControls = BuildMemorandumTable();
 
-QWidget* MakeLockedTextArea(const ControlSpec& spec, QWidget* parent) {
-  auto* text = static_cast<QPlainTextEdit*>(MakeTextArea(spec, parent));
+QWidget* MakeLockedTextArea(const ControlSpec& design, QWidget* parent) {
+  auto* text = static_cast<QPlainTextEdit*>(MakeTextArea(design, parent));
   text->setReadOnly(true);
   return text;
 }

@@ -10,14 +10,14 @@
 
 namespace krvg {
 
-QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent) {
-  auto* frame = new QGroupBox(GameTextToQString(std::string(spec.Caption)), parent);
+QWidget* MakeCaptionedFrame(const ControlSpec& design, QWidget* parent) {
+  auto* frame = new QGroupBox(GameTextToQString(std::string(design.Caption)), parent);
   frame->setAutoFillBackground(true);
   return frame;
 }
 
-QWidget* MakeFloatingPanel(const ControlSpec& spec, QWidget* parent) {
-  return new FloatingPanel(spec.Index, GameTextToQString(std::string(spec.Caption)), parent);
+QWidget* MakeFloatingPanel(const ControlSpec& design, QWidget* parent) {
+  return new FloatingPanel(design.Index, GameTextToQString(std::string(design.Caption)), parent);
 }
 
 QWidget* MakeSpinBar(const ControlSpec&, QWidget* parent) {

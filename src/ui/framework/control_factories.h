@@ -7,8 +7,8 @@
 
 namespace krvg {
 
-QWidget* MakeCaptionedFrame(const ControlSpec& spec, QWidget* parent);
-QWidget* MakeFloatingPanel(const ControlSpec& spec, QWidget* parent);
-QWidget* MakeSpinBar(const ControlSpec& spec, QWidget* parent);
+QWidget* MakeCaptionedFrame(const ControlSpec& design, QWidget* parent);
+QWidget* MakeFloatingPanel(const ControlSpec& design, QWidget* parent);
+QWidget* MakeSpinBar(const ControlSpec& design, QWidget* parent);
 
 }  // namespace krvg

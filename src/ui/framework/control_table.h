@@ -57,7 +57,7 @@ inline constexpr ControlFont kSansSerif8Bold = {"MS Sans Serif", 8.25, true};
 struct ControlSpec;
 // Makes a control of the window's own kind (a frame that paints its caption, say) in place of
 // the standard one of the row's type; the builder then places and registers it like any other.
-using ControlFactory = QWidget* (*)(const ControlSpec& spec, QWidget* parent);
+using ControlFactory = QWidget* (*)(const ControlSpec& design, QWidget* parent);
 
 struct ControlSpec {
   ControlType Type = ControlType::Label;

@@ -289,23 +289,23 @@ void MarketWindow::WriteProductHeaders(int g) {
 }
 
 void MarketWindow::LayOutLogGrid(int k) {
-  const LogGridSpec& spec = LogGridSpecs()[size_t(k)];
+  const LogGridSpec& design = LogGridSpecs()[size_t(k)];
   FlexGrid& grid = *MsflexGrid2[size_t(k)];
-  grid.SetRows(spec.Rows);
-  grid.SetCols(spec.Cols);
-  grid.SetFixedRows(spec.FixedRows);
+  grid.SetRows(design.Rows);
+  grid.SetCols(design.Cols);
+  grid.SetFixedRows(design.FixedRows);
   grid.SetFixedCols(1);
-  for (int row = 0; row < spec.FixedRows; ++row)
-    for (int c = 0; c < spec.Cols; ++c) WriteCell(grid, row, c, GetListItem(spec.HeaderRows[size_t(row)], c + 1));
-  for (const auto& [col, width] : spec.ColWidths) grid.SetColWidth(col, width);
-  if (spec.HeaderRowHeight > 0) grid.SetRowHeight(0, spec.HeaderRowHeight);
+  for (int row = 0; row < design.FixedRows; ++row)
+    for (int c = 0; c < design.Cols; ++c) WriteCell(grid, row, c, GetListItem(design.HeaderRows[size_t(row)], c + 1));
+  for (const auto& [col, width] : design.ColWidths) grid.SetColWidth(col, width);
+  if (design.HeaderRowHeight > 0) grid.SetRowHeight(0, design.HeaderRowHeight);
   if (k == 4) {
     grid.SetMergeCells(1);
-    for (int c = 0; c < spec.Cols; ++c) grid.SetMergeCol(c, true);
+    for (int c = 0; c < design.Cols; ++c) grid.SetMergeCol(c, true);
     grid.SetMergeRow(0, true);
   }
-  if (spec.HeaderRowHeight > 0) grid.SetWordWrap(true);
-  for (int row = spec.FixedRows; row < grid.Rows(); ++row)
+  if (design.HeaderRowHeight > 0) grid.SetWordWrap(true);
+  for (int row = design.FixedRows; row < grid.Rows(); ++row)
     for (int c = 1; c < grid.Cols(); ++c) {
       grid.SetRow(row);
       grid.SetCol(c);
