@@ -3,6 +3,8 @@
 // window environment on them. Only the ui_ benchmarks include it.
 #pragma once
 
+#include <string_view>
+
 #include <QApplication>
 
 #include "bench_support.h"
@@ -36,6 +38,15 @@ struct BenchWindowGame {
   GameContext game;
   FakePlatformServices fakes;
   WindowEnvironment env{game, fakes.Services()};
+
+  // The window of a registered class, made the window on show as navigation would leave it.
+  template <class W>
+  W* ShowAsCurrent(std::string_view className) {
+    auto* window = dynamic_cast<W*>(env.Registry.Instance(className));
+    env.Registry.SetCurrentForm(window);
+    env.Registry.Show(window);
+    return window;
+  }
 };
 
 }  // namespace krvg::bench

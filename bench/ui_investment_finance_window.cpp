@@ -46,9 +46,7 @@ struct LargestFinanceWindow : krvg::bench::BenchWindowGame {
     }
     krvg::RegisterFinanceWindows(env);
     krvg::InstallDecisionLogs(env);
-    window = dynamic_cast<krvg::FinanceWindow*>(env.Registry.Instance("Finance"));
-    env.Registry.SetCurrentForm(window);
-    env.Registry.Show(window);
+    window = ShowAsCurrent<krvg::FinanceWindow>("Finance");
   }
 
   krvg::FinanceWindow* window = nullptr;

@@ -39,9 +39,7 @@ struct LargestMarketWindow : krvg::bench::BenchWindowGame {
     live.AvailableProductsMask = (1 << 21) - 1;
     krvg::RegisterMarketWindows(env);
     krvg::InstallDecisionLogs(env);
-    window = dynamic_cast<krvg::MarketWindow*>(env.Registry.Instance("market"));
-    env.Registry.SetCurrentForm(window);
-    env.Registry.Show(window);
+    window = ShowAsCurrent<krvg::MarketWindow>("market");
   }
 
   krvg::MarketWindow* window = nullptr;

@@ -41,9 +41,7 @@ struct LargestProductionWindow : krvg::bench::BenchWindowGame {
       materials.push_back({uint8_t(e % 21), krvg::MaterialDecisionRecord::kVendor, 10.0f, 40920, 40930 + e, 40950, 1000, 900});
     krvg::RegisterProductionWindows(env);
     krvg::InstallDecisionLogs(env);
-    window = dynamic_cast<krvg::ProductionWindow*>(env.Registry.Instance("Productions"));
-    env.Registry.SetCurrentForm(window);
-    env.Registry.Show(window);
+    window = ShowAsCurrent<krvg::ProductionWindow>("Productions");
   }
 
   krvg::ProductionWindow* window = nullptr;

@@ -52,10 +52,7 @@ struct LargestProfitAndLoss : krvg::bench::BenchWindowGame {
   }
   krvg::ProfitAndLossWindow* Open(int view) {
     env.ViewOf(krvg::kProfitAndLossClass) = uint8_t(view);
-    auto* w = dynamic_cast<krvg::ProfitAndLossWindow*>(env.Registry.Instance(krvg::kProfitAndLossClass));
-    env.Registry.SetCurrentForm(w);
-    env.Registry.Show(w);
-    return w;
+    return ShowAsCurrent<krvg::ProfitAndLossWindow>(krvg::kProfitAndLossClass);
   }
 };
 
