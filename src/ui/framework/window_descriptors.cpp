@@ -72,6 +72,8 @@ constexpr WindowDescriptor kRows[] = {
     {.ClassName = "Investm", .Tag = "investm", .BadgeLabels = true, .CommentsBesideQuit = true,
      .Methods = {M::UpdateDisplay},
      .Controls = kDecisionWindow,
+     .Shell = ShellMember{"Investment Decisions * Demo", "stopbutton", "stop", StopControlSet::AtEveryActivation,
+                          {}, 6, 0, 6},
      .Copy = {{0, 6, Rows(3, true)}},
      .MenuItems = {{.MenuName = "Menu_Establish_New_Corporate_Unit", .Last = MenuLastStep::InvestmPanel, .LastArg = 0},
                    {.MenuName = "Menu_Move_Corporate_Unit_to_New_Region", .Last = MenuLastStep::InvestmPanel,

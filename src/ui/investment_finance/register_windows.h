@@ -7,7 +7,7 @@ struct WindowEnvironment;
 
 namespace krvg::ui_investment_finance {
 
-// The finance decisions window.
+// The investment and finance decisions windows.
 void RegisterWindows(WindowEnvironment& env);
 
 }  // namespace krvg::ui_investment_finance

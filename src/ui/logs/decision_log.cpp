@@ -17,6 +17,7 @@ void Fill(FlexGrid& grid, const LogGridFill& fill) {
   grid.SetVisible(false);
   if (fill.CutRowsTo >= 0) grid.SetRows(fill.CutRowsTo);
   if (fill.Rows >= 0) grid.SetRows(fill.Rows);
+  if (fill.GrowRowsTo > grid.Rows()) grid.SetRows(fill.GrowRowsTo);
   const int keepRow = grid.Row();
   const int keepCol = grid.Col();
   for (const LogCellWrite& cell : fill.Cells) {

@@ -429,6 +429,46 @@ void BuildMaterialsLog(const DecisionLogSource& source, int kind, DecisionLogFil
   out.Grids.push_back({"MsflexGrid1", 1, -1, -1, {}});
 }
 
+// ---- the investment logs ------------------------------------------------------------------------------
+
+void BuildInvestmentLog(const DecisionLogSource& source, int kind, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const bool afterSubmit = kind >= 120;
+  const int k = afterSubmit ? kind / 10 - 12 : kind - 12;
+  static constexpr DecisionFile files[] = {DecisionFile::Improvement, DecisionFile::CapacityInvestment,
+                                           DecisionFile::WarehouseInvestment};
+  const auto records = ReadLogRecords<InvestmentDecisionRecord>(source, files[k], out.Problems);
+  const int units = Clamped(game.LiveCompany.NumberOfUnits);
+  LogGridFill log{"MsflexGrid2", k, -1, int(records.size()) + 1, {}};
+  LogGridFill decisions{"MsflexGrid1", k, -1, -1, {}};
+  if (afterSubmit && units > 0) decisions.GrowRowsTo = units + 2;
+  if (!afterSubmit) log.Cells.reserve(records.size() * 5);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const InvestmentDecisionRecord& r = records[i];
+    if (!afterSubmit) {
+      const int row = int(i) + 1;
+      const uint32_t status = LogStatusColor(game.GameDate, r.EffectiveDay);
+      log.Cells.push_back({row, 0, DateText(r.DecisionDay), 0, -1});
+      log.Cells.push_back({row, 1, GetUnitName(game, r.Target), status, kAlignLeftCentre});
+      log.Cells.push_back({row, 2, LiveUnitRegionName(game, r.Target), status, kAlignLeftCentre});
+      log.Cells.push_back({row, 3, FormatAmount(game, r.Amount, 1), status, -1});
+      log.Cells.push_back({row, 4, DateText(r.EffectiveDay), status, -1});
+    } else if (r.EffectiveDay < game.GameDate) {
+      continue;  // in effect already: its unit keeps what its row shows
+    }
+    if (units == 0) continue;
+    // The latest investment of each unit, in the units of the decision grid (thousands beside
+    // capacity and warehouses); a unit the grid has no row for gets nothing.
+    const int gridRow = r.Target + 2;
+    const std::string blank = OddBlank(gridRow);
+    const float shown = k == 0 ? r.Amount : r.Amount / 1000.0f;
+    decisions.Cells.push_back({gridRow, 7, blank + FormatAmount(game, shown, 1), 0, kAlignRightCentre});
+    decisions.Cells.push_back({gridRow, 8, blank + DateText(r.DecisionDay), 0, kAlignRightCentre});
+  }
+  if (!afterSubmit) out.Grids.push_back(std::move(log));
+  out.Grids.push_back(std::move(decisions));
+}
+
 // ---- dispatch -------------------------------------------------------------------------------------------
 
 namespace {
@@ -449,6 +489,7 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{16}, "finance", false, BuildSecuritiesLog},
       {{6, 60}, "productions", true, BuildProductionLog},
       {{7, 70}, "productions", true, BuildMaterialsLog},
+      {{12, 13, 14, 120, 130, 140}, "investm", true, BuildInvestmentLog},
   };
   return branches;
 }

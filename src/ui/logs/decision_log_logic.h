@@ -54,6 +54,7 @@ struct LogGridFill {
   int CutRowsTo = -1;
   int Rows = -1;
   std::vector<LogCellWrite> Cells;
+  int GrowRowsTo = -1;  // a grid with fewer rows gets this many (after Rows)
 };
 
 // A table of Singles (area, unit 0..20, slot 0..21); reads and writes outside it do nothing.
@@ -152,6 +153,12 @@ void BuildProductionLog(const DecisionLogSource& source, int kind, DecisionLogFi
 // Kind 7: the materials log MsflexGrid2(1) and the materials entries of LatestDecisions; kind 70
 // only the entries of the decisions still under way.
 void BuildMaterialsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+
+// ---- the investment logs ---------------------------------------------------------------------------
+// Kinds 12, 13 and 14 (k = kind - 12): the log MsflexGrid2(k) of every investment of the kind and
+// the previous investment of every unit in columns 7 and 8 of MsflexGrid1(k). Kinds 120, 130 and
+// 140 (right after a submit): only the previous investments still ahead of the game date.
+void BuildInvestmentLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 
 // ---- the dispatch by kind ------------------------------------------------------------------------
 using DecisionLogBuilder = void (*)(const DecisionLogSource& source, int kind, DecisionLogFill& out);

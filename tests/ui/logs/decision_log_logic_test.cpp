@@ -98,7 +98,7 @@ TEST_F(DecisionLogLogicTest, EachLogGoesOnlyToItsOwnWindow) {
       {0, "market", "MsflexGrid2", 4}, {1, "Market", "MsflexGrid2", 4}, {0, "investm", "", 0},
       {9, "investm", "MsflexGrid2", 3}, {11, "investm", "MsflexGrid2", 3}, {10, "market", "", 0},
       {2, "market", "MsflexGrid2", 0}, {2, "productions", "", 0},          {60, "market", "", 0},
-      {130, "investm", "", 0},         {-1, "market", "", 0},
+      {130, "investm", "MsflexGrid1", 1}, {130, "market", "", 0}, {-1, "market", "", 0},
   };
   for (const Case& c : cases) {
     const DecisionLogFill fill = BuildDecisionLog(game, kAlpha, c.kind, c.tag);
