@@ -1,6 +1,7 @@
 #include "ui/main/company_login.h"
 
 #include <QApplication>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/key_preview.h"
+#include "platform/window_frame.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login_logic.h"
@@ -82,8 +84,7 @@ ControlTable CompanyLoginControlTable() { return {kCompanyLoginClass, kCompanyLo
 CompanyLogin::CompanyLogin(WindowEnvironment& env, IntroServices services)
     : Form(env, kCompanyLoginClass, kCompanyLoginTag), services_(std::move(services)) {
   setWindowTitle(kCompanyLoginCaption);
-  // A fixed dialog border without minimise and maximise boxes.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  UseFixedSingleFrame(*this, Qt::Dialog, /*movable=*/true);
   SetDesignMaximised(false);
   Resize(kCompanyLoginWidth, kCompanyLoginHeight);
   BuildControls();
@@ -97,7 +98,13 @@ CompanyLogin::CompanyLogin(WindowEnvironment& env, IntroServices services)
 CompanyLogin::~CompanyLogin() = default;
 
 void CompanyLogin::BuildControls() {
-  BuildLayout(*this, this, CompanyLoginControlTable());
+  // The controls lie in the area below the title bar, as the layout measures them.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* client = new QWidget(this);
+  client->setObjectName("CompanyLoginClient");
+  layout->addWidget(client);
+  BuildLayout(*this, client, CompanyLoginControlTable());
   Image1 = BuiltControl<VbImage>(*this, "Image1");
   Label1 = BuiltControl<VbLabel>(*this, "Label1");
   Line1 = BuiltControl<VbLine>(*this, "Line1");

@@ -26,6 +26,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
+#include "platform/window_frame.h"
 #include "ui/framework/badge_logic.h"
 #include "ui/framework/corporation_badge.h"
 #include "ui/framework/form_services.h"
@@ -218,9 +219,7 @@ ControlTable MainWindowUpperControlTable() { return {kMainWindowClass, kMainWind
 KRVGDemo::KRVGDemo(WindowEnvironment& env, MainWindowServices services)
     : Form(env, kMainWindowClass, kMainWindowTag), services_(std::move(services)) {
   setWindowTitle(kMainWindowCaption);
-  // Fixed single border without minimise and maximise buttons.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  UseFixedSingleFrame(*this, Qt::Window, /*movable=*/false);
   Resize(kMainWindowWidth, kMainWindowHeight);
   // Maximised and fixed: a window manager offers no maximise box and no other size.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setFixedSize(screen->availableGeometry().size());

@@ -2,6 +2,7 @@
 // scenario panel, the keys and the menus that open, refuse or switch things.
 #include <fstream>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include "data/text_helpers.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/window_frame.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "support/memo_parties.h"
@@ -224,7 +226,9 @@ TEST_F(MainWindowTest, EscapeAsksOnceAndNoKeepsTheGameRunning) {
   EXPECT_EQ(env.Registry.CurrentFormTag(), "end");
 }
 
-// The window manager sees a window without minimise and maximise boxes and of one size only.
+// Neither window leaves its frame to the window manager, which may draw minimise and maximise
+// boxes whatever the hints say: each draws its own title bar with a close box only, and is of one
+// size only.
 TEST_F(MainWindowTest, TheMainWindowAndTheLoginCarryFixedBordersWithoutMinimiseOrMaximise) {
   KRVGDemo* main = ShowMain();
   RegisterIntroWindows(env, IntroServices{});
@@ -233,13 +237,28 @@ TEST_F(MainWindowTest, TheMainWindowAndTheLoginCarryFixedBordersWithoutMinimiseO
   login->Timer1_Timer();  // the first step of its widening
   for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(login)}) {
     SCOPED_TRACE(window->windowTitle().toStdString());
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    auto* caption = window->findChild<CaptionBar*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->findChildren<QAbstractButton*>(), QList<QAbstractButton*>{caption->CloseBox()});
+    EXPECT_EQ(caption->pos(), QPoint(0, 0));
+    EXPECT_EQ(caption->height(), CaptionBar::kHeight);
+    EXPECT_EQ(window->contentsMargins().top(), CaptionBar::kHeight);  // the contents lie below it
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
   }
   EXPECT_EQ(main->maximumSize(), QGuiApplication::primaryScreen()->availableGeometry().size());
+  EXPECT_EQ(main->findChild<CaptionBar*>()->width(), main->width());
+  EXPECT_FALSE(main->findChild<CaptionBar*>()->Movable());
+  EXPECT_TRUE(login->findChild<CaptionBar*>()->Movable());
+
+  // The main window's close box asks before leaving, as its other ways out do.
+  game.ClockRunning = true;
+  const size_t before = fakes.MessageBox.Count();
+  fakes.MessageBox.ScriptAnswer(vbNo);
+  main->findChild<CaptionBar*>()->CloseBox()->click();
+  EXPECT_EQ(fakes.MessageBox.Count(), before + 1);
+  EXPECT_TRUE(game.ClockRunning);
+  EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(MainWindowTest, ReportsAreRefusedUntilTheyExist) {
