@@ -40,6 +40,13 @@ void Lacks(WindowEnvironment& env, const Form& form, const std::string& what) {
 
 }  // namespace
 
+QPixmap UnitTypePicture(WindowEnvironment& env, int unit) {
+  const int picture = UnitPictureNumber(env.Game, unit);
+  if (Form* main = env.Registry.Existing("KRVGDemo"))
+    if (auto* image = main->ControlAs<VbImage>("Image8", picture)) return image->Picture();
+  return env.Pictures.UnitPictures[static_cast<size_t>(picture)];
+}
+
 void LocateGridCell(WindowEnvironment& env, const FlexGrid& grid, double x, double y) {
   GridAxis rows, cols;
   for (int r = 0; r < grid.Rows(); ++r) rows.Sizes.push_back(grid.RowHeight(r));
@@ -68,8 +75,7 @@ void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGr
 
   // The unit pictures stand on the main window; while it is not there, the shared ones at their
   // design size.
-  const int picture = UnitPictureNumber(env.Game, unit);
-  QPixmap unitPicture = env.Pictures.UnitPictures[static_cast<size_t>(picture)];
+  const QPixmap unitPicture = UnitTypePicture(env, unit);
   double pictureWidth = env.Pictures.UnitPictureWidth;
   double pictureHeight = env.Pictures.UnitPictureHeight;
   if (Form* main = env.Registry.Existing("KRVGDemo")) {
@@ -78,7 +84,6 @@ void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGr
       pictureWidth = r.Width;
       pictureHeight = r.Height;
     }
-    if (auto* image = main->ControlAs<VbImage>("Image8", picture)) unitPicture = image->Picture();
   }
 
   const HintGridShape shape = HintGridShapeFor(mode == 1 ? 1 : 0, labelWidth, pictureWidth, pictureHeight);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class QPixmap;
 class QWidget;
 
 namespace krvg {
@@ -22,6 +23,11 @@ void LocateGridCell(WindowEnvironment& env, const FlexGrid& grid, double x, doub
 // An empty text leaves everything as it was.
 void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGrid& grid,
                    const QWidget& container, int mode, int unit, double x, double y);
+
+// The type picture of a corporate unit: the digit after its 20-character name picks one of the
+// main window's unit pictures (the shared ones while the main window is not there); anything but
+// 0 to 2 counts as 0.
+QPixmap UnitTypePicture(WindowEnvironment& env, int unit);
 
 // Puts CurrentForm's editor TextGrid over the cell (row, column) of the grid, in front and with
 // the focus; the cell becomes the grid's current cell. A cell outside the grid moves nothing.

@@ -361,13 +361,20 @@ std::optional<ProductionOrderRecord> OrderToCancel(const DecisionContext& game, 
   return now;
 }
 
-std::string CancelQuestion(const DataContext& game, const ProductionOrderRecord& order) {
-  const int catalogue = Inside(order.Product) ? game.LiveCompany.AdoptedProducts[order.Product] : -1;
-  const std::string product = Inside(catalogue) ? Trim(game.ProductNames[size_t(catalogue)]) : std::string();
-  return "Are you really sure that you wish to cancel the following Production Order:" + kCrLf + kCrLf +
+std::string AdoptedProductName(const DataContext& game, int product) {
+  const int catalogue = Inside(product) ? game.LiveCompany.AdoptedProducts[size_t(product)] : -1;
+  return Inside(catalogue) ? Trim(game.ProductNames[size_t(catalogue)]) : std::string();
+}
+
+std::string OrderQuestion(const DataContext& game, const ProductionOrderRecord& order, const std::string& verb) {
+  return "Are you really sure that you wish to " + verb + " the following Production Order:" + kCrLf + kCrLf +
          "Unit: " + GetUnitName(game, order.Unit) + " in " + UnitRegionName(game, order.Unit) + kCrLf +
-         "Product: " + product + kCrLf + "Batch Size: " + Format(order.LotSize, "0") + kCrLf +
-         "Start Date: " + DateText(order.StartDay) + kCrLf + "Due Date: " + DateText(order.DueDay);
+         "Product: " + AdoptedProductName(game, order.Product) + kCrLf + "Batch Size: " + Format(order.LotSize, "0") +
+         kCrLf + "Start Date: " + DateText(order.StartDay) + kCrLf + "Due Date: " + DateText(order.DueDay);
+}
+
+std::string CancelQuestion(const DataContext& game, const ProductionOrderRecord& order) {
+  return OrderQuestion(game, order, "cancel");
 }
 
 // ---- the refresh ------------------------------------------------------------------------------------------------------

@@ -169,7 +169,12 @@ ProductionHint ProductionCellHint(int gridNumber, int index, int row, int col, c
 // its due day. nullopt for any other press.
 std::optional<ProductionOrderRecord> OrderToCancel(const DecisionContext& game, int corporation, int index, int row,
                                                    int col, const std::vector<ShownProductionOrder>& shown);
-// The question before cancelling (code page 1252, lines ended by CR LF).
+// Trim of the catalogue name of adopted product p; "" outside the tables.
+std::string AdoptedProductName(const DataContext& game, int product);
+// The question before an order is released or cancelled ("release", "cancel"): the order's
+// unit, product, lot and days (code page 1252, lines ended by CR LF).
+std::string OrderQuestion(const DataContext& game, const ProductionOrderRecord& order, const std::string& verb);
+// The question before cancelling.
 inline constexpr const char* kCancelTitle = "Cancel Production Order";
 std::string CancelQuestion(const DataContext& game, const ProductionOrderRecord& order);
 

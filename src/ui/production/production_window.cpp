@@ -16,6 +16,7 @@
 #include "platform/vb_colors.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
+#include "platform/vb_scroll_bar.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/popup_hint.h"
@@ -24,43 +25,17 @@
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell.h"
 #include "ui/logs/decision_log.h"
+#include "ui/production/production_cells.h"
 #include "ui/production/production_layout.h"
 
 namespace krvg {
 
+using namespace production_cells;
+
 namespace {
 
-QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
-
-constexpr int kRight = 7;
-constexpr int kLeft = 1;
 const std::string kLineBreak = "\r\n";
 const std::string kEuro(1, char(128));
-
-bool Inside(const FlexGrid& grid, int row, int col) {
-  return row >= 0 && col >= 0 && row < grid.Rows() && col < grid.Cols();
-}
-
-void WriteCell(FlexGrid& grid, int row, int col, const std::string& text) {
-  if (Inside(grid, row, col)) grid.SetTextMatrix(row, col, Q(text));
-}
-
-// Sets the named formats of one cell; a colour of 0 and an alignment of -1 are left alone.
-struct CellLook {
-  uint32_t Back = 0;
-  uint32_t Fore = 0;
-  int Alignment = -1;
-  int Bold = -1;  // 0 or 1
-};
-void SetLook(FlexGrid& grid, int row, int col, CellLook look) {
-  if (!Inside(grid, row, col)) return;
-  grid.SetRow(row);
-  grid.SetCol(col);
-  if (look.Back != 0) grid.SetCellBackColor(look.Back);
-  if (look.Fore != 0) grid.SetCellForeColor(look.Fore);
-  if (look.Alignment >= 0) grid.SetCellAlignment(look.Alignment);
-  if (look.Bold >= 0) grid.SetCellFontBold(look.Bold == 1);
-}
 
 void WriteHeadingList(FlexGrid& grid, const char* list) {
   for (int c = 0; c < grid.Cols(); ++c) WriteCell(grid, 0, c, GetListItem(list, c + 1));
@@ -133,12 +108,16 @@ void ProductionWindow::WireControls() {
                         [this, i](FlexGrid&, QWidget&, float x, float y) { MsflexGrid3_MouseDown(i, x, y); });
     shell_->AddFocusOnClick(MsflexGrid3[size_t(i)], command3[size_t(i)]);
     shell_->AddFocusOnClick(MsflexGrid4[size_t(i)], command3[size_t(i)]);
-    connect(command3[size_t(i)], &QPushButton::clicked, this, [this, i] { ClearDecisionGrid(i); });
+    connect(command3[size_t(i)], &QPushButton::clicked, this, [this, i] { command3_Click(i); });
+    connect(MsflexGrid1[size_t(i)], &FlexGrid::Click, this, [this, i] { MsflexGrid1_Click(i); });
+    connect(static_cast<VbScrollBar*>(VScroll1[size_t(i)]), &VbScrollBar::Change, this, [this, i] { VScroll1_Change(i); });
+    connect(RepeatButton[size_t(i)], &QPushButton::clicked, this, [this, i] { RepeatButton_Click(i); });
     connect(refreshbutton[size_t(i)], &QPushButton::clicked, this, [this, i] { refreshbutton_Click(i); });
   }
   for (int k = 0; k < 4; ++k) {
     shell_->AddFloatingPanel(Frame5[size_t(k)]);
     connect(closebutton[size_t(k)], &QPushButton::clicked, this, [this, k] { closebutton_Click(k); });
+    connect(execute[size_t(k)], &QPushButton::clicked, this, [this, k] { ExecuteProductionDecisions(k); });
   }
   for (int k = 0; k < 5; ++k) {
     const int panel = k < 2 ? k : k < 4 ? 2 : 3;
@@ -192,6 +171,8 @@ void ProductionWindow::formLoad() {
   inputs_.Clear();
   latest_.Clear();
   for (int i = 1; i <= 3; ++i) SetButtonEnabled(execute[size_t(i)], 0);
+  // The batch button waits for a lot size, on its white face.
+  execute[0]->setEnabled(false);
   LayOutProductionGrids(10);
 }
 
@@ -403,6 +384,9 @@ void ProductionWindow::LayOutBatchSheet() {
   }
   SetLook(sheet, 18, 1, {.Bold = 1});
   SetLook(sheet, 18, 3, {.Bold = 1});
+  // The unit's name spans the label and value columns.
+  sheet.SetMergeCells(1);
+  sheet.SetMergeRow(1, true);
 }
 
 // The unit's name and region label in the unit's row of the side's decision and position grids.
@@ -746,8 +730,17 @@ void ProductionWindow::refreshbutton_Click(int Index) { logbutton_Click(Index); 
 void ProductionWindow::closebutton_Click(int Index) {
   if (Index < 0 || Index > 3) return;
   Frame5[size_t(Index)]->hide();
-  // The batch sheet's close button belongs to the batch decisions.
-  if (Index <= 2) SetButtonEnabled(logbutton[size_t(Index)], -1);
+  if (Index <= 2) {
+    SetButtonEnabled(logbutton[size_t(Index)], -1);
+    return;
+  }
+  // The batch sheet's close button skips the batch on show: its lot is discarded.
+  if (AreaOpen()) {
+    SetButtonEnabled(execute[0], -1);
+    SetButtonEnabled(execute[2], -1);
+  }
+  DropShownBatch();
+  ShowBatchCharacteristics();
 }
 
 void ProductionWindow::XL_Click(int Index) {

@@ -1,16 +1,22 @@
 // The production and purchasing decisions window `Productions`: per corporate unit its overtime
 // and production batches, material purchases and moves, the current orders, the inventory and
 // material stock positions, two floating decision logs and the materials tariff. The rules are
-// production_logic's; the logs are written by the decision-log service. A press on the Cancel
-// cell of a current production order cancels it after a question, through the typed decision.
+// production_logic's and production_decisions_logic's; the logs are written by the decision-log
+// service. Decisions are entered by a click on an input cell and steps of the spin bar beside its
+// grid; batches are shown one at a time in the batch sheet and released from there; overtime and
+// materials are asked once and sent. A press on the Cancel cell of a current production order
+// cancels it after a question. Everything is sent through the typed decisions.
 #pragma once
 
 #include <array>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "ui/framework/form.h"
 #include "ui/framework/window_capabilities.h"
 #include "ui/logs/decision_log_logic.h"
+#include "ui/production/production_decisions_logic.h"
 #include "ui/production/production_logic.h"
 
 class QPushButton;
@@ -48,6 +54,19 @@ class ProductionWindow : public Form, public IUpdateDisplay, public IUpDateBours
   void ShowCellHint(FlexGrid& grid, QWidget& container, float X, float Y);
   // The press on a current-order grid: the hint, then the cancellation of the pressed order.
   void MsflexGrid3_MouseDown(int Index, float X, float Y);
+
+  // ---- decisions (production_entry.cpp) --------------------------------------------------------
+  // The click on a decision grid, taken at the cell under the mouse.
+  void MsflexGrid1_Click(int Index);
+  void VScroll1_Change(int Index);
+  void command3_Click(int Index);
+  // 0 queue the entered batches, 1 materials, 2 release the batch on show, 3 overtime.
+  void ExecuteProductionDecisions(int mode);
+  void ShowBatchCharacteristics();
+  void RepeatButton_Click(int Index);
+  const ProductionOrderRecord& ShownBatch() const { return shownBatch_; }
+  int SelectedRow() const { return selectedRow_; }
+  int SelectedCol() const { return selectedCol_; }
 
   // ---- panels ----------------------------------------------------------------------------------
   void logbutton_Click(int Index);
@@ -96,6 +115,17 @@ class ProductionWindow : public Form, public IUpdateDisplay, public IUpDateBours
   void WriteOrders();
   void WriteTariffs();
   void ShowLog(int kind);
+  void SelectCell(int Index, int row, int col);
+  void EnableExecuteAfterSpin(int Index);
+  void WriteBatchDates(int row, int col, const BatchDateTexts& dates);
+  void WriteMaterialDates(int unit, int source);
+  bool AreaOpen();
+  void RefuseSubmit(const std::string& reason);
+  void ReleaseShownBatch();
+  void DropShownBatch();
+  void FillBatchSheet();
+  void ExecuteMaterials();
+  void ExecuteOvertime();
 
   WindowShell* shell_ = nullptr;
   ProductionDecisionInputs inputs_;
@@ -103,6 +133,17 @@ class ProductionWindow : public Form, public IUpdateDisplay, public IUpDateBours
   ProductionRefreshState refresh_;
   OrderCodes codes_;
   std::vector<ShownProductionOrder> shownOrders_;
+  // The entry: the cell clicked last, its value while it is spun, the spin bar's last position.
+  int selectedGrid_ = 0;
+  int selectedRow_ = 0;
+  int selectedCol_ = 0;
+  double cellValue_ = 0;
+  int spinBase_ = 0;
+  // The batches still to be shown, how many were shown, and the one on show.
+  std::deque<BatchRef> batchQueue_;
+  int batchNumber_ = 0;
+  ProductionOrderRecord shownBatch_{};
+  MaterialsTaken taken_;
 };
 
 // Registers the production and purchasing window over its stand-in.
