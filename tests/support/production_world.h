@@ -61,4 +61,13 @@ inline void SetUpProductionWorld(DecisionContext& ctx, const std::filesystem::pa
   ctx.LiveCompany = ctx.WorkCompany;
 }
 
+// Unit 0's wage level 44, overtime premium 50 and overhead curve (50, 32000) spelled out, so that
+// the figures of its batches do not hang on the default parameters.
+inline void SpellOutUnitZeroCosts(DecisionContext& ctx) {
+  ctx.PriceIndexTable[size_t(ctx.PriceTableIndex)][4] = 44;
+  ctx.Params.ImprovementParameters(0, 9) = 50;
+  ctx.Params.ImprovementParameters(0, 10) = 50;
+  ctx.Params.ImprovementParameters(0, 11) = 32000;
+}
+
 }  // namespace krvg::testing

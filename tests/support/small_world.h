@@ -15,6 +15,7 @@
 #include "data/company_data.h"
 #include "data/company_file.h"
 #include "data/data_context.h"
+#include "decisions/decision_context.h"
 #include "decisions/decision_model.h"
 #include "decisions/parameter_tables.h"
 #include "decisions/queue.h"

@@ -11,16 +11,11 @@ namespace {
 
 using testing::kProductionAlpha;
 
-// The production world with unit 0's wage level 44, overtime premium 50 and the overhead curve
-// (50, 32000) spelled out, so the sheet's figures do not hang on the defaults.
 class ProductionDecisionsLogicTest : public ::testing::Test {
  protected:
   ProductionDecisionsLogicTest() {
     testing::SetUpProductionWorld(game, folder.path());
-    game.PriceIndexTable[size_t(game.PriceTableIndex)][4] = 44;
-    game.Params.ImprovementParameters(0, 9) = 50;
-    game.Params.ImprovementParameters(0, 10) = 50;
-    game.Params.ImprovementParameters(0, 11) = 32000;
+    testing::SpellOutUnitZeroCosts(game);
   }
   // A third unit, at work, in East.
   void AddThirdUnit() {

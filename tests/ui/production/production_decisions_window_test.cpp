@@ -7,33 +7,20 @@
 #include "data/dates.h"
 #include "decisions/decision_model.h"
 #include "platform/flex_grid.h"
-#include "support/production_world.h"
 #include "support/small_world.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
-#include "ui/framework/window_test_support.h"
-#include "ui/logs/decision_log.h"
-#include "ui/production/production_window.h"
+#include "ui/production/production_window_fixture.h"
 
 namespace krvg {
 namespace {
 
 using testing::kProductionAlpha;
 
-// The production world with unit 0's wage level 44, overtime premium 50 and overhead curve
-// (50, 32000) spelled out; no pending orders.
-class ProductionDecisionsWindowTest : public testing::WindowTest {
+// No pending orders; unit 0's costs spelled out.
+class ProductionDecisionsWindowTest : public testing::ProductionWindowFixture {
  protected:
-  ProductionDecisionsWindowTest() {
-    testing::SetUpProductionWorld(game, folder.path());
-    game.PriceIndexTable[size_t(game.PriceTableIndex)][4] = 44;
-    game.Params.ImprovementParameters(0, 9) = 50;
-    game.Params.ImprovementParameters(0, 10) = 50;
-    game.Params.ImprovementParameters(0, 11) = 32000;
-    RegisterProductionWindows(env);
-    InstallDecisionLogs(env);
-  }
-  ProductionWindow* OpenProductions() { return dynamic_cast<ProductionWindow*>(Open("Productions")); }
+  ProductionDecisionsWindowTest() { testing::SpellOutUnitZeroCosts(game); }
 
   // A left click at the middle of a cell, as the mouse gives it.
   static void ClickCell(ProductionWindow* w, int grid, int row, int col) {
@@ -63,17 +50,6 @@ class ProductionDecisionsWindowTest : public testing::WindowTest {
     ClickCell(w, 1, unit + 1, 2);
     Spin(w, 1, tons / 10, true);
     Spin(w, 1, tons % 10);
-  }
-  static QString Cell(FlexGrid* grid, int row, int col) { return grid->TextMatrix(row, col); }
-  static uint32_t Back(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellBackColor();
-  }
-  static uint32_t Fore(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellForeColor();
   }
   std::vector<ProductionOrderRecord>& Orders() { return game.Decisions.ProductionOrders[kProductionAlpha]; }
   std::vector<MaterialDecisionRecord>& MaterialOrders() { return game.Decisions.MaterialOrders[kProductionAlpha]; }

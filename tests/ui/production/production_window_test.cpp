@@ -12,8 +12,8 @@
 #include "support/small_world.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
-#include "ui/framework/window_test_support.h"
 #include "ui/logs/decision_log.h"
+#include "ui/production/production_window_fixture.h"
 
 namespace krvg {
 namespace {
@@ -21,30 +21,8 @@ namespace {
 using testing::kProductionAlpha;
 const std::string kEuro(1, char(128));
 
-class ProductionWindowTest : public testing::WindowTest {
+class ProductionWindowTest : public testing::ProductionWindowFixture {
  protected:
-  ProductionWindowTest() {
-    testing::SetUpProductionWorld(game, folder.path());
-    RegisterProductionWindows(env);
-    InstallDecisionLogs(env);
-  }
-  ProductionWindow* OpenProductions() { return dynamic_cast<ProductionWindow*>(Open("Productions")); }
-  // A refresh spaced past the interval.
-  void Refresh(ProductionWindow* w) {
-    clock.Advance(1.0);
-    w->update_display();
-  }
-  static QString Cell(FlexGrid* grid, int row, int col) { return grid->TextMatrix(row, col); }
-  static uint32_t Back(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellBackColor();
-  }
-  static uint32_t Fore(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellForeColor();
-  }
   static QString Caption(QWidget* frame) { return qobject_cast<QGroupBox*>(frame)->title(); }
   // A press on a cell of an order list, as the mouse gives it.
   static void PressAt(ProductionWindow* w, int index, int row, int col) {
@@ -55,7 +33,6 @@ class ProductionWindowTest : public testing::WindowTest {
     w->MsflexGrid3_MouseDown(index, float(x), float(y));
   }
   QString HintText(ProductionWindow* w) { return w->MSFlexGrid100()->TextMatrix(0, 0); }
-  std::vector<int> Sounds() const { return fakes.Sound.Played; }
 };
 
 TEST_F(ProductionWindowTest, GridsLaidOutFromTheLiveCounts) {
