@@ -9,10 +9,15 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QRadioButton>
 
 #include "app_helper.h"
 #include "support/desktop/fake_services.h"
 #include "platform/game_text.h"
+#include "platform/printer_setup.h"
 #include "platform/qt_services.h"
 #include "support/temp_folder.h"
 
@@ -198,6 +203,53 @@ TEST(QtMessageBox, ShowsTheGameTextAndAnswersWithTheDefaultOrEscapeButton) {
   // Esc on a Yes/No question answers No, whatever the default.
   EXPECT_EQ(AnswerRealBox("Sure?", vbYesNo + vbExclamation, "Execute", Qt::Key_Escape, shown), vbNo);
   EXPECT_EQ(shown.icon, QMessageBox::Warning);
+}
+
+}  // namespace
+}  // namespace krvg
+
+namespace krvg {
+namespace {
+
+// The printer set-up sets up and never prints: OK and Cancel only, the session's choices shown,
+// and what the boxes show given back.
+TEST(PrinterSetupDialog, OffersSetUpOnlyAndGivesBackTheChoices) {
+  test::EnsureApp();
+  const PrinterChoices current{.Printer = "Office", .Paper = QPageSize::Letter,
+                               .Orientation = QPageLayout::Landscape};
+  PrinterSetupDialog dialog({"Default", "Office"}, current);
+  QList<QDialogButtonBox::StandardButton> kinds;
+  for (QAbstractButton* button : dialog.Buttons()->buttons()) kinds << dialog.Buttons()->standardButton(button);
+  EXPECT_EQ(kinds.size(), 2);
+  EXPECT_TRUE(kinds.contains(QDialogButtonBox::Ok));
+  EXPECT_TRUE(kinds.contains(QDialogButtonBox::Cancel));
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    EXPECT_FALSE(button->text().contains("Print")) << button->text().toStdString();
+  const PrinterChoices shown = dialog.Choices();
+  EXPECT_EQ(shown.Printer, "Office");
+  EXPECT_EQ(shown.Paper, QPageSize::Letter);
+  EXPECT_EQ(shown.Orientation, QPageLayout::Landscape);
+
+  dialog.PrinterBox()->setCurrentIndex(0);
+  dialog.PaperBox()->setCurrentIndex(dialog.PaperBox()->findData(static_cast<int>(QPageSize::A3)));
+  dialog.findChildren<QRadioButton*>().front()->setChecked(true);
+  const PrinterChoices chosen = dialog.Choices();
+  EXPECT_EQ(chosen.Printer, "Default");
+  EXPECT_EQ(chosen.Paper, QPageSize::A3);
+  EXPECT_EQ(chosen.Orientation, QPageLayout::Portrait);
+}
+
+// Without an installed printer the box says so and the default printer stays the choice; a
+// printer of the session that has gone is replaced by the first one installed.
+TEST(PrinterSetupDialog, CopesWithNoPrinterAndAPrinterThatHasGone) {
+  test::EnsureApp();
+  PrinterSetupDialog none({}, PrinterChoices{.Printer = "Office"});
+  EXPECT_FALSE(none.PrinterBox()->isEnabled());
+  EXPECT_EQ(none.PrinterBox()->currentText(), "No printer is installed");
+  EXPECT_TRUE(none.Choices().Printer.isEmpty());
+
+  PrinterSetupDialog gone({"Default"}, PrinterChoices{.Printer = "Office"});
+  EXPECT_EQ(gone.Choices().Printer, "Default");
 }
 
 }  // namespace

@@ -2,20 +2,13 @@
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QPrintDialog>
-#include <QPrinter>
 
+#include "platform/printer_setup.h"
 #include "ui/framework/form.h"
 
 namespace krvg {
 
-void QtPrinterSetup::ShowPrinterSetup(QWidget* parent) {
-  // The dialog's answer changes nothing: the game prints nothing from here.
-  QPrinter printer;
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle("Print");
-  dialog.exec();
-}
+void QtPrinterSetup::ShowPrinterSetup(QWidget* parent) { ShowPrinterSetupDialog(parent); }
 
 namespace {
 
