@@ -2,6 +2,8 @@
 // grid steps the amount, Execute checks, asks and sends; the strategic panels establish, abolish
 // and move units; the log buttons open the floating logs; the copy buttons copy a grid to the
 // spreadsheet.
+#include <cstdio>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -249,7 +251,9 @@ bool InvestmentWindow::EstablishUnit(int region) {
     try {
       ReadCompanyFile(game, kLiveSlot, kLivePeriod, corporation);
     } catch (const DataFileError& e) {
-      RefuseSubmit(e.what());
+      // The unit is decided all the same; the window shows what it knows and the next live
+      // reload tells what is wrong with the file.
+      std::fprintf(stderr, "Investment window: %s\n", e.what());
     }
   }
   live.UnitRegions[size_t(filed)] = static_cast<uint8_t>(region);

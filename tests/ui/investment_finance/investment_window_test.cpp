@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "data/dates.h"
+#include "decisions/typed_decisions.h"
 #include "platform/flex_grid.h"
 #include "platform/vb_label.h"
 #include "support/investment_world.h"
@@ -273,6 +274,19 @@ TEST_F(InvestmentWindowTest, CopyOfADecisionGridStartsInRowThreeUnderItsCaption)
   // The merged heading is written once.
   EXPECT_EQ(sheet.Text(3, 5), "");
   EXPECT_EQ(sheet.Text(5, 1), "Unit 1");
+}
+
+TEST_F(InvestmentWindowTest, AnAutomaticCapacityInvestmentReachesTheWindowOnShowOnly) {
+  InvestmentWindow* w = OpenInvestm();
+  ASSERT_TRUE((CapacityInvestment{1, 300000.0f}.Submit(game, kAlpha).accepted));
+  hooks.ShowDecisionLog(kAlpha, 130);
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 3, 7), " 300");
+  // With the main window on show the file is read and nothing is written.
+  ASSERT_TRUE((CapacityInvestment{0, 100000.0f}.Submit(game, kAlpha).accepted));
+  env.Registry.SetCurrentForm(env.Registry.Instance("KRVGDemo"));
+  hooks.ShowDecisionLog(kAlpha, 130);
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 2, 7), "");
+  EXPECT_TRUE(env.Breaches.empty());
 }
 
 TEST_F(InvestmentWindowTest, PassesTheWindowContractAndOpensFromTheMenus) {
