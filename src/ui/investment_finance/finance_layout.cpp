@@ -7,6 +7,7 @@
 
 #include "ui/framework/badge_controls.h"
 #include "ui/framework/control_factories.h"
+#include "ui/framework/hint_controls.h"
 #include "ui/investment_finance/finance_logic.h"
 
 namespace krvg {
@@ -147,10 +148,7 @@ constexpr auto BuildTable() {
             .ForeColor = kBlack, .Visible = false};
 
   // The pop-up hint last, so that it stands above everything.
-  t[n++] = {.Type = T::FlexGrid, .Name = "MSFlexGrid100", .Box = {0, 0, 2000, 495}, .Font = kSansSerif8,
-            .Visible = false, .BorderStyle = 1, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0,
-            .ScrollBars = 0, .GridLines = 1};
-  t[n++] = {.Type = T::Label, .Name = "Label100", .Box = {0, 0, 1000, 255}, .Font = kSansSerif8, .Visible = false};
+  for (const ControlSpec& row : HintControlRows()) t[n++] = row;
   if (n > t.size()) throw "the table is larger than its rows";
   return std::pair{t, n};
 }
