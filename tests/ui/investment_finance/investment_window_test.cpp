@@ -263,6 +263,22 @@ TEST_F(InvestmentWindowTest, StrategicLogButtonsShareOnePanel) {
   EXPECT_TRUE(w->execute[5]->isEnabled());
 }
 
+TEST_F(InvestmentWindowTest, ALogPanelDropsOnAnActivityGridButNotOnAStrategicPanel) {
+  InvestmentWindow* w = OpenInvestm();
+  w->logbutton_Click(1);
+  auto* shell = w->findChild<WindowShell*>();
+  ASSERT_NE(shell, nullptr);
+  auto place = [&] { return w->Frame5[1]->PlaceInTwips(env.Platform.Screen); };
+  shell->Frame5_DragOver(1, 1, 300, 200, 0);
+  shell->DragDrop(w->MsflexGrid3[1], 600, 450);
+  EXPECT_EQ(place().Left, 9840 + 120 + 600 - 300);
+  EXPECT_EQ(place().Top, 7200 + 240 + 450 - 200);
+  w->Command8_Click(0);
+  shell->Frame5_DragOver(1, 1, 300, 200, 0);
+  shell->DragDrop(w->Frame2[0], 100, 100);
+  EXPECT_EQ(place().Left, 9840 + 120 + 600 - 300);
+}
+
 TEST_F(InvestmentWindowTest, CopyOfADecisionGridStartsInRowThreeUnderItsCaption) {
   InvestmentWindow* w = OpenInvestm();
   w->XL_Click(1);
