@@ -6,6 +6,7 @@
 #include "ui/framework/window_environment.h"
 #include "ui/investment_finance/register_windows.h"
 #include "ui/logs/decision_log.h"
+#include "ui/logs/register_windows.h"
 #include "ui/main/register_windows.h"
 #include "ui/market/register_windows.h"
 #include "ui/production/register_windows.h"
@@ -21,6 +22,7 @@ std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWind
   ui_investment_finance::RegisterWindows(env);
   ui_statements::RegisterWindows(env);
   ui_communication::RegisterWindows(env);
+  ui_logs::RegisterWindows(env);
   InstallDecisionLogs(env);
   return RegisterStandInWindowsForPlay(env);
 }

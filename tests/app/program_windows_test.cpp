@@ -11,6 +11,7 @@
 #include "ui/framework/window_test_support.h"
 #include "ui/main/register_windows.h"
 #include "ui/investment_finance/register_windows.h"
+#include "ui/logs/register_windows.h"
 #include "ui/market/register_windows.h"
 #include "ui/production/register_windows.h"
 #include "ui/statements/register_windows.h"
@@ -33,6 +34,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_investment_finance::RegisterWindows(groups);
   ui_statements::RegisterWindows(groups);
   ui_communication::RegisterWindows(groups);
+  ui_logs::RegisterWindows(groups);
   return groups.Registry.RegisteredClasses();
 }
 
@@ -67,7 +69,7 @@ TEST_F(ProgramWindowsTest, EveryRealWindowIsRegisteredAndKeepsTheContract) {
     EXPECT_TRUE(program.Registry.IsRegistered(row->ClassName)) << row->ClassName;
 
   const std::vector<std::string> real = WindowsOfTheGroups(game, fakes.Services());
-  for (const char* name : {"CashFlow", "KRVGDemo", "Intro", "CompanyLogin", "AboutBox", "Memorandum", "MemoDialog"})
+  for (const char* name : {"CashFlow", "KRVGDemo", "Intro", "CompanyLogin", "AboutBox", "Memorandum", "MemoDialog", "PendingDecisions"})
     EXPECT_TRUE(Among(real, name)) << name << " has a window of its own";
   for (const std::string& name : real)
     EXPECT_FALSE(Among(standIns, name)) << name << " has a window of its own, yet the program shows a stand-in";

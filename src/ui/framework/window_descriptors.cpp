@@ -181,6 +181,7 @@ constexpr WindowDescriptor kRows[] = {
     {.ClassName = "PendingDecisions", .Tag = "pendingdecisions", .BadgeLabels = true, .CommentsBesideQuit = true,
      .Methods = {M::UpdateCalendar},
      .Controls = {.ShortcutMenu = true, .BadgeLayout = 1},
+     .Shell = ShellMember{"Pending Decisions * Demo", "stopbutton", "stop", StopControlSet::AtLoad, {}, 10, 1, 2},
      .Copy = {{0, 0, Rows(3, true)}},
      .MenuItems = {{.MenuName = "MenuPendingDecisions"}},
      .ShortcutItems = {{.Entry = 17}},

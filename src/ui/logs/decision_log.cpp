@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QListWidget>
+
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"
 #include "ui/framework/form.h"
@@ -11,9 +13,7 @@
 
 namespace krvg {
 
-namespace {
-
-void Fill(FlexGrid& grid, const LogGridFill& fill) {
+void FillLogGrid(FlexGrid& grid, const LogGridFill& fill) {
   grid.SetVisible(false);
   if (fill.CutRowsTo >= 0) grid.SetRows(fill.CutRowsTo);
   if (fill.Rows >= 0) grid.SetRows(fill.Rows);
@@ -34,25 +34,39 @@ void Fill(FlexGrid& grid, const LogGridFill& fill) {
   grid.SetVisible(true);
 }
 
-}  // namespace
-
 void ShowDecisionLog(WindowEnvironment& env, uint8_t corporation, int16_t kind) {
-  Form* form = env.Registry.CurrentForm();
+  // The balance sheet's own logs reach it while it is loaded; the others the window on show.
+  const DecisionLogBranch* addressed = AddressedDecisionLogBranch(kind);
+  Form* form = nullptr;
+  if (addressed) {
+    form = env.Registry.Existing(addressed->WindowClass);
+    if (!form || !form->IsLoaded()) return;
+  } else {
+    form = env.Registry.CurrentForm();
+  }
   if (!form) return;
   const DecisionLogFill fill = BuildDecisionLog(env.Game, corporation, kind, form->Tag());
   for (const std::string& problem : fill.Problems) std::fprintf(stderr, "Decision log: %s\n", problem.c_str());
   for (const LogGridFill& grid : fill.Grids) {
     auto* target = form->ControlAs<FlexGrid>(grid.GridName, grid.Index);
     if (!target) {
+      if (addressed) continue;
       env.ContractBreach("window " + form->ClassName() + " (Tag \"" + form->Tag() + "\") lacks the log grid " +
                          grid.GridName + "(" + std::to_string(grid.Index) + ")");
       return;
     }
-    Fill(*target, grid);
+    FillLogGrid(*target, grid);
   }
+  for (const LogListFill& list : fill.Lists)
+    if (auto* box = form->ControlAs<QListWidget>(list.ListName)) {
+      box->clear();
+      for (const std::string& item : list.Items) box->addItem(GameTextToQString(item));
+    }
   if (auto* holder = dynamic_cast<LatestDecisionsHolder*>(form))
     for (const LatestDecisionWrite& w : fill.Latest) holder->LatestDecisions().Set(w.Area, w.Unit, w.Slot, w.Value);
-  const DecisionLogBranch* branch = DecisionLogBranchOf(kind);
+  if (auto* holder = dynamic_cast<DevelopmentSeriesHolder*>(form))
+    for (const DevelopmentPoint& point : fill.Development) holder->SetDevelopmentPoint(point);
+  const DecisionLogBranch* branch = DecisionLogBranchFor(kind, form->Tag());
   if (branch && branch->RedrawsWindow && !fill.Grids.empty())
     for (const WindowCall& call : CallsAfterDecisionLogRebuilt(form->Tag())) CallWindowMethod(env, *form, call);
 }

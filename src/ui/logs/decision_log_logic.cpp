@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "data/format.h"
 #include "data/text_helpers.h"
@@ -252,7 +253,9 @@ void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogF
 
 // ---- the securities transactions log -------------------------------------------------------------------
 
-void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+namespace {
+
+void SecuritiesLog(const DecisionLogSource& source, bool development, DecisionLogFill& out) {
   const DecisionContext& game = source.Game;
   const auto records = ReadLogRecords<TransactionRecord>(source, DecisionFile::Transactions, out.Problems);
   const int securities = std::clamp<int>(game.LiveCompany.NumberOfSecurities, 0, kMaxSecurities);
@@ -286,6 +289,10 @@ void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& o
       }
       unitsText[t.Security] = FormatDecimals(u, 2);
       valueText[t.Security] = FormatAmount(game, v, 0);
+      // The development chart keeps what the chart can hold; later points are dropped.
+      if (development && i <= size_t(kMaxDevelopmentPoint) && t.Security <= kMaxDevelopmentSeries)
+        out.Development.push_back({t.Security, int(i), v / 1000.0f,
+                                   t.Day - static_cast<int>(DateSerial(game.BaseYear, 12, 31))});
     }
     if (a > 0.0f) {
       result = 0.0f;
@@ -309,6 +316,16 @@ void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& o
     }
   }
   out.Grids.push_back(std::move(log));
+}
+
+}  // namespace
+
+void BuildSecuritiesLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  SecuritiesLog(source, false, out);
+}
+
+void BuildSecuritiesLogWithDevelopment(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  SecuritiesLog(source, true, out);
 }
 
 // ---- the production window's logs ---------------------------------------------------------------------
@@ -469,6 +486,124 @@ void BuildInvestmentLog(const DecisionLogSource& source, int kind, DecisionLogFi
   out.Grids.push_back(std::move(decisions));
 }
 
+// ---- the logs of windows this edition does not have -------------------------------------------------
+
+namespace {
+
+inline constexpr uint32_t kSurveyNotYetAvailable = 0x008080FFu;
+
+bool IsForecast(int surveyClass, int type) {
+  return (surveyClass == 1 && type == 1) || (surveyClass == 2 && type <= 2) || (surveyClass == 3 && type == 1);
+}
+
+// A name as the table stores it, 20 characters; nothing for a number beyond the table.
+std::string StoredName(const NameTable& table, int id) {
+  return id >= 0 && id < static_cast<int>(table.size()) ? table[size_t(id)] : std::string();
+}
+
+std::string SurveyLogText(const DecisionContext& game, const SurveyOrderRecord& r, int c) {
+  const int cls = r.Class, type = r.Type, first = r.FirstLevel, second = r.SecondLevel;
+  switch (c) {
+    case 0: return DateText(r.OrderDay);
+    case 1: return DateText(r.AvailableDay);
+    case 2: return GetListItem("Market Related,Production Related,Investment Related,", cls);
+    case 3:
+      switch (cls) {
+        case 1:
+          return GetListItem("Business Cycle Index Forecast,Company Pricing,Company Advertising,Company Sales,"
+                             "Research & Development,", type);
+        case 2:
+          return GetListItem("Regional Productivity Forecast,Wage Level Forecast,Products; Markets & Plants,"
+                             "Production Capacity,Capacity Utilisation,Warehouse Capacity,Warehouse Utilisation,",
+                             type);
+        case 3:
+          return GetListItem("Prime Rate Forecast,Production Improvements,Capacity Investments,"
+                             "Warehouse Investments,", type);
+      }
+      return {};
+    case 4:
+      if (cls == 1 && first != 0) return StoredName(type == 1 ? game.RegionNames : game.ProductNames, first - 1);
+      if (cls == 2 && first != 0) return type <= 2 ? StoredName(game.RegionNames, first - 1)
+                                                   : StoredName(game.CorporationNames, first);
+      if (cls == 3 && type > 1) return StoredName(game.CorporationNames, first);
+      return {};
+    case 5:
+      if (cls != 1 || second == 0) return {};
+      if (type >= 2 && type <= 4) return StoredName(game.RegionNames, second - 1);
+      if (type == 5) return StoredName(game.CorporationNames, second);
+      return {};
+    case 6:
+      if (cls == 1 && type >= 2 && type <= 4 && second != 0 && r.ThirdLevel != 0)
+        return StoredName(game.CorporationNames, r.ThirdLevel);
+      return {};
+    case 7:
+      if (IsForecast(cls, type))
+        return GetListItem("three month forecast,one year forecast,five year forecast,", r.Option + 1);
+      if (cls == 2 && type == 3)
+        return GetListItem("Adopted Products,Established Markets,Established Plants,", r.Option + 1);
+      return GetListItem("last three months,last six months,last year,", r.Option + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+void BuildSurveyLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  // The values come from the file's records: there is no stream the survey display reads.
+  const auto records = ReadLogRecords<SurveyOrderRecord>(source, DecisionFile::Surveys, out.Problems);
+  LogGridFill log{"MsflexGrid2", -1, -1, int(records.size()) + 1, {}};
+  LogListFill list{"List1", {}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    const SurveyOrderRecord& r = records[i];
+    const int row = int(i) + 1;
+    const bool waiting = game.GameDate < r.AvailableDay;
+    const int lastCol = IsForecast(r.Class, r.Type) ? 8 : 9;
+    for (int c = 0; c <= lastCol; ++c)
+      log.Cells.push_back({row, c, c <= 7 ? SurveyLogText(game, r, c) : std::string(),
+                           waiting ? kSurveyNotYetAvailable : 0u, -1});
+    std::string numbers;
+    for (int b : {r.Class, r.Type, r.FirstLevel, r.SecondLevel, r.ThirdLevel, r.Option}) numbers += Format(b, "0");
+    list.Items.push_back(std::move(numbers));
+  }
+  out.Grids.push_back(std::move(log));
+  out.Lists.push_back(std::move(list));
+}
+
+void BuildAssetSaleLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const auto records = ReadLogRecords<AssetSaleRecord>(source, DecisionFile::SellAssets, out.Problems);
+  LogGridFill log{"MsflexGrid2", 2, -1, int(records.size()) + 1, {}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    const AssetSaleRecord& r = records[i];
+    const int row = int(i) + 1;
+    const std::string b = OddBlank(row + 1);
+    log.Cells.push_back({row, 0, DateText(r.SaleDay) + b, 0, kAlignLeftCentre});
+    log.Cells.push_back({row, 1, b + NumberText(r.Items), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 2, b + FormatAmount(game, r.Amount, 0), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 3, b + FormatAmount(game, r.Result, 0), 0, kAlignRightCentre});
+  }
+  out.Grids.push_back(std::move(log));
+}
+
+void BuildStockApplicationLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  const DecisionContext& game = source.Game;
+  const auto records = ReadLogRecords<InvestmentDecisionRecord>(source, DecisionFile::StockApplications, out.Problems);
+  LogGridFill log{"MsflexGrid2", 3, -1, int(records.size()) + 1, {}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    // The approval state is kept where an investment keeps its unit.
+    const InvestmentDecisionRecord& r = records[i];
+    const int status = r.Target;
+    const int row = int(i) + 1;
+    const std::string b = OddBlank(row + 1);
+    log.Cells.push_back({row, 0, DateText(r.DecisionDay) + b, 0, kAlignLeftCentre});
+    log.Cells.push_back({row, 1, b + FormatAmount(game, r.Amount, 0), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 2, b + GetListItem("Pending,Approved,Rejected,", status + 1), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 3, status != 0 ? b + DateText(r.EffectiveDay) : b, 0, kAlignRightCentre});
+  }
+  out.Grids.push_back(std::move(log));
+}
+
 // ---- dispatch -------------------------------------------------------------------------------------------
 
 namespace {
@@ -490,21 +625,38 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{6, 60}, "productions", true, BuildProductionLog},
       {{7, 70}, "productions", true, BuildMaterialsLog},
       {{12, 13, 14, 120, 130, 140}, "investm", true, BuildInvestmentLog},
+      {{16}, "develop", false, BuildSecuritiesLogWithDevelopment},
+      {{17}, "displaysurvey", false, BuildSurveyLog},
+      {{18}, "bs", false, BuildAssetSaleLog, "BS"},
+      {{19}, "bs", false, BuildStockApplicationLog, "BS"},
   };
   return branches;
 }
 
-const DecisionLogBranch* DecisionLogBranchOf(int kind) {
+namespace {
+
+bool HasKind(const DecisionLogBranch& branch, int kind) {
+  return std::find(branch.Kinds.begin(), branch.Kinds.end(), kind) != branch.Kinds.end();
+}
+
+}  // namespace
+
+const DecisionLogBranch* DecisionLogBranchFor(int kind, std::string_view tag) {
   for (const auto& branch : DecisionLogBranches())
-    for (int k : branch.Kinds)
-      if (k == kind) return &branch;
+    if (HasKind(branch, kind) && TagIs(tag, branch.WindowTag)) return &branch;
+  return nullptr;
+}
+
+const DecisionLogBranch* AddressedDecisionLogBranch(int kind) {
+  for (const auto& branch : DecisionLogBranches())
+    if (HasKind(branch, kind) && !branch.WindowClass.empty()) return &branch;
   return nullptr;
 }
 
 DecisionLogFill BuildDecisionLog(const DecisionContext& game, int corporation, int kind, std::string_view tag) {
   DecisionLogFill fill;
-  const DecisionLogBranch* branch = DecisionLogBranchOf(kind);
-  if (!branch || !TagIs(tag, branch->WindowTag)) return fill;
+  const DecisionLogBranch* branch = DecisionLogBranchFor(kind, tag);
+  if (!branch) return fill;
   if (corporation < 0 || corporation >= kMaxEntities) return fill;
   branch->Build(DecisionLogSource{game, corporation}, kind, fill);
   return fill;

@@ -85,8 +85,37 @@ class LatestDecisionsHolder {
   virtual LatestDecisionsTable& LatestDecisions() = 0;
 };
 
+// A list box of the window, emptied and filled with these items.
+struct LogListFill {
+  std::string ListName;
+  std::vector<std::string> Items;  // code page 1252
+};
+
+// A point of the corporation's development series: the purchase value in thousands of the
+// security traded at transaction Point, and the transaction's day counted from the game's start.
+struct DevelopmentPoint {
+  int Security = 0;
+  int Point = 0;
+  float Value = 0;
+  int Day = 0;
+  bool operator==(const DevelopmentPoint&) const = default;
+};
+inline constexpr int kMaxDevelopmentPoint = 1000;
+inline constexpr int kMaxDevelopmentSeries = 50;
+
+// The development chart keeps the series the securities log records (DevelopmentValues by series
+// 0 to 50 and point 0 to 1000, DevelopmentDays by point).
+class DevelopmentSeriesHolder {
+ public:
+  virtual ~DevelopmentSeriesHolder() = default;
+  virtual void SetDevelopmentPoint(const DevelopmentPoint& point) = 0;
+};
+
 struct DecisionLogFill {
   std::vector<LogGridFill> Grids;
+  std::vector<LogListFill> Lists;
+  // The development series the securities log records while the development chart is on show.
+  std::vector<DevelopmentPoint> Development;
   // Entries of the window's LatestDecisions, in order (later ones win).
   std::vector<LatestDecisionWrite> Latest;
   // Problems with the decision file, for standard error (one line per file).
@@ -145,6 +174,18 @@ void BuildLoanApplicationsLog(const DecisionLogSource& source, int kind, Decisio
 // Kind 16 on the finance window: MsflexGrid2(1), two header rows, a row per purchase or sale from
 // row 2 with its profit or loss, and after it the units and purchase value of every security.
 void BuildSecuritiesLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+// The same log on the development chart (Tag "develop"), which also records the development
+// series: each transaction's security gets its purchase value at the transaction's point.
+void BuildSecuritiesLogWithDevelopment(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+
+// ---- the logs of windows this edition does not have --------------------------------------------------
+// Kind 17 on the survey display (Tag "displaysurvey"): MsflexGrid2, a row per ordered survey from
+// row 1, and List1 with the six survey numbers of each.
+void BuildSurveyLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+// Kind 18 into the balance sheet's MsflexGrid2(2): a row per asset sale from row 1.
+void BuildAssetSaleLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+// Kind 19 into the balance sheet's MsflexGrid2(3): a row per stock application from row 1.
+void BuildStockApplicationLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 
 // ---- the production window's logs -------------------------------------------------------------------
 // Kind 6: the production log MsflexGrid2(0), the previous batch of every unit and product in
@@ -167,10 +208,15 @@ struct DecisionLogBranch {
   std::string_view WindowTag;     // the Tag of the window the log writes to
   bool RedrawsWindow = false;     // the window's refresh method runs after the log
   DecisionLogBuilder Build = nullptr;
+  // A log addressed to one window class, loaded, whatever window is on show; its grids are
+  // written only where that window carries them. Empty: the window on show.
+  std::string_view WindowClass = {};
 };
 const std::vector<DecisionLogBranch>& DecisionLogBranches();
-// The branch of the kind, or nullptr for a kind that has no log.
-const DecisionLogBranch* DecisionLogBranchOf(int kind);
+// The branch of the kind on a window with this Tag, or nullptr.
+const DecisionLogBranch* DecisionLogBranchFor(int kind, std::string_view tag);
+// The branch of the kind that writes to a window class of its own, or nullptr.
+const DecisionLogBranch* AddressedDecisionLogBranch(int kind);
 
 // What the log of the kind writes on a window with this Tag: nothing for another window (the file
 // is then not read at all) or for a kind without a log.

@@ -274,8 +274,8 @@ TEST_F(DecisionLogLogicTest, LoanApplicationsLogOnTheFinanceWindow) {
   EXPECT_EQ((cells[{1, 3}].Alignment), kAlignRightCentre);
   EXPECT_EQ(game.Decisions.CurrentLoanApplication.Amount, 4321.0f);
   // The window redraws its accounts after the log.
-  ASSERT_NE(DecisionLogBranchOf(15), nullptr);
-  EXPECT_TRUE(DecisionLogBranchOf(15)->RedrawsWindow);
+  ASSERT_NE(DecisionLogBranchFor(15, "finance"), nullptr);
+  EXPECT_TRUE(DecisionLogBranchFor(15, "finance")->RedrawsWindow);
 }
 
 TEST_F(DecisionLogLogicTest, SecuritiesLogKeepsRunningHoldingsAndProfit) {
@@ -320,8 +320,70 @@ TEST_F(DecisionLogLogicTest, SecuritiesLogKeepsRunningHoldingsAndProfit) {
   for (const LogCellWrite& cell : log->Cells) EXPECT_LT(cell.Col, 11);
   EXPECT_EQ((cells[{3, 1}].Alignment), kAlignLeftCentre);
   EXPECT_EQ((cells[{3, 8}].Alignment), kAlignRightCentre);
-  ASSERT_NE(DecisionLogBranchOf(16), nullptr);
-  EXPECT_FALSE(DecisionLogBranchOf(16)->RedrawsWindow);
+  ASSERT_NE(DecisionLogBranchFor(16, "finance"), nullptr);
+  EXPECT_FALSE(DecisionLogBranchFor(16, "finance")->RedrawsWindow);
+}
+
+TEST_F(DecisionLogLogicTest, IdleLogsWriteOnlyTheirOwnWindows) {
+  // The securities log on the development chart also records each traded security's purchase
+  // value in thousands at the transaction's point, with its day since the game began.
+  game.BaseYear = 2011;
+  game.LiveCompany.NumberOfSecurities = 2;
+  TransactionRecord buy;
+  buy.Security = 1;
+  buy.Amount = 4000;
+  buy.PurchasePrice = 10;
+  buy.Day = Day(1, 5);
+  File<TransactionRecord>(DecisionFile::Transactions, {buy, buy});
+  EXPECT_TRUE(BuildDecisionLog(game, kAlpha, 16, "finance").Development.empty());
+  const DecisionLogFill develop = BuildDecisionLog(game, kAlpha, 16, "develop");
+  EXPECT_EQ(develop.Development, (std::vector<DevelopmentPoint>{{1, 0, 4.0f, 5}, {1, 1, 8.0f, 5}}));
+
+  // Surveys only on the survey display: the grid row and the six numbers of each survey.
+  SurveyOrderRecord survey{Day(1, 10), Day(1, 20), 1, 2, 2, 3, 2, 1};
+  File<SurveyOrderRecord>(DecisionFile::Surveys, {survey});
+  EXPECT_TRUE(BuildDecisionLog(game, kAlpha, 17, "pendingdecisions").Grids.empty());
+  const DecisionLogFill surveys = BuildDecisionLog(game, kAlpha, 17, "displaysurvey");
+  ASSERT_EQ(surveys.Grids.size(), 1u);
+  auto cells = Cells(surveys.Grids[0]);
+  const std::string texts[] = {"10.01.2012", "20.01.2012", "Market Related", "Company Pricing",
+                               FitText("Gear", 20), FitText("East", 20), FitText("Beta", 20), "last six months"};
+  for (int c = 0; c < 8; ++c) EXPECT_EQ((cells[{1, c}].Text), texts[c]) << c;
+  // Not yet available on 15.01: the row is marked, column 9 too for a survey that is no forecast.
+  EXPECT_EQ((cells[{1, 9}].BackColor), 0x008080FFu);
+  ASSERT_EQ(surveys.Lists.size(), 1u);
+  EXPECT_EQ(surveys.Lists[0].Items, std::vector<std::string>{"122321"});
+
+  // The stock applications go to the balance sheet, addressed by its class.
+  auto stock = [&](uint8_t status, float amount, int32_t applied, int32_t decided) {
+    return InvestmentDecisionRecord{status, amount, applied, decided};
+  };
+  File<InvestmentDecisionRecord>(DecisionFile::StockApplications,
+                                 {stock(0, 2000000, Day(1, 11), 0), stock(1, 500000, Day(1, 2), Day(1, 7)),
+                                  stock(2, 750000, Day(1, 4), Day(1, 6))});
+  ASSERT_NE(AddressedDecisionLogBranch(19), nullptr);
+  EXPECT_EQ(AddressedDecisionLogBranch(19)->WindowClass, "BS");
+  EXPECT_EQ(AddressedDecisionLogBranch(2), nullptr);
+  const DecisionLogFill applications = BuildDecisionLog(game, kAlpha, 19, "bs");
+  ASSERT_EQ(applications.Grids.size(), 1u);
+  EXPECT_EQ(applications.Grids[0].Index, 3);
+  EXPECT_EQ(applications.Grids[0].Rows, 4);
+  cells = Cells(applications.Grids[0]);
+  const std::vector<std::vector<std::string>> rows = {{"11.01.2012", "2,000,000", "Pending", ""},
+                                                      {"02.01.2012 ", " 500,000", " Approved", " 07.01.2012"},
+                                                      {"04.01.2012", "750,000", "Rejected", "06.01.2012"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ((cells[{r + 1, c}].Text), rows[size_t(r)][size_t(c)]) << r << c;
+
+  AssetSaleRecord sale{Day(1, 3), 300, 800000, -240000};
+  File<AssetSaleRecord>(DecisionFile::SellAssets, {sale});
+  const DecisionLogFill sales = BuildDecisionLog(game, kAlpha, 18, "bs");
+  ASSERT_EQ(sales.Grids.size(), 1u);
+  cells = Cells(sales.Grids[0]);
+  EXPECT_EQ((cells[{1, 0}].Text), "03.01.2012");
+  EXPECT_EQ((cells[{1, 1}].Text), "300");
+  EXPECT_EQ((cells[{1, 2}].Text), "800,000");
+  EXPECT_EQ((cells[{1, 3}].Text), "-240,000");
 }
 
 }  // namespace

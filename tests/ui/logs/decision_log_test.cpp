@@ -88,5 +88,32 @@ TEST_F(DecisionLogServiceTest, StrategicLogOnTheInvestmentWindowAndABrokenContra
   EXPECT_NE(env.Breaches[0].find("MsflexGrid2(4)"), std::string::npos);
 }
 
+TEST_F(DecisionLogServiceTest, TheStockLogReachesTheBalanceSheetOnlyWhileItIsLoaded) {
+  DecisionFileImage image = DecisionFileImage::Load(game, DecisionFile::StockApplications, kAlpha);
+  image.Append(InvestmentDecisionRecord{0, 2000000, 40919, 0});
+  image.Append(InvestmentDecisionRecord{1, 500000, 40910, 40915});
+  image.Save();
+  // With another window on show and the balance sheet not loaded, nothing is loaded or written.
+  Open("PendingDecisions");
+  for (int16_t kind : {17, 18, 19}) hooks.ShowDecisionLog(kAlpha, kind);
+  EXPECT_EQ(env.Registry.Existing("BS"), nullptr);
+  EXPECT_TRUE(env.Breaches.empty());
+
+  // A balance sheet without the grid takes nothing and breaks no contract.
+  Form* bs = env.Registry.Load("BS");
+  hooks.ShowDecisionLog(kAlpha, 19);
+  EXPECT_TRUE(env.Breaches.empty());
+  auto* grid = new FlexGrid(bs);
+  grid->SetRows(1);
+  grid->SetCols(5);
+  bs->RegisterControl("MsflexGrid2", grid, 3);
+  hooks.ShowDecisionLog(kAlpha, 19);
+  EXPECT_EQ(grid->Rows(), 3);
+  EXPECT_EQ(grid->TextMatrix(1, 1), "2,000,000");
+  EXPECT_EQ(grid->TextMatrix(2, 2), " Approved");
+  EXPECT_EQ(grid->TextMatrix(2, 3), " 07.01.2012");
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "PendingDecisions");
+}
+
 }  // namespace
 }  // namespace krvg

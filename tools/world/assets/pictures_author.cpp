@@ -371,18 +371,53 @@ void MainEmblem(QPainter& p, const QSizeF& s) {
 }
 
 void PageTurn(QPainter& p, const QSizeF& s) {
+  // A calendar leaf lifting at its lower right corner as it turns over.
   const double w = s.width(), h = s.height();
-  p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+  p.fillRect(QRectF(0, 0, w, h), QColor(0xC0, 0xFF, 0xC0));
+  p.setPen(QPen(QColor(0x70, 0x70, 0x70), 2));
   p.setBrush(Qt::white);
-  p.drawRect(QRectF(w * 0.10, h * 0.10, w * 0.80, h * 0.80));
+  QPolygonF leaf;
+  leaf << QPointF(w * 0.04, h * 0.06) << QPointF(w * 0.96, h * 0.06) << QPointF(w * 0.96, h * 0.52)
+       << QPointF(w * 0.56, h * 0.94) << QPointF(w * 0.04, h * 0.94);
+  p.drawPolygon(leaf);
   QPolygonF corner;
-  corner << QPointF(w * 0.90, h * 0.55) << QPointF(w * 0.55, h * 0.90) << QPointF(w * 0.62, h * 0.62);
+  corner << QPointF(w * 0.96, h * 0.52) << QPointF(w * 0.56, h * 0.94) << QPointF(w * 0.66, h * 0.62);
   p.setBrush(QColor(0xD8, 0xD8, 0xE0));
   p.drawPolygon(corner);
-  p.setPen(QPen(QColor(0xB0, 0x30, 0x30), 1));
-  p.drawLine(QPointF(w * 0.10, h * 0.25), QPointF(w * 0.90, h * 0.25));
-  p.setPen(QPen(QColor(0xB0, 0xB0, 0xC0), 1));
-  for (int i = 0; i < 4; ++i) p.drawLine(QPointF(w * 0.18, h * (0.38 + i * 0.1)), QPointF(w * 0.6, h * (0.38 + i * 0.1)));
+  p.setPen(QPen(QColor(0xB0, 0x30, 0x30), 3));
+  p.drawLine(QPointF(w * 0.04, h * 0.18), QPointF(w * 0.96, h * 0.18));
+  p.setPen(QPen(QColor(0xB0, 0xB0, 0xC0), 2));
+  for (int i = 0; i < 6; ++i) p.drawLine(QPointF(w * 0.10, h * (0.30 + i * 0.09)), QPointF(w * 0.60, h * (0.30 + i * 0.09)));
+}
+
+void CalendarStrip(QPainter& p, const QSizeF& s) {
+  // The binding along the calendar's top: a dark band with rings.
+  const double w = s.width(), h = s.height();
+  p.fillRect(QRectF(0, 0, w, h), QColor(0x30, 0x50, 0x30));
+  p.setPen(QPen(QColor(0x90, 0x90, 0x98), 2));
+  p.setBrush(QColor(0xD0, 0xD0, 0xD8));
+  for (double x = h; x < w - h / 2; x += h * 2.2) p.drawEllipse(QPointF(x, h / 2), h * 0.32, h * 0.32);
+}
+
+void CalendarEdge(QPainter& p, const QSizeF& s) {
+  // The stacked leaves at the calendar's side.
+  const double w = s.width(), h = s.height();
+  p.fillRect(QRectF(0, 0, w, h), QColor(0xF4, 0xF4, 0xEC));
+  p.setPen(QPen(QColor(0xA0, 0xA0, 0x98), 1));
+  for (double x = 2; x < w; x += 4) p.drawLine(QPointF(x, 0), QPointF(x, h));
+}
+
+void DoubleArrow(QPainter& p, const QSizeF& s) {
+  // Back to the week of the game date: two arrows meeting in the middle.
+  ButtonFace(p, s, QColor(0xF2, 0xF4, 0xF8), QColor(0xB8, 0xC4, 0xD8));
+  p.setPen(QPen(kNavy.darker(130), 1));
+  p.setBrush(kNavy);
+  const double w = s.width(), h = s.height();
+  QPolygonF right, left;
+  right << QPointF(w * 0.46, h * 0.5) << QPointF(w * 0.18, h * 0.24) << QPointF(w * 0.18, h * 0.76);
+  left << QPointF(w * 0.54, h * 0.5) << QPointF(w * 0.82, h * 0.24) << QPointF(w * 0.82, h * 0.76);
+  p.drawPolygon(right);
+  p.drawPolygon(left);
 }
 
 void CalendarPointer(QPainter& p, const QSizeF& s) {
@@ -505,7 +540,10 @@ std::vector<Picture> AllPictures() {
       {"game_closed", 32, 32, GameClosed},
       {"main_picture", 260, 200, MainPicture},
       {"main_emblem", 180, 130, MainEmblem},
-      {"page_turn", 32, 32, PageTurn},
+      {"page_turn", 428, 312, PageTurn},
+      {"calendar_strip", 480, 16, CalendarStrip},
+      {"calendar_edge", 24, 160, CalendarEdge},
+      {"arrow_double", 32, 32, DoubleArrow},
       {"calendar_pointer", 32, 32, CalendarPointer},
       {"cancel_order", 24, 16, CancelOrder},
       {"materials", 32, 32, MaterialsPile},

@@ -1,0 +1,10 @@
+// The pending-decisions window's controls as its design lays them out.
+#pragma once
+
+#include "ui/framework/control_table.h"
+
+namespace krvg {
+
+ControlTable PendingDecisionsControlTable();
+
+}  // namespace krvg

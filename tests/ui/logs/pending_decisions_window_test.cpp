@@ -1,0 +1,219 @@
+#include "ui/logs/pending_decisions_window.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/flex_grid.h"
+#include "platform/key_catcher.h"
+#include "platform/picture_box.h"
+#include "platform/vb_label.h"
+#include "support/workbook_reader.h"
+#include "ui/framework/contract_conformance.h"
+#include "ui/framework/window_shell.h"
+#include "ui/framework/window_test_support.h"
+#include "ui/logs/pending_decisions_logic.h"
+#include "ui/logs/pending_world.h"
+
+namespace krvg {
+namespace {
+
+using testing::Jan;
+const std::string kEuro(1, char(128));
+constexpr int kShift = 1, kCtrl = 2;
+
+class PendingDecisionsWindowTest : public testing::WindowTest {
+ protected:
+  PendingDecisionsWindowTest() {
+    testing::SetUpPendingWorld(game);
+    RegisterPendingDecisionsWindow(env);
+  }
+
+  PendingDecisions* OpenWindow() { return dynamic_cast<PendingDecisions*>(Open(kPendingDecisionsClass)); }
+
+  static uint32_t Back(FlexGrid* grid, int row, int col) {
+    grid->SetRow(row);
+    grid->SetCol(col);
+    return grid->CellBackColor();
+  }
+  static uint32_t Fore(FlexGrid* grid, int row, int col) {
+    grid->SetRow(row);
+    grid->SetCol(col);
+    return grid->CellForeColor();
+  }
+  static std::string Text(FlexGrid* grid, int row, int col) {
+    return grid->TextMatrix(row, col).toStdString();
+  }
+  // A press or release of a mouse button over a cell of the grid.
+  static void Mouse(FlexGrid* grid, QEvent::Type type, Qt::MouseButton button, int row, int col) {
+    const QPointF at(grid->ColLeftPixels(col) + 4, grid->RowTopPixels(row) + 4);
+    QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &event);
+  }
+  int SoundsOf(int sound) const {
+    return static_cast<int>(std::count(fakes.Sound.Played.begin(), fakes.Sound.Played.end(), sound));
+  }
+};
+
+TEST_F(PendingDecisionsWindowTest, OpensOnTheWeekOfTheGameDayWithTheListAndTheCalendar) {
+  PendingDecisions* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(env.Registry.CurrentForm(), w);
+  EXPECT_EQ(SoundsOf(9), 1);
+  EXPECT_EQ(w->windowTitle(), "Pending Decisions * Demo");
+  EXPECT_FALSE(w->CommentsButton()->isVisible());
+  EXPECT_FALSE(w->ControlAs<QPushButton>("stopbutton")->isVisible());
+
+  // The calendar of the week from Monday 9 January; Wednesday tinted.
+  FlexGrid* calendar = w->MsflexGrid2;
+  EXPECT_EQ(w->WeekStart, 40917);
+  EXPECT_EQ(calendar->Rows(), kCalendarRows);
+  EXPECT_EQ(calendar->Cols(), 8);
+  EXPECT_EQ(Text(calendar, 0, 1), "2012");
+  EXPECT_TRUE(calendar->PaintFontBold(0, 1));
+  EXPECT_EQ(calendar->MergedRangeAt(0, 4), (FlexCellRange{0, 1, 0, 7}));
+  for (int c = 1; c <= 7; ++c) {
+    EXPECT_EQ(Text(calendar, 1, c), "January " + std::to_string(8 + c));
+    EXPECT_EQ(calendar->ColWidth(c), 1900);
+  }
+  EXPECT_EQ(Text(calendar, 2, 1), "Monday");
+  EXPECT_EQ(Text(calendar, 2, 7), "Sunday");
+  for (int r : {1, 2}) {
+    EXPECT_EQ(Fore(calendar, r, 7), kPendingRed);
+    EXPECT_EQ(Back(calendar, r, 3), 0x00C0FFC0u);
+    EXPECT_EQ(Back(calendar, r, 2), 0x00FFFFFFu);
+  }
+  for (int r = 4; r < kCalendarRows; ++r) EXPECT_EQ(calendar->RowHeight(r), 480);
+  EXPECT_EQ(Text(calendar, 4, 3), "Price at level \u20ac1,250 decided for Gear in North");
+  EXPECT_EQ(Fore(calendar, 4, 3), kPendingBlue);
+  EXPECT_EQ(Text(calendar, 5, 3), "Material of 120 tons ordered for Plant 2 (South) from Vendor");
+  EXPECT_EQ(Fore(calendar, 6, 3), kPendingRed);
+  EXPECT_EQ(Text(calendar, 4, 5), "Price at level \u20ac1,250 effective for Gear in North");
+  EXPECT_EQ(Fore(calendar, 4, 5), kPendingGreen);
+  EXPECT_EQ(Text(calendar, 4, 6),
+            "Spring amounting to 300 items shipped from Unit 1 shipped to Unit 2 in Express Mode due");
+  EXPECT_EQ(Text(calendar, 7, 3), "");  // Beta's price is not Alpha's
+  EXPECT_EQ(calendar->LeftCol(), 0);
+
+  // The list: the header and one tall row per category, Alpha's decisions in theirs.
+  FlexGrid* list = w->MsflexGrid1;
+  ASSERT_EQ(list->Rows(), 10);
+  EXPECT_EQ(list->Cols(), 10);
+  for (int r = 0; r < 10; ++r) EXPECT_EQ(list->RowHeight(r), 480) << r;
+  EXPECT_EQ(Text(list, 0, 2), "Decision Date");
+  EXPECT_EQ(Text(list, 1, 0), "Strategic Decisions");
+  EXPECT_EQ(Text(list, 9, 0), "Liquidity Management Decisions");
+  const char* price[] = {"Market Decisions", "Price", "11.01.2012", "13.01.2012", "North", "Market 1", "Gear", "",
+                         "1250", ""};
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(Text(list, 2, c), price[c]) << c;
+  EXPECT_EQ(Back(list, 2, 7), 0x00FFFF00u);
+  EXPECT_EQ(Text(list, 4, 9), "From Vendor");
+  EXPECT_EQ(Back(list, 4, 1), 0x000040C0u);
+  EXPECT_EQ(Fore(list, 4, 1), 0x00FFFFFFu);
+  EXPECT_EQ(Text(list, 5, 9), "To Unit 2 Express Mode");
+  EXPECT_EQ(Back(list, 5, 0), 0x00FF0000u);
+  EXPECT_EQ(Fore(list, 5, 0), 0x00FFFFFFu);
+  EXPECT_EQ(list->LeftCol(), 0);
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(PendingDecisionsWindowTest, TurningTheCalendarAndTheHeartbeatsNewDay) {
+  PendingDecisions* w = OpenWindow();
+  FlexGrid* calendar = w->MsflexGrid2;
+  w->rightarrow[1]->click();
+  EXPECT_EQ(Text(calendar, 1, 1), "February 6");
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(Text(calendar, 4, c), "") << c;
+  EXPECT_EQ(SoundsOf(3), 1);
+
+  // The Left key a week back, with the page-turn picture for 100 ms.
+  w->Timer1_Timer();
+  w->Text1->KeyDown(37, kShift | kCtrl);
+  EXPECT_EQ(Text(calendar, 1, 1), "January 30");
+  EXPECT_EQ(SoundsOf(3), 2);
+  EXPECT_TRUE(w->Picture2->isVisibleTo(w));
+  EXPECT_TRUE(w->Timer1.isActive());
+  EXPECT_EQ(w->Timer1.interval(), 100);
+  w->Timer1_Timer();
+  EXPECT_FALSE(w->Picture2->isVisibleTo(w));
+  EXPECT_FALSE(w->Timer1.isActive());
+
+  w->doublearrow->click();
+  EXPECT_EQ(w->WeekStart, 40917);
+  EXPECT_EQ(SoundsOf(3), 3);
+
+  // Thursday: the tint moves on, the lines stay as drawn.
+  game.Decisions.PriceDecisions[testing::kPendingAlpha].clear();
+  game.GameDate += 1;
+  hooks.NewGameDay();
+  EXPECT_EQ(Back(calendar, 1, 4), 0x00C0FFC0u);
+  EXPECT_EQ(Back(calendar, 2, 3), 0x00FFFFFFu);
+  EXPECT_EQ(Text(calendar, 4, 3), "Price at level \u20ac1,250 decided for Gear in North");
+
+  // A turn beyond the last week the calendar can name does nothing.
+  w->WeekStart = WeekStartOf(DateSerial(9999, 12, 27));
+  w->ShowWeekCalendar();
+  const int sounds = SoundsOf(3);
+  w->rightarrow[2]->click();
+  EXPECT_EQ(SoundsOf(3), sounds);
+  EXPECT_EQ(w->WeekStart, WeekStartOf(DateSerial(9999, 12, 27)));
+}
+
+TEST_F(PendingDecisionsWindowTest, ZoomWhileAButtonIsHeldAndTheShellsKeys) {
+  PendingDecisions* w = OpenWindow();
+  FlexGrid* calendar = w->MsflexGrid2;
+  Mouse(calendar, QEvent::MouseButtonPress, Qt::RightButton, 4, 3);
+  EXPECT_EQ(calendar->Row(), 4);
+  EXPECT_EQ(calendar->Col(), 3);
+  EXPECT_TRUE(w->Picture1->isVisibleTo(w));
+  EXPECT_EQ(w->Picture1->ForeColor(), kPendingBlue);
+  EXPECT_FALSE(w->Picture1->Drawing().isNull());
+  Mouse(calendar, QEvent::MouseButtonRelease, Qt::RightButton, 4, 3);
+  EXPECT_FALSE(w->Picture1->isVisibleTo(w));
+  EXPECT_EQ(menusPoppedUp, 1);
+  // The left button shows a heading cell just as well, and opens no menu.
+  Mouse(calendar, QEvent::MouseButtonPress, Qt::LeftButton, 1, 7);
+  EXPECT_EQ(w->Picture1->ForeColor(), kPendingRed);
+  Mouse(calendar, QEvent::MouseButtonRelease, Qt::LeftButton, 1, 7);
+  EXPECT_EQ(menusPoppedUp, 1);
+
+  // Ctrl+C does nothing; Ctrl+Shift+C shows the cash-flow tool window, and the return from it
+  // activates this window again on the week of the game date.
+  w->Text1->KeyDown(67, kCtrl);
+  EXPECT_EQ(env.Registry.Existing("CashFlow"), nullptr);
+  w->Text1->KeyDown(67, kShift | kCtrl);
+  Form* cashFlow = env.Registry.Existing("CashFlow");
+  ASSERT_NE(cashFlow, nullptr);
+  EXPECT_TRUE(cashFlow->isVisible());
+  w->rightarrow[0]->click();
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(cashFlow, &activate);
+  QCoreApplication::sendEvent(w, &activate);
+  EXPECT_EQ(SoundsOf(9), 2);
+  EXPECT_EQ(w->WeekStart, 40917);
+
+  // Esc: back to the main window, this one unloaded.
+  w->Shell()->Form_KeyPress(27);
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "KRVGDemo");
+  EXPECT_FALSE(env.Registry.IsLoaded(kPendingDecisionsClass));
+}
+
+TEST_F(PendingDecisionsWindowTest, CopiesTheListUnderItsTitleAndKeepsTheContract) {
+  PendingDecisions* w = OpenWindow();
+  w->label1000(0)->SetCaption("Alpha");
+  w->label1000(1)->SetCaption("Company Date");
+  w->XL[0]->click();
+  const auto sheets = testing::ReadWorkbook(folder.path() / "KRVG Files" / "XL Files" / "KRVG_ExcelWorksheet.xlsx");
+  ASSERT_TRUE(sheets.has_value());
+  const testing::WorkbookSheet& sheet = sheets->back();
+  EXPECT_EQ(sheet.Text(1, 1), "Pending Decisions Alpha Company Date");
+  EXPECT_EQ(sheet.Text(3, 1), "Decision Type");
+  EXPECT_EQ(sheet.Text(3, 2), "");  // the repeated heading is written once
+  EXPECT_EQ(sheet.Text(5, 2), "Price");
+  EXPECT_EQ(sheet.Text(5, 9), "1250");
+
+  testing::CheckWindowContract(env, hooks, {kPendingDecisionsClass});
+}
+
+}  // namespace
+}  // namespace krvg
