@@ -12,6 +12,7 @@
 
 #include "app_helper.h"
 #include "support/temp_folder.h"
+#include "platform/command_button.h"
 #include "platform/key_catcher.h"
 #include "platform/pictures.h"
 #include "platform/picture_box.h"
@@ -357,6 +358,34 @@ TEST_F(ControlsTest, LineCoversItsEndPointsInTwips) {
   line.SetX2(3000);
   EXPECT_TRUE(line.geometry().contains(QPoint(200, 20)));
   EXPECT_EQ(line.X2(), 3000);
+}
+
+}  // namespace
+}  // namespace krvg
+
+namespace krvg {
+namespace {
+
+// A caption wider than its button wraps at word boundaries instead of losing both ends; one that
+// fits stays on one line.
+TEST(CommandButton, WrapsACaptionWiderThanTheButtonOntoMoreLines) {
+  test::EnsureApp();
+  struct Case {
+    const char* caption;
+    int width, height, lines;
+  };
+  const Case cases[] = {
+      {"Change Window", 65, 41, 2},  // the main window's debug button
+      {"OK", 89, 28, 1},
+      {"Exit Game", 89, 28, 1},
+      {"", 65, 41, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    CommandButton button(c.caption);
+    button.resize(c.width, c.height);
+    EXPECT_EQ(button.CaptionLineCount(), c.lines);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
 #include "platform/key_catcher.h"
@@ -136,7 +137,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent, Form& form) {
       return box;
     }
     case ControlType::CommandButton: {
-      auto* button = new QPushButton(Text(row.Caption), parent);
+      auto* button = new CommandButton(Text(row.Caption), parent);
       if (!row.Picture.empty()) button->setIcon(QIcon(LoadDesignPicture(app, std::string(row.Picture))));
       return button;
     }

@@ -292,6 +292,9 @@ void SettingsPanels::Build() {
 void SettingsPanels::LayoutAuthorityGrid() {
   FlexGrid* grid = AuthorityGrid;
   grid->SetMergeCells(3);
+  // "Liquidity Management Decisions" is wider than its heading column and the rows fill the
+  // grid: it takes two lines, in a size small enough for both to show within its row.
+  grid->SetWordWrap(true);
   for (int c = 0; c < kAuthorityCols; ++c) grid->SetColWidth(c, AuthorityColWidth(c));
   for (int r = 0; r < kAuthorityRows; ++r) {
     grid->SetRow(r);
@@ -302,6 +305,7 @@ void SettingsPanels::LayoutAuthorityGrid() {
       grid->SetCellFontBold(true);
     } else {
       grid->SetRowHeight(r, kAuthorityAreaRowHeight);
+      if (grid->fontMetrics().horizontalAdvance(grid->Text()) > grid->ColWidthPixels(0) - 4) grid->SetCellFontSize(7);
       grid->SetCol(1);
       grid->SetCellPicture(Image6->Picture());
       grid->SetCellPictureAlignment(4);
