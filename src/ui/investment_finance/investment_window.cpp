@@ -112,7 +112,16 @@ void InvestmentWindow::WireControls() {
     shell_->AddHintGrid(MsflexGrid3[size_t(k)], Frame6[size_t(k)], hint);
     shell_->AddFocusOnClick(MsflexGrid3[size_t(k)], Command3[size_t(k)]);
     shell_->AddRightButtonSource(Frame2[size_t(k)]);
-    connect(grid, &FlexGrid::Click, this, [this, k] { MsflexGrid1_Click(k); });
+    // A press on a unit's name or current value, or below the last unit, leaves the grid's current
+    // cell where the window last painted: such a click selects nothing, rather than some other
+    // unit's amount cell.
+    connect(grid, &FlexGrid::MouseDown, this, [this, grid, k] {
+      pressOnCell_[size_t(k)] = grid->MouseRow() >= grid->FixedRows() && grid->MouseCol() >= grid->FixedCols() &&
+                                grid->Row() == grid->MouseRow() && grid->Col() == grid->MouseCol();
+    });
+    connect(grid, &FlexGrid::Click, this, [this, k] {
+      if (pressOnCell_[size_t(k)]) MsflexGrid1_Click(k);
+    });
     connect(static_cast<VbScrollBar*>(VScroll1[size_t(k)]), &VbScrollBar::Change, this, [this, k] {
       if (!settingSpin_) VScroll1_Change(k);
     });

@@ -109,6 +109,7 @@ class InvestmentWindow : public Form, public IUpdateDisplay {
   InvestmentInputs inputs_;
   // The units of the rows of each activity grid, from row 1.
   std::array<std::vector<int>, 3> activityUnits_;
+  std::array<bool, 3> pressOnCell_{};  // the last press on a decision grid made its cell current
   bool settingSpin_ = false;
 };
 

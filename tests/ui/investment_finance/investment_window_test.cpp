@@ -1,6 +1,8 @@
 #include "ui/investment_finance/investment_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -128,6 +130,28 @@ TEST_F(InvestmentWindowTest, SpinningTheAmountShowsItsPreviewsAndEnablesExecute)
   Click(w, 0, 3, 3);
   w->VScroll1[0]->setValue(w->VScroll1[0]->value() - 10);
   EXPECT_EQ(Cell(grid, 3, 3), "");
+}
+
+TEST_F(InvestmentWindowTest, AClickOnAUnitsNameSelectsNoOtherUnitsAmount) {
+  InvestmentWindow* w = OpenInvestm();
+  w->show();
+  FlexGrid* grid = w->MsflexGrid1[1];
+  grid->SetRow(2);
+  grid->SetCol(0);
+  const QPoint name(grid->CellLeft() / 15 + 5, grid->CellTop() / 15 + 5);
+  grid->SetRow(3);
+  grid->SetCol(3);  // where the window's own painting left the current cell
+  auto mouse = [&](QEvent::Type type, QPoint at) {
+    QMouseEvent event(type, QPointF(at), grid->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &event);
+  };
+  mouse(QEvent::MouseButtonPress, name);
+  mouse(QEvent::MouseButtonRelease, name);
+  EXPECT_EQ(w->State().SelectedRow, 0);
+  EXPECT_EQ(Cell(grid, 3, 3), "");
+  EXPECT_EQ(Colours(grid, 3, 3), std::make_pair(0x000001u, 0x80000004u));
 }
 
 TEST_F(InvestmentWindowTest, CapacityOverTheLimitIsRefusedAndNothingIsSent) {
