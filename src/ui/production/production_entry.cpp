@@ -255,6 +255,8 @@ void ProductionWindow::ShowBatchCharacteristics() {
     FillBatchSheet();
     Frame5[3]->show();
     Frame5[3]->raise();
+    // The sheet reads from its first row, the batch's number.
+    MsflexGrid2[4]->SetTopRow(0);
     if (AreaOpen()) SetButtonEnabled(execute[2], -1);
     closebutton[3]->setFocus();
     batchQueue_.pop_front();

@@ -137,6 +137,7 @@ TEST_F(ProductionDecisionsWindowTest, TheBatchSheetAndABatchWithoutCapacity) {
   FlexGrid* sheet = w->MsflexGrid2[4];
   EXPECT_TRUE(w->Frame5[3]->isVisible());
   EXPECT_EQ(Cell(sheet, 0, 1), "Batch 1");
+  EXPECT_EQ(sheet->TopRow(), 0);  // the batch's number on view
   EXPECT_EQ(Cell(sheet, 1, 1), "Unit 1 in North");
   EXPECT_EQ(Cell(sheet, 2, 1), "Product: Gear");
   EXPECT_EQ(Cell(sheet, 10, 2), "25.0");
