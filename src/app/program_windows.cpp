@@ -11,6 +11,7 @@
 #include "ui/market/register_windows.h"
 #include "ui/production/register_windows.h"
 #include "ui/statements/register_windows.h"
+#include "ui/transport/register_windows.h"
 
 namespace krvg {
 
@@ -19,6 +20,7 @@ std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWind
   ui_main::RegisterWindows(env, std::move(services.Main), std::move(services.Intro));
   ui_market::RegisterWindows(env);
   ui_production::RegisterWindows(env);
+  ui_transport::RegisterWindows(env);
   ui_investment_finance::RegisterWindows(env);
   ui_statements::RegisterWindows(env);
   ui_communication::RegisterWindows(env);

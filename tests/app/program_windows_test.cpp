@@ -15,6 +15,7 @@
 #include "ui/market/register_windows.h"
 #include "ui/production/register_windows.h"
 #include "ui/statements/register_windows.h"
+#include "ui/transport/register_windows.h"
 
 namespace krvg::testing {
 namespace {
@@ -31,6 +32,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_main::RegisterWindows(groups);
   ui_market::RegisterWindows(groups);
   ui_production::RegisterWindows(groups);
+  ui_transport::RegisterWindows(groups);
   ui_investment_finance::RegisterWindows(groups);
   ui_statements::RegisterWindows(groups);
   ui_communication::RegisterWindows(groups);

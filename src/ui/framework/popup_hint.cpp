@@ -47,6 +47,17 @@ QPixmap UnitTypePicture(WindowEnvironment& env, int unit) {
   return env.Pictures.UnitPictures[static_cast<size_t>(picture)];
 }
 
+UnitPictureLook UnitPictureOf(WindowEnvironment& env, int unit) {
+  UnitPictureLook look{UnitTypePicture(env, unit), env.Pictures.UnitPictureWidth, env.Pictures.UnitPictureHeight};
+  if (Form* main = env.Registry.Existing("KRVGDemo"))
+    if (auto* image8 = main->ControlAs<VbImage>("Image8", 0)) {
+      const TwipsRect r = GeometryInTwips(image8, env.Platform.Screen);
+      look.Width = r.Width;
+      look.Height = r.Height;
+    }
+  return look;
+}
+
 void LocateGridCell(WindowEnvironment& env, const FlexGrid& grid, double x, double y) {
   GridAxis rows, cols;
   for (int r = 0; r < grid.Rows(); ++r) rows.Sizes.push_back(grid.RowHeight(r));
@@ -73,18 +84,10 @@ void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGr
   label->SetCaption(text);
   const double labelWidth = label->WidthTwips();
 
-  // The unit pictures stand on the main window; while it is not there, the shared ones at their
-  // design size.
-  const QPixmap unitPicture = UnitTypePicture(env, unit);
-  double pictureWidth = env.Pictures.UnitPictureWidth;
-  double pictureHeight = env.Pictures.UnitPictureHeight;
-  if (Form* main = env.Registry.Existing("KRVGDemo")) {
-    if (auto* image8 = main->ControlAs<VbImage>("Image8", 0)) {
-      const TwipsRect r = GeometryInTwips(image8, m);
-      pictureWidth = r.Width;
-      pictureHeight = r.Height;
-    }
-  }
+  const UnitPictureLook look = UnitPictureOf(env, unit);
+  const QPixmap& unitPicture = look.Picture;
+  const double pictureWidth = look.Width;
+  const double pictureHeight = look.Height;
 
   const HintGridShape shape = HintGridShapeFor(mode == 1 ? 1 : 0, labelWidth, pictureWidth, pictureHeight);
   if (hint->Rows() < 1) hint->SetRows(1);

@@ -5,13 +5,24 @@
 #include <cstdint>
 #include <string>
 
-class QPixmap;
+#include <QPixmap>
+
 class QWidget;
 
 namespace krvg {
 
 class FlexGrid;
 struct WindowEnvironment;
+
+// The picture of a corporate unit's type (the digit in its name entry; anything but 0 to 2 counts
+// as 0) with its size in twips: the main window's when it is there, else the shared one at its
+// design size.
+struct UnitPictureLook {
+  QPixmap Picture;
+  double Width = 0;
+  double Height = 0;
+};
+UnitPictureLook UnitPictureOf(WindowEnvironment& env, int unit);
 
 // The cell of the grid under the point (x, y), in twips inside the grid as its MouseDown gives
 // them, into env.HintCell.

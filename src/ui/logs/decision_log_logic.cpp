@@ -611,6 +611,8 @@ namespace {
 void StrategicOnMarket(const DecisionLogSource& s, int, DecisionLogFill& out) { BuildStrategicLog(s, 4, out); }
 void StrategicOnInvestm(const DecisionLogSource& s, int, DecisionLogFill& out) { BuildStrategicLog(s, 3, out); }
 void DevelopmentOnMarket(const DecisionLogSource& s, int, DecisionLogFill& out) { BuildDevelopmentLog(s, out); }
+// After a shipment the transport window only redraws itself and shows its log grid as it stands.
+void TransportRedraw(const DecisionLogSource&, int, DecisionLogFill& out) { out.Grids.push_back({"MsflexGrid2", 0, -1, -1, {}}); }
 
 }  // namespace
 
@@ -629,6 +631,7 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{17}, "displaysurvey", false, BuildSurveyLog},
       {{18}, "bs", false, BuildAssetSaleLog, "BS"},
       {{19}, "bs", false, BuildStockApplicationLog, "BS"},
+      {{80}, "transp", true, TransportRedraw},
   };
   return branches;
 }

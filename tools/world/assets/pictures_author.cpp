@@ -1,6 +1,7 @@
 #include "pictures_author.h"
 
 #include "drawing.h"
+#include "map_pictures.h"
 
 #include <cmath>
 #include <functional>
@@ -556,6 +557,7 @@ std::vector<Picture> AllPictures() {
     list.push_back({"icon_frame" + std::to_string(frame), 32, 32,
                     [frame](QPainter& p, const QSizeF& s) { IconFrame(p, s, frame); }});
   }
+  for (Picture& picture : MapPictures()) list.push_back(std::move(picture));
   return list;
 }
 

@@ -1,0 +1,61 @@
+// The transport window at its largest: 21 units on the ring and 101 shipments under way, the most
+// the pending list holds. A forced refresh runs after every activation; the scene steps ten times
+// a second for as long as the window is open.
+#include <benchmark/benchmark.h>
+
+#include "bench_windows.h"
+#include "data/text_helpers.h"
+#include "decisions/decision_model.h"
+#include "ui/logs/decision_log.h"
+#include "ui/transport/transport_window.h"
+
+namespace {
+
+struct LargestTransportWindow : krvg::bench::BenchWindowGame {
+  LargestTransportWindow() {
+    game.NumberOfCorporations = 3;
+    game.NumberOfRegions = 20;
+    game.NumberOfProducts = 21;
+    for (int i = 0; i < 21; ++i) {
+      game.RegionNames[size_t(i)] = krvg::FitText("Region " + std::to_string(i + 1), 20);
+      game.ProductNames[size_t(i)] = krvg::FitText("Product " + std::to_string(i + 1), 20);
+    }
+    game.OwnCorporation = 1;
+    game.GameDate = 40923.3;
+    krvg::CompanyData& live = game.LiveCompany;
+    live.NumberOfAdoptedProducts = live.NumberOfUnits = 21;
+    for (int i = 0; i < 21; ++i) {
+      live.AdoptedProducts[size_t(i)] = uint8_t(i);
+      live.UnitRegions[size_t(i)] = uint8_t(i % 20);
+      live.UnitStatus[size_t(i)] = uint8_t(i % 5);
+      for (int p = 0; p < 21; ++p) live.InventoryAvailable(i, p) = float(i * 21 + p);
+    }
+    auto& shipments = game.Decisions.TransportActivities[1];
+    for (int e = 0; e < 101; ++e)
+      shipments.push_back({uint8_t(e % 21), 100.0f + float(e), uint8_t((e + 5) % 21), uint8_t(e % 21), 40920,
+                           40925 + e % 9, uint8_t(e % 2)});
+    krvg::RegisterTransportWindows(env);
+    krvg::InstallDecisionLogs(env);
+    window = ShowAsCurrent<krvg::TransportWindow>("Transp");
+  }
+
+  krvg::TransportWindow* window = nullptr;
+};
+
+void BM_TransportForcedRefresh(benchmark::State& state) {
+  LargestTransportWindow w;
+  for (auto _ : state) {
+    w.clock.Advance(1.0);
+    w.window->RequestFullRefresh();
+    w.window->update_display(0);
+  }
+}
+BENCHMARK(BM_TransportForcedRefresh)->Unit(benchmark::kMillisecond);
+
+void BM_TransportSceneStep(benchmark::State& state) {
+  LargestTransportWindow w;
+  for (auto _ : state) w.window->Timer1_Timer();
+}
+BENCHMARK(BM_TransportSceneStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,673 @@
+// The transport window: its controls, its load and activation, the layout of its grids, the refresh
+// from the live company data and the shipments under way, the unit ring with its labels and the
+// unit information, the scene on the timer, the cell hints and the panels.
+#include "ui/transport/transport_window.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/system_services.h"
+#include "data/text_helpers.h"
+#include "platform/flex_grid.h"
+#include "platform/game_text.h"
+#include "platform/key_catcher.h"
+#include "platform/picture_box.h"
+#include "platform/pictures.h"
+#include "platform/vb_colors.h"
+#include "platform/vb_image.h"
+#include "platform/vb_label.h"
+#include "platform/vb_mouse.h"
+#include "platform/vb_option.h"
+#include "platform/vb_scroll_bar.h"
+#include "platform/vb_shape.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
+#include "ui/framework/popup_hint.h"
+#include "ui/framework/shortcut_menu.h"
+#include "ui/framework/spreadsheet_copy.h"
+#include "ui/framework/window_environment.h"
+#include "ui/framework/window_shell.h"
+#include "ui/logs/decision_log.h"
+#include "ui/transport/transport_layout.h"
+
+namespace krvg {
+
+namespace {
+
+QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
+
+constexpr int kRightCentre = 7;
+constexpr int kLeftCentre = 1;
+
+bool Inside(const FlexGrid& grid, int row, int col) {
+  return row >= 0 && col >= 0 && row < grid.Rows() && col < grid.Cols();
+}
+
+void WriteCell(FlexGrid& grid, int row, int col, const std::string& text) {
+  if (Inside(grid, row, col)) grid.SetTextMatrix(row, col, Q(text));
+}
+
+// The named formats of one cell; a colour of 0 and an alignment of -1 are left alone.
+struct CellLook {
+  uint32_t Back = 0;
+  uint32_t Fore = 0;
+  int Alignment = -1;
+  int Bold = -1;
+};
+void SetLook(FlexGrid& grid, int row, int col, CellLook look) {
+  if (!Inside(grid, row, col)) return;
+  grid.SetRow(row);
+  grid.SetCol(col);
+  if (look.Back != 0) grid.SetCellBackColor(look.Back);
+  if (look.Fore != 0) grid.SetCellForeColor(look.Fore);
+  if (look.Alignment >= 0) grid.SetCellAlignment(look.Alignment);
+  if (look.Bold >= 0) grid.SetCellFontBold(look.Bold == 1);
+}
+
+void ApplyShape(FlexGrid& grid, const TranspGridShape& s) {
+  // Shrunk to one body row and column first, so the fixed counts always fit.
+  grid.SetRows(std::max(s.FixedRows + 1, 1));
+  grid.SetCols(std::max(s.FixedCols + 1, 1));
+  grid.SetFixedRows(s.FixedRows);
+  grid.SetFixedCols(s.FixedCols);
+  grid.SetRows(s.Rows);
+  grid.SetCols(s.Cols);
+}
+
+void WriteHeadings(FlexGrid& grid, const char* list) {
+  for (int c = 0; c < grid.Cols(); ++c) WriteCell(grid, 0, c, GetListItem(list, c + 1));
+}
+
+}  // namespace
+
+TransportWindow::TransportWindow(WindowEnvironment& env, TransportMemory& memory)
+    : Form(env, kTransportClass, "transp"), memory_(memory) {
+  setWindowTitle("Transport Decisions");
+  BuildLayout(*this, this, TransportControlTable());
+  // Leaving through the shortcut menu takes the activities off the map first.
+  BuildShortcutMenu(*this, [this](int index) {
+    update_display(-1);
+    NavigateToMenuEntry(Env(), index);
+  });
+  BuiltControl<VbLabel>(*this, "Label100")->SetAutoSize(true);
+  FindControls();
+  WireControls();
+  SetGridLooks();
+  backgroundPicture_ = LoadDesignPicture(env.Game.AppFolder, "map_background");
+}
+
+TransportWindow::~TransportWindow() = default;
+
+void TransportWindow::FindControls() {
+  MsflexGrid1[0] = BuiltControl<FlexGrid>(*this, "MsflexGrid1", 0);
+  MsflexGrid3[0] = BuiltControl<FlexGrid>(*this, "MsflexGrid3", 0);
+  MsflexGrid150 = BuiltControl<FlexGrid>(*this, "MsflexGrid150");
+  Frame4[0] = BuiltControl<QWidget>(*this, "Frame4", 0);
+  Frame6[0] = BuiltControl<QWidget>(*this, "Frame6", 0);
+  for (int k = 0; k < 3; ++k) {
+    MsflexGrid2[size_t(k)] = BuiltControl<FlexGrid>(*this, "MsflexGrid2", k);
+    Frame5[size_t(k)] = BuiltControl<FloatingPanel>(*this, "Frame5", k);
+    closebutton[size_t(k)] = BuiltControl<QPushButton>(*this, "closebutton", k);
+  }
+  Shape2 = BuiltControl<VbShape>(*this, "Shape2");
+  Shape6 = {BuiltControl<VbShape>(*this, "Shape6", 0)};
+  Label6 = {BuiltControl<VbLabel>(*this, "Label6", 0)};
+  for (int i : {0, 1, 3, 4, 5, 6}) Image7[size_t(i)] = BuiltControl<VbImage>(*this, "Image7", i);
+  for (int i = 0; i < 2; ++i) {
+    Image5[size_t(i)] = BuiltControl<VbImage>(*this, "Image5", i);
+    Image14[size_t(i)] = BuiltControl<VbImage>(*this, "Image14", i);
+    Option1[size_t(i)] = BuiltControl<VbOptionButton>(*this, "Option1", i);
+  }
+  for (int i = 0; i < 4; ++i) {
+    Image4[size_t(i)] = BuiltControl<VbImage>(*this, "Image4", i);
+    XL[size_t(i)] = BuiltControl<QPushButton>(*this, "XL", i);
+  }
+  Image6 = BuiltControl<VbImage>(*this, "Image6");
+  Image8 = BuiltControl<VbImage>(*this, "Image8");
+  Image9 = BuiltControl<VbImage>(*this, "Image9");
+  Image13 = {BuiltControl<VbImage>(*this, "Image13", 0)};
+  Label1 = {BuiltControl<VbLabel>(*this, "Label1", 0)};
+  Line6 = {BuiltControl<VbLine>(*this, "Line6", 0)};
+  Line7 = {BuiltControl<VbLine>(*this, "Line7", 0)};
+  Line8 = {BuiltControl<VbLine>(*this, "Line8", 0)};
+  Picture1 = BuiltControl<VbPictureBox>(*this, "Picture1");
+  Label7 = BuiltControl<VbLabel>(*this, "Label7");
+  HScroll1[0] = BuiltControl<VbScrollBar>(*this, "HScroll1", 0);
+  execute = BuiltControl<QPushButton>(*this, "execute");
+  command3 = BuiltControl<QPushButton>(*this, "command3");
+  RepeatButton = BuiltControl<QPushButton>(*this, "RepeatButton");
+  Command5 = BuiltControl<QPushButton>(*this, "Command5");
+  Command6 = BuiltControl<QPushButton>(*this, "Command6");
+  logbutton[0] = BuiltControl<QPushButton>(*this, "logbutton", 0);
+  refreshbutton[0] = BuiltControl<QPushButton>(*this, "refreshbutton", 0);
+  Text1 = BuiltControl<KeyCatcher>(*this, "Text1");
+  // The express option carries the aircraft heading right and down.
+  Option1[1]->setIcon(QIcon(Image4[0]->Picture()));
+  Option1[0]->SetValue(true);
+  // The scene's pictures let presses through to the map beneath them.
+  for (VbImage* image : {Image7[0], Image7[1], Image7[3], Image7[4], Image7[5], Image7[6], Image5[0], Image5[1], Image6})
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TransportWindow::WireControls() {
+  shell_ = new WindowShell(*this);
+  for (QWidget* frame : {Frame4[0], Frame6[0]}) shell_->AddDropFrame(frame);
+  shell_->AddDropGrid(MsflexGrid1[0], Frame4[0]);
+  shell_->AddDropGrid(MsflexGrid3[0], Frame6[0]);
+  auto hint = [this](FlexGrid& g, QWidget& container, float x, float y) { ShowCellHint(g, container, x, y); };
+  shell_->AddHintGrid(MsflexGrid1[0], Frame4[0], hint);
+  shell_->AddHintGrid(MsflexGrid3[0], Frame6[0], hint);
+  shell_->AddFocusOnClick(MsflexGrid3[0], command3);
+  for (int k = 0; k < 3; ++k) {
+    shell_->AddFloatingPanel(Frame5[size_t(k)]);
+    shell_->AddDropGrid(MsflexGrid2[size_t(k)], Frame5[size_t(k)]);
+    shell_->AddGrid(MsflexGrid2[size_t(k)]);
+    shell_->AddPanelGridClick(MsflexGrid2[size_t(k)], k, closebutton[size_t(k)]);
+    connect(closebutton[size_t(k)], &QPushButton::clicked, this, [this, k] { closebutton_Click(k); });
+  }
+  for (int i = 0; i < 4; ++i) connect(XL[size_t(i)], &QPushButton::clicked, this, [this, i] { XL_Click(i); });
+  connect(command3, &QPushButton::clicked, this, [this] { command3_Click(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(Label6[0], &VbLabel::MouseDown, this, [this](int, int, float, float) { Label6_MouseDown(0); });
+  connect(Label6[0], &VbLabel::MouseUp, this, [this](int, int, float, float) { Label6_MouseUp(0); });
+  shell_->WireKeyCatcher(Text1);
+  shell_->WireQuitPicture(BuiltControl<VbImage>(*this, "Image1"));
+  shell_->WireStopButton(BuiltControl<QPushButton>(*this, "stopbutton"));
+  shell_->WireCommentsButton(CommentsButton(), 17);
+  // Installed after the shell's, so a release hides the pop-ups before the shell's menu comes up.
+  installEventFilter(this);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void TransportWindow::SetGridLooks() {
+  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid3[0], MsflexGrid2[0], MsflexGrid2[1], MsflexGrid2[2]}) {
+    grid->SetBackColorFixed(kTranspDarkBlue);
+    grid->SetForeColorFixed(kTranspWhite);
+    grid->SetBackColor(kTranspWhite);
+    grid->SetBackColorBkg(kTranspFrameBack);
+    grid->SetGridColor(0x00C0C0C0u);
+  }
+  MsflexGrid150->SetBackColor(0x00F0FFFFu);
+  MsflexGrid150->SetBackColorBkg(0x00F0FFFFu);
+}
+
+// ---- load and activation -----------------------------------------------------------------------------
+
+void TransportWindow::formLoad() {
+  WindowEnvironment& env = Env();
+  const ScreenMetrics& m = env.Platform.Screen;
+  ShellFormLoad(env, *this);
+  const TwipBox hill = MapBackgroundBox(m.Width(), m.Height());
+  Image7[0]->Place(hill.Left, hill.Top, hill.Width, hill.Height);
+  Image7[0]->show();
+  Shape2->raise();
+  inputs_.Clear();
+  selectedRow_ = selectedColumn_ = 0;
+  decisionEntered_ = false;
+  labelProductSlot_ = -1;
+  SetUpScene();
+  LayOutTransportGrids();
+  activitiesShown_ = false;
+  shownActivityCount_ = 0;
+  ResetDecisionGridColours(0);
+  placedUnitCount_ = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{Line6[0], Line7[0], Line8[0], Picture1}) w->hide();
+  PlaceUnitRing();
+  ShowUnitLabels(-1);
+  BuiltControl<VbLabel>(*this, "Label3")->raise();
+  Image5[0]->show();
+  Image5[1]->show();
+  Timer1->start();
+}
+
+void TransportWindow::formActivate() {
+  WindowEnvironment& env = Env();
+  ShellFormActivate(env, *this);
+  forceRelabel_ = true;
+  ClearDecisionGrid(0);
+  labelProductSlot_ = -1;
+  ShowDecisionLog(env, env.Game.OwnCorporation, 80);
+  PlaySoundEffect(env, 2);
+}
+
+// ---- layout ----------------------------------------------------------------------------------------------
+
+void TransportWindow::LayOutTransportGrids() {
+  const DataContext& game = Env().Game;
+  const TranspCounts n = TranspCountsOf(game);
+  FlexGrid& decisions = *MsflexGrid1[0];
+  ApplyShape(decisions, DecisionGridShape(n.Units));
+  for (const auto& [col, width] : DecisionColumnWidths()) decisions.SetColWidth(col, width);
+  WriteHeadings(decisions, kTranspDecisionHeadings);
+  for (int u = 0; u < n.Units; ++u) {
+    WriteCell(decisions, u + 1, 0, GetUnitName(game, u));
+    WriteCell(decisions, u + 1, 1, UnitRegionText(game, u));
+    for (int c = 2; c <= 6; ++c) SetLook(decisions, u + 1, c, {.Alignment = kRightCentre});
+  }
+
+  FlexGrid& activities = *MsflexGrid3[0];
+  ApplyShape(activities, ListGridShape());
+  for (const auto& [col, width] : ActivityColumnWidths()) activities.SetColWidth(col, width);
+  WriteHeadings(activities, kTranspActivityHeadings);
+  for (int r = 1; r < activities.Rows(); ++r)
+    for (int c = 1; c <= 6; ++c)
+      SetLook(activities, r, c, {.Alignment = (c == 2 || c == 5) ? kRightCentre : kLeftCentre});
+
+  ApplyShape(*MsflexGrid2[0], ListGridShape());
+  WriteHeadings(*MsflexGrid2[0], kTranspActivityHeadings);
+
+  for (int k = 1; k <= 2; ++k) {
+    FlexGrid& tariff = *MsflexGrid2[size_t(k)];
+    ApplyShape(tariff, TariffGridShape(n.Regions));
+    tariff.SetColWidth(1, 1200);
+    tariff.SetRowHeight(1, 480);
+    tariff.SetWordWrap(true);
+    tariff.SetMergeCells(2);
+    tariff.SetMergeRow(0, true);
+    tariff.SetMergeRow(1, true);
+    for (const TranspCell& cell : TariffHeadingCells(game)) WriteCell(tariff, cell.Row, cell.Col, cell.Text);
+    SetLook(tariff, 0, 0, {.Alignment = kRightCentre});
+    SetLook(tariff, 0, 1, {.Alignment = kRightCentre});
+  }
+}
+
+void TransportWindow::ResetDecisionGridColours(int grid) {
+  if (grid != 0) return;
+  FlexGrid& decisions = *MsflexGrid1[0];
+  for (int r = 1; r < decisions.Rows(); ++r)
+    for (int c = 2; c <= 4; ++c) SetLook(decisions, r, c, {.Back = kTranspEditable, .Fore = kTranspBlack});
+}
+
+void TransportWindow::ClearDecisionGrid(int grid) {
+  if (grid != 0) return;
+  FlexGrid& decisions = *MsflexGrid1[0];
+  for (int r = 1; r < decisions.Rows(); ++r)
+    for (int c = 2; c < decisions.Cols(); ++c) {
+      WriteCell(decisions, r, c, "");
+      inputs_.Set(r, c, 0);
+    }
+  decisionEntered_ = false;
+  ResetDecisionGridColours(grid);
+  for (QWidget* w : std::initializer_list<QWidget*>{Line6[0], Line7[0], Line8[0], Picture1}) w->hide();
+}
+
+void TransportWindow::command3_Click() {
+  ClearDecisionGrid(0);
+  if (QLineEdit* editor = TextGrid()) editor->hide();
+  Image8->hide();
+  ShowUnitLabels(labelProductSlot_);
+}
+
+// ---- refresh ----------------------------------------------------------------------------------------------
+
+void TransportWindow::update_display(int16_t Special) {
+  WindowEnvironment& env = Env();
+  GameContext& game = env.Game;
+  if (!PassesTransportThrottle(memory_.LastDisplayRefresh, game.Clock().MonotonicSeconds(), game.RefreshInterval))
+    return;
+  const TranspCounts n = TranspCountsOf(game);
+  bool recolour = NoteUnitStatusChanges(memory_.KnownUnitStatus, game.LiveCompany, forceRelabel_);
+  FlexGrid& decisions = *MsflexGrid1[0];
+  FlexGrid& activities = *MsflexGrid3[0];
+  decisions.SetVisible(false);
+  activities.SetVisible(false);
+
+  // A unit established while the window is open gets its row, its circle and its label.
+  if (decisions.Rows() < n.Units + 1) {
+    decisions.SetRows(n.Units + 1);
+    const int last = decisions.Rows() - 1;
+    for (int c = 2; c <= 4; ++c) SetLook(decisions, last, c, {.Back = kTranspEditable, .Fore = kTranspBlack});
+    PlaceUnitRing();
+    ShowUnitLabels(labelProductSlot_);
+    recolour = true;
+  }
+  if (recolour) RecolourUnitRows();
+  forceRelabel_ = false;
+
+  WriteActivities();
+  decisions.SetVisible(true);
+  activities.SetVisible(true);
+  if (Special != 0) shownActivityCount_ = 0;
+  if (auto* box = qobject_cast<QGroupBox*>(Frame6[0])) box->setTitle(Q(ActivitiesCaption(activities.Rows() - 1)));
+  if (decisionEntered_) ShowUnitLabels(labelProductSlot_);
+}
+
+void TransportWindow::RecolourUnitRows() {
+  const DataContext& game = Env().Game;
+  const TranspCounts n = TranspCountsOf(game);
+  FlexGrid& decisions = *MsflexGrid1[0];
+  decisions.SetRows(n.Units + 1);
+  for (int c = 0; c <= 1; ++c)
+    for (int u = 0; u < n.Units; ++u) {
+      const int status = game.LiveCompany.UnitStatus[size_t(u)];
+      SetLook(decisions, u + 1, c,
+              {.Back = UnitStatusColour(UnitColourList::GridBack, status),
+               .Fore = UnitStatusColour(UnitColourList::GridText, status)});
+      WriteCell(decisions, u + 1, c, c == 0 ? GetUnitName(game, u) : UnitRegionText(game, u));
+    }
+  for (int u = 0; u < n.Units && u < int(Shape6.size()) && u < int(Label6.size()); ++u) {
+    const int status = game.LiveCompany.UnitStatus[size_t(u)];
+    Label6[size_t(u)]->SetForeColor(UnitStatusColour(UnitColourList::LabelText, status));
+    Shape6[size_t(u)]->SetFillColor(UnitStatusColour(UnitColourList::CircleFill, status));
+    Shape6[size_t(u)]->SetFillStyle(0);
+  }
+}
+
+void TransportWindow::WriteActivities() {
+  GameContext& game = Env().Game;
+  const ActivityListing listing = ListTransportActivities(game, game.OwnCorporation);
+  FlexGrid& grid = *MsflexGrid3[0];
+  grid.SetRows(int(listing.Rows.size()) + 1);
+  for (size_t i = 0; i < listing.Rows.size(); ++i) {
+    const ShownActivity& a = listing.Rows[i];
+    const int r = int(i) + 1;
+    for (int c = 0; c < 7; ++c) WriteCell(grid, r, c, a.Texts[size_t(c)]);
+    SetLook(grid, r, 0, {.Alignment = kRightCentre});
+    for (int c = 1; c <= 5; ++c)
+      SetLook(grid, r, c, {.Back = kTranspWhite, .Alignment = (c == 2 || c == 5) ? kRightCentre : kLeftCentre});
+    SetLook(grid, r, 6, {.Back = a.ModeBack, .Fore = kTranspWhite, .Alignment = kLeftCentre});
+  }
+  codes_ = listing.Codes;
+  shownActivityCount_ = codes_.Count();
+}
+
+// ---- the map ------------------------------------------------------------------------------------------------
+
+VbShape* TransportWindow::MakeUnitCircle() {
+  const VbShape& design = *Shape6[0];
+  auto* circle = new VbShape(this);
+  circle->SetShape(design.Shape());
+  circle->SetBorderColor(design.BorderColor());
+  circle->SetBorderWidth(design.BorderWidth());
+  circle->SetFillColor(design.FillColor());
+  circle->SetFillStyle(0);
+  return circle;
+}
+
+VbLabel* TransportWindow::MakeUnitLabel(int index) {
+  const VbLabel& design = *Label6[0];
+  auto* label = new VbLabel(this, Env().Platform.Screen);
+  label->SetLayoutFont(design.font());
+  label->SetAlignment(design.Alignment());
+  label->SetWordWrap(true);
+  label->SetBackStyle(0);
+  label->SetForeColor(design.ForeColor());
+  connect(label, &VbLabel::MouseDown, this, [this, index](int, int, float, float) { Label6_MouseDown(index); });
+  connect(label, &VbLabel::MouseUp, this, [this, index](int, int, float, float) { Label6_MouseUp(index); });
+  return label;
+}
+
+void TransportWindow::PlaceUnitRing() {
+  const DataContext& game = Env().Game;
+  const int units = TranspCountsOf(game).Units;
+  for (size_t i = 1; i < Shape6.size(); ++i) delete Shape6[i];
+  for (size_t i = 1; i < Label6.size(); ++i) delete Label6[i];
+  Shape6.resize(1);
+  Label6.resize(1);
+  for (int i = 1; i < units; ++i) {
+    Shape6.push_back(MakeUnitCircle());
+    Label6.push_back(MakeUnitLabel(i));
+  }
+  placedUnitCount_ = units;
+  circles_.clear();
+  labels_.clear();
+  const ScreenMetrics& m = Env().Platform.Screen;
+  const std::vector<TwipPoint> points = UnitRingPoints(units);
+  for (int i = 0; i < units; ++i) {
+    const TwipBox c = UnitCircleBox(points[size_t(i)]);
+    const TwipBox l = UnitLabelBox(points[size_t(i)]);
+    circles_.push_back(c);
+    labels_.push_back(l);
+    PlaceTwips(Shape6[size_t(i)], m, c.Left, c.Top, c.Width, c.Height);
+    Shape6[size_t(i)]->show();
+    Shape6[size_t(i)]->raise();
+    Label6[size_t(i)]->Place(l.Left, l.Top, l.Width, l.Height);
+    Label6[size_t(i)]->show();
+    Label6[size_t(i)]->raise();
+  }
+  Image6->raise();
+}
+
+void TransportWindow::ShowUnitLabels(int productSlot) {
+  const DataContext& game = Env().Game;
+  for (int i = 0; i < placedUnitCount_ && i < int(Label6.size()); ++i) {
+    Label6[size_t(i)]->SetCaption(UnitLabelCaption(game, i, productSlot, decisionEntered_));
+    Label6[size_t(i)]->raise();
+  }
+  Image6->raise();
+}
+
+void TransportWindow::ShowUnitInfo(int unit, float X, float Y) {
+  WindowEnvironment& env = Env();
+  const ScreenMetrics& m = env.Platform.Screen;
+  const UnitInfoTable table = UnitInfoTexts(env.Game, unit);
+  FlexGrid& grid = *MsflexGrid150;
+  grid.Clear();
+  grid.SetRows(table.Rows);
+  grid.SetCols(table.Cols);
+  grid.SetMergeCells(2);
+  grid.SetMergeRow(0, true);
+  grid.SetWordWrap(true);
+  const UnitPictureLook picture = UnitPictureOf(env, unit);
+  grid.SetRowHeight(0, int(picture.Height));
+  grid.SetRowHeight(1, kUnitInfoHeadingHeight);
+  grid.SetColWidth(0, kUnitInfoFirstColumnWidth);
+  for (int c = 1; c < table.Cols; ++c) grid.SetColWidth(c, kUnitInfoColumnWidth);
+  grid.SetRow(0);
+  grid.SetCol(0);
+  grid.SetCellPicture(picture.Picture);
+  grid.SetCellPictureAlignment(4);
+  for (const UnitInfoCell& cell : table.Cells) {
+    WriteCell(grid, cell.Row, cell.Col, cell.Text);
+    SetLook(grid, cell.Row, cell.Col, {.Alignment = cell.Right ? kRightCentre : -1, .Bold = cell.Bold ? 1 : 0});
+  }
+  double width = 50, height = 50;
+  for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+  for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
+  const TwipPoint at = UnitInfoPlace(X, Y, width, height, m.Width(), m.Height());
+  PlaceTwips(&grid, m, at.X, at.Y, width, height);
+  grid.show();
+  grid.raise();
+}
+
+void TransportWindow::HideUnitInfo() { MsflexGrid150->hide(); }
+
+void TransportWindow::HideHint() {
+  if (FlexGrid* hint = MSFlexGrid100()) hint->hide();
+}
+
+void TransportWindow::Form_MouseDown(int, float X, float Y) {
+  const int units = std::min(TranspCountsOf(Env().Game).Units, int(circles_.size()));
+  for (int i = 0; i < units; ++i)
+    if (circles_[size_t(i)].Contains(X, Y)) {
+      ShowUnitInfo(i, X, Y);
+      return;
+    }
+}
+
+void TransportWindow::Form_MouseUp(int, float, float) {
+  HideHint();
+  HideUnitInfo();
+}
+
+void TransportWindow::Label6_MouseDown(int Index) {
+  if (Index < 0 || Index >= int(labels_.size())) return;
+  ShowUnitInfo(Index, float(labels_[size_t(Index)].Left), float(labels_[size_t(Index)].Top));
+}
+
+void TransportWindow::Label6_MouseUp(int) { HideUnitInfo(); }
+
+bool TransportWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const ScreenMetrics& m = Env().Platform.Screen;
+    const float x = float(m.ToTwips(mouse->position().x())), y = float(m.ToTwips(mouse->position().y()));
+    if (event->type() == QEvent::MouseButtonPress)
+      Form_MouseDown(VbMouseButton(mouse->button()), x, y);
+    else
+      Form_MouseUp(VbMouseButton(mouse->button()), x, y);
+  }
+  return Form::eventFilter(watched, event);
+}
+
+// ---- the scene ---------------------------------------------------------------------------------------------
+
+void TransportWindow::SetUpScene() {
+  const ScreenMetrics& m = Env().Platform.Screen;
+  const double h = m.Height();
+  scene_ = ScenePlaces{};
+  Image5[1]->lower();
+  Image7[1]->lower();
+  Image5[0]->lower();
+  Image5[0]->Place(scene_.ShipLeftwardLeft, 0.49 * h, 480, 480);
+  Image5[1]->Place(scene_.ShipRightwardLeft, 0.5 * h, 480, 480);
+  Image7[1]->Place(10320, 0.495 * h, 480, 480);
+  for (int i = 3; i <= 6; ++i) {
+    Image7[size_t(i)]->Place(120, 0.46 * h, 480, 480);
+    Image7[size_t(i)]->lower();
+  }
+  Image6->lower();
+  Image6->Place(scene_.AircraftLeft, scene_.AircraftTop, 615, 615);
+}
+
+void TransportWindow::Timer1_Timer() {
+  WindowEnvironment& env = Env();
+  const ScreenMetrics& m = env.Platform.Screen;
+  if (!memory_.SceneRandom) {
+    auto random = std::make_unique<StandardRandom>();
+    random->reseedFromClock();
+    memory_.SceneRandom = std::move(random);
+  }
+  const TwipBox hill = MapBackgroundBox(m.Width(), m.Height());
+  Form* current = env.Registry.CurrentForm();
+  const SceneFrame frame{double(m.Width()), hill.Left, hill.Width, current ? current->Height() : Height()};
+  const SceneStep step = StepScene(memory_.Scene, scene_, frame, *memory_.SceneRandom);
+  Image7[size_t(step.HiddenLighthouse)]->hide();
+  Image7[size_t(step.ShownLighthouse)]->show();
+  if (step.TakeOffSound) PlaySoundEffect(env, 8);
+  ApplyScene();
+}
+
+void TransportWindow::ApplyScene() {
+  const ScreenMetrics& m = Env().Platform.Screen;
+  const double h = m.Height();
+  Image5[0]->Place(scene_.ShipLeftwardLeft, 0.49 * h, 480, 480);
+  Image5[0]->setVisible(scene_.ShipLeftwardVisible);
+  Image5[1]->Place(scene_.ShipRightwardLeft, 0.5 * h, 480, 480);
+  Image5[1]->setVisible(scene_.ShipRightwardVisible);
+  if (scene_.AircraftPicture >= 0 && scene_.AircraftPicture <= 3) {
+    // Course 0 flies with the express option's picture, which is Image4(0)'s.
+    const QPixmap& picture = Image4[size_t(scene_.AircraftPicture)]->Picture();
+    if (Image6->Picture().cacheKey() != picture.cacheKey()) Image6->SetPicture(picture);
+  }
+  Image6->Place(scene_.AircraftLeft, scene_.AircraftTop, 615, 615);
+}
+
+// ---- hints -----------------------------------------------------------------------------------------------
+
+void TransportWindow::ShowCellHint(FlexGrid& grid, QWidget& container, float X, float Y) {
+  WindowEnvironment& env = Env();
+  LocateGridCell(env, grid, X, Y);
+  const int r = env.HintCell.Row, c = env.HintCell.Col;
+  TranspHint hint;
+  if (&grid == MsflexGrid1[0]) {
+    const double to = inputs_.At(r, 4);
+    hint = DecisionCellHint(env.Game, r, c, labelProductSlot_, to >= 0 && to < kMaxEntities ? int(to) : -1);
+  } else if (&grid == MsflexGrid3[0]) {
+    hint = ActivityCellHint(env.Game, r, c, codes_);
+  }
+  ShowPopupGrid(env, hint.Text, grid, container, hint.Mode, hint.Unit, X, Y);
+}
+
+// ---- panels -------------------------------------------------------------------------------------------------
+
+void TransportWindow::FillTariffGrids() {
+  const DecisionContext& game = Env().Game;
+  for (int k = 1; k <= 2; ++k) {
+    FlexGrid& grid = *MsflexGrid2[size_t(k)];
+    for (const TranspCell& cell : TariffCells(game, k == 2)) {
+      WriteCell(grid, cell.Row, cell.Col, cell.Text);
+      SetLook(grid, cell.Row, cell.Col, {.Alignment = kRightCentre});
+    }
+  }
+}
+
+void TransportWindow::Command6_Click() {
+  WindowEnvironment& env = Env();
+  PlaySoundEffect(env, 9);
+  FillTariffGrids();
+  SetButtonEnabled(Command6, 0);
+  const int chosen = Option1[0]->Value() ? 1 : 2;
+  FloatingPanel* panel = Frame5[size_t(chosen)];
+  CenterFormOnScreen(env, panel);
+  panel->show();
+  panel->raise();
+  Frame5[size_t(3 - chosen)]->hide();
+  env.Platform.Cursor.SetMousePointer(vbArrow);
+}
+
+void TransportWindow::closebutton_Click(int Index) {
+  if (Index < 0 || Index > 2) return;
+  Frame5[size_t(Index)]->hide();
+  if (Index == 0)
+    SetButtonEnabled(logbutton[0], -1);
+  else
+    SetButtonEnabled(Command6, -1);
+}
+
+void TransportWindow::XL_Click(int Index) {
+  if (Index < 0 || Index > 3) return;
+  QString caption;
+  FlexGrid* grid = nullptr;
+  if (Index == 0) {
+    caption = Frame4[0]->property("title").toString();
+    grid = MsflexGrid1[0];
+  } else {
+    caption = Frame5[size_t(Index - 1)]->Caption();
+    grid = MsflexGrid2[size_t(Index - 1)];
+  }
+  CopyToSpreadsheet(Env(), *this, Index, {{1, caption}}, {grid});
+}
+
+// ---- the background ------------------------------------------------------------------------------------------
+
+// Sky and sea over the whole window, painted afresh at every resize from a little inside the
+// picture's corner, so that its edge never shows.
+void TransportWindow::PaintBackground() {
+  const ScreenMetrics& m = Env().Platform.Screen;
+  background_ = QPixmap(std::max(width(), 1), std::max(height(), 1));
+  background_.fill(QColor(0x9C, 0xC8, 0xE8));
+  if (backgroundPicture_.isNull()) return;
+  QPainter p(&background_);
+  const double inset = 10.0 / m.TwipsPerPixelX();
+  const QRectF source(inset, inset, backgroundPicture_.width() - inset, backgroundPicture_.height() - inset);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(QRectF(0, 0, m.WidthPixels(), m.HeightPixels()), backgroundPicture_, source);
+}
+
+void TransportWindow::resizeEvent(QResizeEvent* event) {
+  PaintBackground();
+  Form::resizeEvent(event);
+}
+
+void TransportWindow::paintEvent(QPaintEvent*) {
+  if (background_.isNull()) PaintBackground();
+  QPainter p(this);
+  p.drawPixmap(0, 0, background_);
+}
+
+// ---- registration -----------------------------------------------------------------------------------------
+
+void RegisterTransportWindows(WindowEnvironment& env) {
+  auto memory = std::make_shared<TransportMemory>();
+  env.Registry.RegisterClass(kTransportClass,
+                             [memory](WindowEnvironment& e) { return std::make_unique<TransportWindow>(e, *memory); });
+}
+
+}  // namespace krvg
