@@ -6,6 +6,7 @@
 
 #include "data/format.h"
 #include "data/text_helpers.h"
+#include "figures/figure_table.h"
 
 namespace krvg {
 
@@ -23,14 +24,9 @@ const char* ListOf(UnitColourList list) {
   return "";
 }
 
-std::string RegionText(const DataContext& game, int region) {
-  if (region < 0 || region >= Held(game.NumberOfRegions) || size_t(region) >= game.RegionNames.size()) return {};
-  return Trim(game.RegionNames[size_t(region)]);
-}
-
 std::string UnitFrom(const DataContext& game, const char* word, int unit) {
   return std::string(word) + " Unit " + NumberTextInteger(int64_t(unit) + 1) + ": " + LiveUnitName(game, unit) +
-         " in " + UnitRegionText(game, unit);
+         " in " + LiveUnitRegionName(game, unit);
 }
 
 int CodeAt(const std::string& codes, int row) {
@@ -80,7 +76,7 @@ std::vector<TranspCell> TariffHeadingCells(const DataContext& game) {
   std::vector<TranspCell> cells = {{0, 0, "To"}, {0, 1, "To"}, {1, 0, "From"}, {1, 1, "From"}};
   const std::string kinds = std::string("Time (Days),Fixed Cost (") + char(128) + "),Variable Cost (%),";
   for (int j = 0; j < regions; ++j) {
-    const std::string region = "Region " + NumberTextInteger(j + 1) + "  " + RegionText(game, j);
+    const std::string region = "Region " + NumberTextInteger(j + 1) + "  " + RegionName(game, j);
     for (int k = 0; k < 3; ++k) {
       cells.push_back({0, 2 + 3 * j + k, region});
       cells.push_back({1, 2 + 3 * j + k, GetListItem(kinds, k + 1)});
@@ -88,7 +84,7 @@ std::vector<TranspCell> TariffHeadingCells(const DataContext& game) {
   }
   for (int i = 0; i < regions; ++i) {
     cells.push_back({2 + i, 0, "Region " + NumberTextInteger(i + 1)});
-    cells.push_back({2 + i, 1, RegionText(game, i)});
+    cells.push_back({2 + i, 1, RegionName(game, i)});
   }
   return cells;
 }
@@ -113,18 +109,6 @@ TranspCounts TranspCountsOf(const DataContext& game) {
 std::string LiveUnitName(const DataContext& game, int unit) {
   if (unit < 0 || unit >= Held(game.LiveCompany.NumberOfUnits)) return {};
   return GetUnitName(game, unit);
-}
-
-std::string UnitRegionText(const DataContext& game, int unit) {
-  if (unit < 0 || unit >= Held(game.LiveCompany.NumberOfUnits)) return {};
-  return RegionText(game, game.LiveCompany.UnitRegions[size_t(unit)]);
-}
-
-std::string SlotProductName(const DataContext& game, int slot) {
-  if (slot < 0 || slot >= Held(game.LiveCompany.NumberOfAdoptedProducts)) return {};
-  const int product = game.LiveCompany.AdoptedProducts[size_t(slot)];
-  if (product < 0 || size_t(product) >= game.ProductNames.size()) return {};
-  return Trim(game.ProductNames[size_t(product)]);
 }
 
 // ---- the map ---------------------------------------------------------------------------------------
@@ -165,13 +149,13 @@ std::string UnitLabelCaption(const DataContext& game, int unit, int productSlot,
   if (productSlot != -1 && decisionEntered && productSlot >= 0 && productSlot < kMaxEntities && unit >= 0 &&
       unit < kMaxEntities)
     last = Format(game.LiveCompany.InventoryAvailable(unit, productSlot), "0");
-  return GetUnitName(game, unit) + "\r\n" + UnitRegionText(game, unit) + "\r\n" + last;
+  return GetUnitName(game, unit) + "\r\n" + LiveUnitRegionName(game, unit) + "\r\n" + last;
 }
 
 // ---- the unit information pop-up -----------------------------------------------------------------------
 
 std::string UnitInfoTitle(const DataContext& game, int unit) {
-  std::string title = "Unit" + Str(int64_t(unit) + 1) + ": " + LiveUnitName(game, unit) + " in " + UnitRegionText(game, unit);
+  std::string title = "Unit" + Str(int64_t(unit) + 1) + ": " + LiveUnitName(game, unit) + " in " + LiveUnitRegionName(game, unit);
   if (unit < 0 || unit >= kMaxEntities) return title;
   const int status = game.LiveCompany.UnitStatus[size_t(unit)];
   switch (status) {
@@ -179,7 +163,7 @@ std::string UnitInfoTitle(const DataContext& game, int unit) {
     case 1: return title + " (under construction)";
     case 2: return title + " (being abolished)";
     case 3: return title + " (abolished)";
-    default: return title + " (being moved to " + RegionText(game, status - 4) + ")";
+    default: return title + " (being moved to " + RegionName(game, status - 4) + ")";
   }
 }
 
@@ -195,7 +179,7 @@ UnitInfoTable UnitInfoTexts(const DataContext& game, int unit) {
   const bool known = unit >= 0 && unit < kMaxEntities;
   const CompanyData& live = game.LiveCompany;
   for (int j = 0; j < products; ++j) {
-    table.Cells.push_back({j + 2, 0, SlotProductName(game, j), true, false});
+    table.Cells.push_back({j + 2, 0, LiveProductName(game, j), true, false});
     const float figures[5] = {known ? live.ReservedInventoryLevels(unit, j) : 0.0f,
                               known ? live.InventoryAvailable(unit, j) : 0.0f,
                               known ? live.GoodsInTransitVolume(unit, j) : 0.0f,
@@ -228,7 +212,7 @@ ActivityListing ListTransportActivities(const DecisionContext& game, int corpora
                  LiveUnitName(game, r.FromUnit),
                  Format(r.Amount, "###########"),
                  LiveUnitName(game, r.ToUnit),
-                 SlotProductName(game, r.Product),
+                 LiveProductName(game, r.Product),
                  FormatDate(double(r.ArrivalDay), "dd.mm.yyyy"),
                  GetListItem("Regular,Express,", int(r.Mode) + 1)};
     row.ModeBack = r.Mode == 0 ? kTranspBlack : kTranspRed;
@@ -249,7 +233,7 @@ TranspHint DecisionCellHint(const DataContext& game, int row, int col, int label
   switch (col) {
     case 0:
     case 1: return {UnitFrom(game, "From", row - 1), 1, row - 1};
-    case 2: return labelProductSlot >= 0 ? TranspHint{SlotProductName(game, labelProductSlot)} : TranspHint{};
+    case 2: return labelProductSlot >= 0 ? TranspHint{LiveProductName(game, labelProductSlot)} : TranspHint{};
     case 3: return {"Number of Items"};
     case 4: return {UnitFrom(game, "To", destination), 1, destination};
     default: return {};
@@ -270,7 +254,7 @@ TranspHint ActivityCellHint(const DataContext& game, int row, int col, const Act
     }
     case 4: {
       const int p = CodeAt(codes.ProductSlots, row);
-      return {std::string(" Product ") + static_cast<char>(65 + p) + ": " + SlotProductName(game, p) + " "};
+      return {std::string(" Product ") + static_cast<char>(65 + p) + ": " + LiveProductName(game, p) + " "};
     }
     default: return {};
   }

@@ -17,6 +17,7 @@
 
 #include "decisions/decision_context.h"
 #include "decisions/decision_model.h"
+#include "ui/logs/decision_log_logic.h"
 
 namespace krvg {
 
@@ -82,12 +83,9 @@ struct TranspCounts {
 TranspCounts TranspCountsOf(const DataContext& game);
 
 // ---- names -----------------------------------------------------------------------------------------
-// The unit's name, "" for a unit the displayed corporation does not have.
+// The unit's name, "" for a unit the displayed corporation does not have. Its region and the
+// products by slot are named by the decision logs' LiveUnitRegionName and LiveProductName.
 std::string LiveUnitName(const DataContext& game, int unit);
-// The trimmed name of the unit's region; "" for a unit it does not have.
-std::string UnitRegionText(const DataContext& game, int unit);
-// The trimmed name of the product in the slot; "" for a slot it has not adopted.
-std::string SlotProductName(const DataContext& game, int slot);
 
 // ---- the map ---------------------------------------------------------------------------------------
 struct TwipPoint {

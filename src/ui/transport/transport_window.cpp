@@ -25,6 +25,7 @@
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/grid_cells.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
@@ -43,44 +44,7 @@ QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
 constexpr int kRightCentre = 7;
 constexpr int kLeftCentre = 1;
 
-bool Inside(const FlexGrid& grid, int row, int col) {
-  return row >= 0 && col >= 0 && row < grid.Rows() && col < grid.Cols();
-}
-
-void WriteCell(FlexGrid& grid, int row, int col, const std::string& text) {
-  if (Inside(grid, row, col)) grid.SetTextMatrix(row, col, Q(text));
-}
-
-// The named formats of one cell; a colour of 0 and an alignment of -1 are left alone.
-struct CellLook {
-  uint32_t Back = 0;
-  uint32_t Fore = 0;
-  int Alignment = -1;
-  int Bold = -1;
-};
-void SetLook(FlexGrid& grid, int row, int col, CellLook look) {
-  if (!Inside(grid, row, col)) return;
-  grid.SetRow(row);
-  grid.SetCol(col);
-  if (look.Back != 0) grid.SetCellBackColor(look.Back);
-  if (look.Fore != 0) grid.SetCellForeColor(look.Fore);
-  if (look.Alignment >= 0) grid.SetCellAlignment(look.Alignment);
-  if (look.Bold >= 0) grid.SetCellFontBold(look.Bold == 1);
-}
-
-void ApplyShape(FlexGrid& grid, const TranspGridShape& s) {
-  // Shrunk to one body row and column first, so the fixed counts always fit.
-  grid.SetRows(std::max(s.FixedRows + 1, 1));
-  grid.SetCols(std::max(s.FixedCols + 1, 1));
-  grid.SetFixedRows(s.FixedRows);
-  grid.SetFixedCols(s.FixedCols);
-  grid.SetRows(s.Rows);
-  grid.SetCols(s.Cols);
-}
-
-void WriteHeadings(FlexGrid& grid, const char* list) {
-  for (int c = 0; c < grid.Cols(); ++c) WriteCell(grid, 0, c, GetListItem(list, c + 1));
-}
+void ApplyShape(FlexGrid& grid, const TranspGridShape& s) { ShapeGrid(grid, s.Rows, s.Cols, s.FixedRows, s.FixedCols); }
 
 }  // namespace
 
@@ -244,23 +208,23 @@ void TransportWindow::LayOutTransportGrids() {
   FlexGrid& decisions = *MsflexGrid1[0];
   ApplyShape(decisions, DecisionGridShape(n.Units));
   for (const auto& [col, width] : DecisionColumnWidths()) decisions.SetColWidth(col, width);
-  WriteHeadings(decisions, kTranspDecisionHeadings);
+  WriteHeadingList(decisions, kTranspDecisionHeadings);
   for (int u = 0; u < n.Units; ++u) {
     WriteCell(decisions, u + 1, 0, GetUnitName(game, u));
-    WriteCell(decisions, u + 1, 1, UnitRegionText(game, u));
+    WriteCell(decisions, u + 1, 1, LiveUnitRegionName(game, u));
     for (int c = 2; c <= 6; ++c) SetLook(decisions, u + 1, c, {.Alignment = kRightCentre});
   }
 
   FlexGrid& activities = *MsflexGrid3[0];
   ApplyShape(activities, ListGridShape());
   for (const auto& [col, width] : ActivityColumnWidths()) activities.SetColWidth(col, width);
-  WriteHeadings(activities, kTranspActivityHeadings);
+  WriteHeadingList(activities, kTranspActivityHeadings);
   for (int r = 1; r < activities.Rows(); ++r)
     for (int c = 1; c <= 6; ++c)
       SetLook(activities, r, c, {.Alignment = (c == 2 || c == 5) ? kRightCentre : kLeftCentre});
 
   ApplyShape(*MsflexGrid2[0], ListGridShape());
-  WriteHeadings(*MsflexGrid2[0], kTranspActivityHeadings);
+  WriteHeadingList(*MsflexGrid2[0], kTranspActivityHeadings);
 
   for (int k = 1; k <= 2; ++k) {
     FlexGrid& tariff = *MsflexGrid2[size_t(k)];
@@ -349,7 +313,7 @@ void TransportWindow::RecolourUnitRows() {
       SetLook(decisions, u + 1, c,
               {.Back = UnitStatusColour(UnitColourList::GridBack, status),
                .Fore = UnitStatusColour(UnitColourList::GridText, status)});
-      WriteCell(decisions, u + 1, c, c == 0 ? GetUnitName(game, u) : UnitRegionText(game, u));
+      WriteCell(decisions, u + 1, c, c == 0 ? GetUnitName(game, u) : LiveUnitRegionName(game, u));
     }
   for (int u = 0; u < n.Units && u < int(Shape6.size()) && u < int(Label6.size()); ++u) {
     const int status = game.LiveCompany.UnitStatus[size_t(u)];
