@@ -338,9 +338,9 @@ void ProductionWindow::ExecuteMaterials() {
     ResetDecisionGridColours(1);
     return true;
   };
-  if (refused(CheckMaterialDecisions(game, inputs_, taken_))) return;
-  PlaySoundEffect(env, 6);
   const MaterialCheck asked = CheckMaterialDecisions(game, inputs_, taken_);
+  if (refused(asked)) return;
+  PlaySoundEffect(env, 6);
   const int answer =
       env.Platform.MessageBox.MsgBox(MaterialsQuestion(game, asked.Orders), vbYesNo | vbQuestion, kMaterialsTitle);
   if (answer != vbYes) return;

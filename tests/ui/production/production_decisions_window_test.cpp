@@ -283,6 +283,19 @@ TEST_F(ProductionDecisionsWindowTest, MaterialPurchasesAndMoves) {
   EXPECT_EQ(LastBox().Prompt, "Move Infeasible");
   EXPECT_EQ(MaterialOrders().size(), 1u);
 
+  // 5 t, all unit 1 holds, passes; but the stock is used up while the question is open: checked
+  // again after Yes and refused, nothing sent.
+  ClickCell(w, 1, 1, 2);
+  Spin(w, 1, -1);
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  fakes.MessageBox.WhileOpen = [&](const MessageBoxCall& box) {
+    if (box.Title == "Execute Materials Decisions") game.LiveCompany.MaterialsAvailable(1) = 3.0f;
+  };
+  w->ExecuteProductionDecisions(1);
+  fakes.MessageBox.WhileOpen = nullptr;
+  EXPECT_EQ(LastBox().Prompt, "Move Infeasible");
+  EXPECT_EQ(MaterialOrders().size(), 1u);
+
   // Repeat with no material decision but the purchase puts unit 0 back as every row's source:
   // 5 t on unit 1's own row would come from itself.
   w->command3_Click(1);
