@@ -9,6 +9,7 @@
 #include "engine/heartbeat.h"
 #include "engine/startup.h"
 #include "platform/qt_services.h"
+#include "platform/web/web_page_view.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_hooks.h"
@@ -34,6 +35,7 @@ int RunProgram(QApplication& application) {
   ProgramWindowServices services;
   services.Main.Printer = &printer;
   services.Main.Help = &help;
+  services.Communication.PageViews = MakeWebPageView;
   SetUpProgramWindows(env, services);
 
   MainWindowHooks hooks(env);

@@ -23,7 +23,7 @@ std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWind
   ui_transport::RegisterWindows(env);
   ui_investment_finance::RegisterWindows(env);
   ui_statements::RegisterWindows(env);
-  ui_communication::RegisterWindows(env);
+  ui_communication::RegisterWindows(env, std::move(services.Communication));
   ui_logs::RegisterWindows(env);
   InstallDecisionLogs(env);
   return RegisterStandInWindowsForPlay(env);

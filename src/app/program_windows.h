@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/communication/register_windows.h"
 #include "ui/main/intro.h"
 #include "ui/main/main_services.h"
 
@@ -17,6 +18,7 @@ struct WindowEnvironment;
 struct ProgramWindowServices {
   MainWindowServices Main;
   IntroServices Intro;
+  ui_communication::CommunicationServices Communication;
 };
 
 // Returns the window classes served by a stand-in, in the order of their rows.

@@ -1,13 +1,21 @@
 // The windows of the communication group, registered with the registry of the environment.
 #pragma once
 
+#include "platform/page_view.h"
+
 namespace krvg {
 struct WindowEnvironment;
 }
 
 namespace krvg::ui_communication {
 
-// The memo exchange window and its reading dialog.
-void RegisterWindows(WindowEnvironment& env);
+// What the group's windows use of the desktop beyond every window's services: the browser's page
+// display (empty: a blank one that shows nothing).
+struct CommunicationServices {
+  PageViewFactory PageViews;
+};
+
+// The memo exchange window and its reading dialog, the Gazette and the browser.
+void RegisterWindows(WindowEnvironment& env, CommunicationServices services = {});
 
 }  // namespace krvg::ui_communication

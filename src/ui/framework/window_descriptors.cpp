@@ -224,10 +224,10 @@ constexpr WindowDescriptor kRows[] = {
     // ---- tool windows without a Tag ----
     {.ClassName = "CashFlow", .Tag = "", .Maximised = false, .Methods = {M::UpdateDisplay},
      .CashFlowKeyToggles = true, .BecomesCurrent = false},
-    {.ClassName = "frmBrowser", .Tag = "", .Maximised = false},
+    // The browser stands beside the window on show (the Gazette stays current beneath it).
+    {.ClassName = "frmBrowser", .Tag = "frmbrowser", .Maximised = false, .Clock = false, .BecomesCurrent = false},
 
     // ---- Tags the lists name for windows this edition does not have ----
-    {.Tag = "frmbrowser", .Maximised = false, .Clock = false},
     {.Tag = "krvglogin", .Maximised = false, .Clock = false},
     {.Tag = "makelogo", .Maximised = false, .Clock = false},
     {.Tag = "display", .Maximised = false, .Clock = false},

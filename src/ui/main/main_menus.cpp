@@ -14,6 +14,7 @@
 #include "ui/framework/stub_form.h"
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_environment.h"
+#include "ui/framework/window_shell.h"
 #include "ui/main/main_menu_logic.h"
 #include "ui/main/main_window.h"
 
@@ -114,7 +115,7 @@ void KRVGDemo::OnMenu(const std::string& name, int index) {
 void KRVGDemo::OpenFromMenu(const MenuWindowRule& rule) {
   WindowEnvironment& env = Env();
   FormRegistry& registry = env.Registry;
-  // (The Gazette's page is built by the Gazette window itself once it exists.)
+  if (rule.BuildGazette) BuildGazettePage(env, rule.WindowClass);
   if (rule.LoadFirst) registry.Load(rule.WindowClass);
   Form* form = registry.Instance(rule.WindowClass);
   registry.SetCurrentForm(form);

@@ -1,0 +1,33 @@
+// The rules of the game's browser window without Qt: which addresses it may open, and where.
+//
+// The browser opens addresses that come from outside the program (the Gazette's page file, the
+// comments files, what the player types, links in the pages shown), so each one is checked before
+// the page display sees it: only web pages (http, https) and files that lie inside the program
+// folder are opened. An address without a scheme is a file relative to the program folder ("Web/
+// index.html"); everything else (script addresses, other schemes, files elsewhere, a path that
+// climbs out of the program folder) is refused, silently, and handed to no other program.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace krvg {
+
+// The game's home page, the Gazette's home-page link, and the search page.
+inline constexpr const char* kGameHomePage = "Web/index.html";
+inline constexpr const char* kGameSearchPage = "Web/contents.html";
+inline constexpr const char* kBrowserBusyCaption = "Working...";
+
+struct BrowserTarget {
+  enum class Kind { Web, File };
+  Kind What = Kind::Web;
+  std::string Url;                  // Web: the address as given (trimmed)
+  std::filesystem::path LocalFile;  // File: the file's canonical path inside the program folder
+};
+
+// The place an address leads to, or nothing when the browser must not open it.
+std::optional<BrowserTarget> CheckBrowserAddress(const std::filesystem::path& appFolder, std::string_view address);
+
+}  // namespace krvg

@@ -1,0 +1,70 @@
+// The page display on the real web engine: it loads our home page and reports its title, and it
+// refuses what its owner refuses. Its own main(): the engine needs its settings before the
+// application object exists.
+#include "platform/web/web_page_view.h"
+
+#include <fstream>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace krvg {
+namespace {
+
+// Runs the events until the view reports a finished load, or the time is up.
+bool WaitForLoad(IPageView& view, int milliseconds) {
+  QEventLoop loop;
+  bool done = false;
+  view.NavigationComplete = [&] {
+    done = true;
+    loop.quit();
+  };
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+  view.NavigationComplete = nullptr;
+  return done;
+}
+
+TEST(WebPageViewTest, TheEngineLoadsOurHomePageAndReportsItsTitle) {
+  testing::TempFolder folder;
+  const std::filesystem::path page = folder.path() / "index.html";
+  std::ofstream(page) << "<html><head><title>The Korvalen Game</title></head><body>Home</body></html>";
+  QWidget window;
+  std::unique_ptr<IPageView> view = MakeWebPageView(&window);
+  std::vector<QUrl> asked;
+  view->AcceptNavigation = [&](const QUrl& url) {
+    asked.push_back(url);
+    return url.isLocalFile();
+  };
+  const QUrl home = QUrl::fromLocalFile(QString::fromStdString(page.string()));
+  view->Navigate(home);
+  EXPECT_TRUE(view->Busy());
+  ASSERT_TRUE(WaitForLoad(*view, 60000));
+  EXPECT_FALSE(view->Busy());
+  EXPECT_EQ(view->LocationName(), "The Korvalen Game");
+  EXPECT_EQ(view->LocationUrl(), home);
+
+  // A refused address is not loaded at all.
+  asked.clear();
+  view->Navigate(QUrl("javascript:alert(1)"));
+  EXPECT_FALSE(view->Busy());
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(view->LocationUrl(), home);
+}
+
+}  // namespace
+}  // namespace krvg
+
+int main(int argc, char** argv) {
+  krvg::PrepareWebEngine();
+  // The test list is asked for without a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

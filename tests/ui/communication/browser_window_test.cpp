@@ -1,0 +1,150 @@
+#include "ui/communication/browser_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "ui/communication/browser_logic.h"
+#include "ui/communication/fake_page_view.h"
+#include "ui/communication/register_windows.h"
+#include "ui/framework/window_test_support.h"
+
+namespace krvg {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PressEnter(QWidget* box) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &press);
+}
+
+TEST(BrowserAddressTest, OnlyWebPagesAndFilesInsideTheProgramFolderAreOpened) {
+  testing::TempFolder folder;
+  const fs::path app = fs::weakly_canonical(folder.path());
+  fs::create_directories(app / "Web");
+  const std::string root = app.string();
+  struct Case {
+    std::string address;
+    bool opened;
+  };
+  const std::vector<Case> cases = {
+      {"https://example.org/", true},
+      {"HTTP://example.org/a?b=c", true},
+      {"  http://a  ", true},
+      {"Web/index.html", true},
+      {"Web\\index.html", true},
+      {"file://" + root + "/Web/index.html", true},
+      {"file://localhost" + root + "/Web/%69ndex.html", true},
+      {root + "/Web/world.html", true},
+      {"javascript:alert(1)", false},
+      {"JavaScript:alert(1)", false},
+      {"ftp://h/x", false},
+      {"data:text/html,<b>x</b>", false},
+      {"file:///etc/passwd", false},
+      {"/etc/passwd", false},
+      {"Web/../../x", false},
+      {"file://" + root + "/Web/..%2F..%2Fx", false},
+      {"file://elsewhere" + root + "/Web/index.html", false},
+      {"file://" + root + "/Web/%00x", false},
+      {"https://", false},
+      {"http:///etc/passwd", false},
+      {"Web/index.html\nx", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckBrowserAddress(app, c.address).has_value(), c.opened) << c.address;
+
+  // A link inside the folder that points out of it leads out of it.
+  fs::create_directory_symlink("/etc", app / "Web" / "out");
+  EXPECT_FALSE(CheckBrowserAddress(app, "Web/out/passwd").has_value());
+  const auto home = CheckBrowserAddress(app, "Web/index.html");
+  ASSERT_TRUE(home.has_value());
+  EXPECT_EQ(home->What, BrowserTarget::Kind::File);
+  EXPECT_EQ(home->LocalFile, app / "Web" / "index.html");
+}
+
+class BrowserWindowTest : public testing::WindowTest {
+ protected:
+  BrowserWindowTest() { ui_communication::RegisterWindows(env, {views.Factory()}); }
+
+  frmBrowser* OpenAt(const QString& address, bool modal = false) {
+    OpenBrowserAt(env, address, modal);
+    return dynamic_cast<frmBrowser*>(env.Registry.Existing(kBrowserClass));
+  }
+  std::vector<QString> Reached() const {
+    std::vector<QString> urls;
+    for (const QUrl& url : views.Last->Navigated) urls.push_back(url.toString());
+    return urls;
+  }
+
+  testing::FakePageViews views;
+};
+
+TEST_F(BrowserWindowTest, TheCaptionSaysWorkingWhileAPageLoadsThenShowsItsTitle) {
+  frmBrowser* b = OpenAt("https://example.org/");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(Reached(), std::vector<QString>{"https://example.org/"});
+  b->tbToolBar_ButtonClick("Refresh");
+  EXPECT_TRUE(b->timTimer.isActive());
+  b->timTimer_Timer();
+  EXPECT_EQ(b->windowTitle(), "Working...");
+  views.Last->FinishLoading();
+  b->timTimer_Timer();
+  EXPECT_FALSE(b->timTimer.isActive());
+  EXPECT_EQ(b->windowTitle(), "Title of https://example.org/");
+  // The address shown last heads the box's list.
+  EXPECT_EQ(b->cboAddress->itemText(0), "https://example.org/");
+
+  // Back on the first page does nothing, and says nothing.
+  b->tbToolBar_ButtonClick("Back");
+  EXPECT_EQ(views.Last->Backs, 1);
+  EXPECT_EQ(b->windowTitle(), "Title of https://example.org/");
+  EXPECT_EQ(fakes.MessageBox.Count(), 0u);
+
+  // Stop while loading: the timer goes off, the caption is the page's.
+  b->tbToolBar_ButtonClick("Home");
+  b->tbToolBar_ButtonClick("Stop");
+  EXPECT_FALSE(b->timTimer.isActive());
+  EXPECT_EQ(b->windowTitle(), "Title of https://example.org/");
+}
+
+TEST_F(BrowserWindowTest, AddressesThatAreNotOursOrTheWebsNeverReachThePageDisplay) {
+  frmBrowser* b = OpenAt("Web/index.html");
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(views.Last->Navigated.size(), 1u);
+  EXPECT_TRUE(views.Last->Navigated[0].isLocalFile());
+  for (const char* bad : {"javascript:alert(1)", "ftp://h/x", "file:///etc/passwd", "Web/../../x"}) {
+    SCOPED_TRACE(bad);
+    b->OpenAt(bad);  // an opener's address
+    b->cboAddress->setEditText(bad);
+    PressEnter(b->cboAddress->lineEdit());  // typed by the player
+    b->cboAddress->addItem(bad);
+    b->cboAddress->setCurrentIndex(b->cboAddress->count() - 1);
+    b->cboAddress_Click();  // chosen from the list
+    EXPECT_EQ(views.Last->Navigated.size(), 1u);
+    EXPECT_FALSE(views.Last->FollowLink(QUrl(bad)));  // clicked in a page
+  }
+  b->cboAddress->setEditText("https://example.org/");
+  PressEnter(b->cboAddress->lineEdit());
+  EXPECT_EQ(views.Last->Navigated.back(), QUrl("https://example.org/"));
+  EXPECT_TRUE(views.Last->FollowLink(QUrl("https://example.org/next")));
+}
+
+TEST_F(BrowserWindowTest, ItsPublicValuesOutliveTheWindowAndTheCommentsKeyComesOnlyAtCreation) {
+  frmBrowser* b = OpenAt("Web/index.html");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->ToolbarKeys(), QStringList({"Back", "Forward", "Stop", "Refresh", "Home", "Search", "close"}));
+  b->Values().LastAddress = "http://a";
+  b->Values().CommentsButtonEnabled = true;
+  EXPECT_EQ(b->ToolbarKeys().size(), 7);  // fixed while the window lives
+  b->tbToolBar_ButtonClick("close");
+  EXPECT_EQ(env.Registry.Existing(kBrowserClass), nullptr);
+  b = OpenAt("Web/index.html");
+  EXPECT_TRUE(b->Values().LastAddress.empty());
+  EXPECT_TRUE(b->Values().CommentsButtonEnabled);
+  EXPECT_EQ(b->ToolbarKeys().back(), "comments");
+}
+
+}  // namespace
+}  // namespace krvg
