@@ -67,6 +67,8 @@ void ShowDecisionLog(WindowEnvironment& env, uint8_t corporation, int16_t kind) 
   if (auto* holder = dynamic_cast<DevelopmentSeriesHolder*>(form))
     for (const DevelopmentPoint& point : fill.Development) holder->SetDevelopmentPoint(point);
   const DecisionLogBranch* branch = DecisionLogBranchFor(kind, form->Tag());
+  if (branch && !fill.Grids.empty())
+    if (auto* holder = dynamic_cast<ApprovedLoansHolder*>(form)) holder->WriteApprovedLoans(fill.Loans);
   if (branch && branch->RedrawsWindow && !fill.Grids.empty())
     for (const WindowCall& call : CallsAfterDecisionLogRebuilt(form->Tag())) CallWindowMethod(env, *form, call);
 }

@@ -235,9 +235,10 @@ std::string LoanApplicationText(const DecisionContext& game, const LoanApplicati
 
 }  // namespace
 
-void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
-  // The log reads into records of its own: the application the window is preparing stays as it is.
-  const auto records = ReadLogRecords<LoanApplicationRecord>(source, DecisionFile::LoanApplications, out.Problems);
+namespace {
+
+void AppendLoanLogGrid(const DecisionLogSource& source, const std::vector<LoanApplicationRecord>& records,
+                       DecisionLogFill& out) {
   LogGridFill log{"MsflexGrid2", 0, -1, int(records.size()) + 1, {}};
   log.Cells.reserve(records.size() * 11);
   for (size_t i = 0; i < records.size(); ++i) {
@@ -249,6 +250,19 @@ void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogF
     }
   }
   out.Grids.push_back(std::move(log));
+}
+
+}  // namespace
+
+void BuildLoanApplicationsLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  // The log reads into records of its own: the application the window is preparing stays as it is.
+  const auto records = ReadLogRecords<LoanApplicationRecord>(source, DecisionFile::LoanApplications, out.Problems);
+  AppendLoanLogGrid(source, records, out);
+}
+
+void BuildBankStatementLoans(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  out.Loans = ReadLogRecords<LoanApplicationRecord>(source, DecisionFile::LoanApplications, out.Problems);
+  AppendLoanLogGrid(source, out.Loans, out);
 }
 
 // ---- the securities transactions log -------------------------------------------------------------------
@@ -623,6 +637,7 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{2, 3, 5}, "market", false, BuildMarketGroupLog},
       {{4}, "market", false, DevelopmentOnMarket},
       {{15}, "finance", true, BuildLoanApplicationsLog},
+      {{15}, "bank", false, BuildBankStatementLoans},
       {{16}, "finance", false, BuildSecuritiesLog},
       {{6, 60}, "productions", true, BuildProductionLog},
       {{7, 70}, "productions", true, BuildMaterialsLog},

@@ -116,10 +116,20 @@ struct DecisionLogFill {
   std::vector<LogListFill> Lists;
   // The development series the securities log records while the development chart is on show.
   std::vector<DevelopmentPoint> Development;
+  // The loan applications, for the bank statement's own rows (ApprovedLoansHolder).
+  std::vector<LoanApplicationRecord> Loans;
   // Entries of the window's LatestDecisions, in order (later ones win).
   std::vector<LatestDecisionWrite> Latest;
   // Problems with the decision file, for standard error (one line per file).
   std::vector<std::string> Problems;
+};
+
+// A window whose statement describes the approved loans of the log (the bank statement): it is
+// handed the log's records after its log grid has been written.
+class ApprovedLoansHolder {
+ public:
+  virtual ~ApprovedLoansHolder() = default;
+  virtual void WriteApprovedLoans(const std::vector<LoanApplicationRecord>& log) = 0;
 };
 
 // ---- reading a decision file ---------------------------------------------------------------------
@@ -169,6 +179,8 @@ void BuildDevelopmentLog(const DecisionLogSource& source, DecisionLogFill& out);
 // Kind 15 on the finance window: MsflexGrid2(0), one header row and eleven columns, a row per
 // application from row 1.
 void BuildLoanApplicationsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+// Kind 15 on the bank statement: the same log grid, and the records for the statement's rows.
+void BuildBankStatementLoans(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 
 // ---- the securities transactions log ------------------------------------------------------------------
 // Kind 16 on the finance window: MsflexGrid2(1), two header rows, a row per purchase or sale from

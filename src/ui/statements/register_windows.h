@@ -7,7 +7,7 @@ struct WindowEnvironment;
 
 namespace krvg::ui_statements {
 
-// The profit and loss window.
+// The profit and loss, balance sheet and bank statement windows.
 void RegisterWindows(WindowEnvironment& env);
 
 }  // namespace krvg::ui_statements

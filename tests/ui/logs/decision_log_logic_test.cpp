@@ -276,6 +276,16 @@ TEST_F(DecisionLogLogicTest, LoanApplicationsLogOnTheFinanceWindow) {
   // The window redraws its accounts after the log.
   ASSERT_NE(DecisionLogBranchFor(15, "finance"), nullptr);
   EXPECT_TRUE(DecisionLogBranchFor(15, "finance")->RedrawsWindow);
+
+  // On the bank statement the same log, and the records for the statement's own rows; the
+  // statement is drawing already and is not redrawn from the log.
+  const DecisionLogFill bank = BuildDecisionLog(game, kAlpha, 15, "bank");
+  ASSERT_EQ(bank.Grids.size(), 1u);
+  EXPECT_EQ(bank.Grids[0].Cells, log->Cells);
+  ASSERT_EQ(bank.Loans.size(), 5u);
+  EXPECT_EQ(bank.Loans[4].Amount, 900000.0f);
+  ASSERT_NE(DecisionLogBranchFor(15, "bank"), nullptr);
+  EXPECT_FALSE(DecisionLogBranchFor(15, "bank")->RedrawsWindow);
 }
 
 TEST_F(DecisionLogLogicTest, SecuritiesLogKeepsRunningHoldingsAndProfit) {

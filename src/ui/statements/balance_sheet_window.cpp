@@ -1,0 +1,346 @@
+#include "ui/statements/balance_sheet_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "data/company_file.h"
+#include "data/files.h"
+#include "engine/accounting.h"
+#include "engine/game_context.h"
+#include "platform/flex_grid.h"
+#include "platform/game_text.h"
+#include "platform/key_catcher.h"
+#include "platform/vb_colors.h"
+#include "platform/vb_events.h"
+#include "platform/vb_image.h"
+#include "platform/vb_label.h"
+#include "ui/framework/cash_flow.h"
+#include "ui/framework/control_factories.h"
+#include "ui/framework/corporation_badge.h"
+#include "ui/framework/flex_grid_fill.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/layout_builder.h"
+#include "ui/framework/shortcut_menu.h"
+#include "ui/framework/shortcut_menu_logic.h"
+#include "ui/framework/spreadsheet_copy.h"
+#include "ui/framework/window_environment.h"
+#include "ui/framework/window_shell.h"
+#include "ui/main/main_window_logic.h"
+
+namespace krvg {
+
+namespace {
+
+using T = ControlType;
+constexpr VbColor kWhite = 0x00FFFFFFu;
+constexpr VbColor kLiquidityRed = 0x000000FFu;
+
+constexpr ControlSpec Arrow(std::string_view name, int index, ControlBox box, std::string_view picture,
+                            std::string_view tip) {
+  return {.Type = T::CommandButton, .Name = name, .Index = index, .Box = box, .BackColor = kWhite, .Visible = false,
+          .Picture = picture, .ToolTip = tip};
+}
+
+constexpr ControlSpec StatementGrid(int index, ControlBox box) {
+  return {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = index, .Box = box, .Font = kSansSerif8,
+          .Rows = kBalanceGridRows, .Cols = kBalanceGridCols, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0,
+          .GridLines = 0};
+}
+
+constexpr ControlSpec kBalanceSheetControls[] = {
+    {.Type = T::Label, .Name = "background_label", .Box = {480, 1320, 14292, 9012},
+     .BackColor = kBalanceSheetDesignColours.Panel, .BackStyle = 1, .BorderStyle = 1},
+    {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 2, .Box = {1080, 1680, 13092, 972},
+     .Font = {"MS Sans Serif", 9.75, true}, .WordWrap = true, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0,
+     .ScrollBars = 0, .GridLines = 0},
+    // The shown corporation's logotype at the left end of the title band.
+    {.Type = T::PictureBox, .Name = "Picture1", .Box = {1200, 1800, 735, 735}, .BorderStyle = 0},
+    {.Type = T::Image, .Name = "Image11", .Container = "Picture1", .Box = {0, 0, 735, 735}, .Stretch = true},
+    StatementGrid(0, {1080, 2880, 5892, 6972}),
+    StatementGrid(1, {7200, 2880, 6972, 6972}),
+    Arrow("leftarrow", 0, {8760, 10440, 975, 375}, "arrow_left", "Previous Quarter"),
+    Arrow("rightarrow", 0, {9960, 10440, 975, 375}, "arrow_right", "Next Quarter"),
+    Arrow("leftarrow", 1, {11160, 10440, 975, 375}, "arrow_left", "Previous Year"),
+    Arrow("rightarrow", 1, {12360, 10440, 975, 375}, "arrow_right", "Next Year"),
+    Arrow("uparrow", -1, {14880, 8520, 375, 825}, "arrow_up", "Next Screen"),
+    Arrow("downarrow", -1, {14880, 9480, 375, 825}, "arrow_down", "Previous Screen"),
+    {.Type = T::CommandButton, .Name = "XL", .Index = 0, .Box = {13560, 10440, 495, 375}, .BackColor = kWhite,
+     .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"},
+    {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {14280, 10440, 480, 480}, .Visible = false,
+     .Picture = "comments", .ToolTip = "Show Educational Comments"},
+    {.Type = T::CommandButton, .Name = "stopbutton", .Box = {480, 10440, 975, 375}, .Caption = "stop",
+     .Visible = false},
+    // The liquidity view's actions: two ways of raising cash, each with its decision log.
+    {.Type = T::Frame, .Name = "Frame1", .Box = {12600, 240, 2295, 2175}, .Caption = "Liquidity Actions",
+     .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kLiquidityRed, .Visible = false,
+     .Make = MakeCaptionedFrame},
+    {.Type = T::CommandButton, .Name = "Action1", .Index = 0, .Container = "Frame1", .Box = {180, 360, 1335, 735},
+     .Caption = "Sell Assets", .Font = kSansSerif8Bold, .BackColor = kWhite},
+    {.Type = T::CommandButton, .Name = "logbutton", .Index = 0, .Container = "Frame1", .Box = {1620, 480, 495, 495},
+     .BackColor = kWhite, .Picture = "log", .ToolTip = "Show Decision Log regarding Sold Assets"},
+    {.Type = T::CommandButton, .Name = "Action1", .Index = 1, .Container = "Frame1", .Box = {180, 1260, 1335, 735},
+     .Caption = "New Stock", .Font = kSansSerif8Bold, .BackColor = kWhite},
+    {.Type = T::CommandButton, .Name = "logbutton", .Index = 1, .Container = "Frame1", .Box = {1620, 1380, 495, 495},
+     .BackColor = kWhite, .Picture = "log", .ToolTip = "Show Decision Log regarding Issued Stock"},
+    // The quit picture is the clock face; the station icon sits under it.
+    {.Type = T::Image, .Name = "Image1", .Box = {960, 240, 840, 840}, .Picture = "quit", .ToolTip = "Quit",
+     .Stretch = true},
+    {.Type = T::Line, .Name = "Line1", .BorderWidth = 2},
+    {.Type = T::Line, .Name = "Line2", .BorderWidth = 3},
+    {.Type = T::Image, .Name = "Image10", .Box = {2040, 360, 480, 480}, .Visible = false, .Stretch = true},
+    {.Type = T::Label, .Name = "Label10", .Box = {2160, 410, 240, 180}, .Font = {"MS Sans Serif", 5, false},
+     .Visible = false, .BackStyle = 0},
+    // The key catcher takes the keys; it stands where the player does not see it.
+    {.Type = T::KeyCatcher, .Name = "Text1", .Box = {-2000, -2000, 255, 495}},
+    // The breakdown pop-up last, so that it stands above everything.
+    {.Type = T::FlexGrid, .Name = "MSFlexGrid200", .Box = {5280, 2280, 2895, 1455}, .Font = kSansSerif8,
+     .Visible = false, .Rows = 2, .Cols = 2, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1},
+};
+
+QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
+
+// The table's shape and texts into the grid: rows, columns, widths and the merged label rows.
+void ShowTable(FlexGrid& grid, const FigureTable& table) {
+  grid.SetRows(table.Rows());
+  grid.SetCols(table.Cols());
+  for (int c = 0; c < table.Cols(); ++c) grid.SetColWidth(c, table.ColWidth(c));
+  for (int r = 0; r < table.Rows(); ++r) grid.SetMergeRow(r, table.MergeRow(r));
+  FillFlexGrid(grid, table);
+}
+
+}  // namespace
+
+ControlTable BalanceSheetControlTable() { return {kBalanceSheetClass, kBalanceSheetControls}; }
+
+BalanceSheetWindow::BalanceSheetWindow(WindowEnvironment& env) : Form(env, kBalanceSheetClass, "bs") {
+  setWindowTitle("Balance Sheet");
+  SetWidgetBackColor(this, kBalanceSheetDesignColours.Window);
+  BuildLayout(*this, this, BalanceSheetControlTable());
+  BuildShortcutMenu(*this);
+  for (int i = 0; i < 3; ++i) MsflexGrid1[size_t(i)] = BuiltControl<FlexGrid>(*this, "MsflexGrid1", i);
+  for (int i = 0; i < 2; ++i) {
+    leftarrow[size_t(i)] = BuiltControl<QPushButton>(*this, "leftarrow", i);
+    rightarrow[size_t(i)] = BuiltControl<QPushButton>(*this, "rightarrow", i);
+    Action1[size_t(i)] = BuiltControl<QPushButton>(*this, "Action1", i);
+    logbutton[size_t(i)] = BuiltControl<QPushButton>(*this, "logbutton", i);
+  }
+  uparrow = BuiltControl<QPushButton>(*this, "uparrow");
+  downarrow = BuiltControl<QPushButton>(*this, "downarrow");
+  XL[0] = BuiltControl<QPushButton>(*this, "XL", 0);
+  Frame1 = BuiltControl<QWidget>(*this, "Frame1");
+  background_label = BuiltControl<VbLabel>(*this, "background_label");
+  Text1 = BuiltControl<KeyCatcher>(*this, "Text1");
+  if (auto* box = qobject_cast<QGroupBox*>(Frame1)) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, VbColorToQColor(kLiquidityRed));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    box->setPalette(palette);
+  }
+  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1]}) grid->SetMergeCells(1);
+
+  shell_ = new WindowShell(*this);
+  shell_->AddRightButtonSource(background_label);
+  for (FlexGrid* grid : MsflexGrid1) shell_->AddGrid(grid);
+  shell_->AddGrid(MSFlexGrid200());
+  shell_->WireQuitPicture(Image1());
+  shell_->WireStopButton(BuiltControl<QPushButton>(*this, "stopbutton"));
+  shell_->WireCommentsButton(CommentsButton(), 1);
+  connect(Text1, &KeyCatcher::KeyDown, this, &BalanceSheetWindow::Text1_KeyDown);
+  connect(XL[0], &QPushButton::clicked, this, [this] { XL_Click(0); });
+  for (int i = 0; i < 2; ++i) {
+    connect(Action1[size_t(i)], &QPushButton::clicked, this, [this, i] { Action1_Click(i); });
+    connect(logbutton[size_t(i)], &QPushButton::clicked, this, [this, i] { logbutton_Click(i); });
+  }
+}
+
+BalanceSheetWindow::~BalanceSheetWindow() = default;
+
+int BalanceSheetWindow::View() const { return BalanceSheetViewOrDefault(Env().ViewOf(kBalanceSheetClass)); }
+
+// ---- load and activation ---------------------------------------------------------------------------
+
+void BalanceSheetWindow::formLoad() {
+  WindowEnvironment& env = Env();
+  const int view = View();
+  env.Registry.SetCurrentForm(this);
+  LayOutBalanceSheetGrids();
+  shownCorporation_ = BalanceSheetShownCorporationAtLoad(view, env.Game.OwnCorporation);
+  shownQuarter_ = BalanceSheetShownQuarterAtLoad(view, env.Game.CurrentQuarter, shownQuarter_);
+}
+
+void BalanceSheetWindow::formActivate() {
+  WindowEnvironment& env = Env();
+  env.Registry.SetCurrentForm(this);
+  if (auto* stop = ControlAs<QWidget>("stopbutton")) stop->setVisible(env.DebugMode);
+  Text1->setFocus();
+  if (CommentsButtonAllowed(env.CommentsFlags, 0, 1)) CommentsButton()->show();
+  activate1();
+}
+
+void BalanceSheetWindow::activate1() {
+  WindowEnvironment& env = Env();
+  const int view = View();
+  env.Registry.SetCurrentForm(this);
+  // The entry that leads to the sheet on show goes; the one that leads to its sibling comes.
+  auto showEntry = [this](int entry, bool visible) {
+    if (QAction* item = menuselection(entry)) item->setVisible(visible);
+  };
+  if (view == kLiquidityView) {
+    showEntry(5, false);
+    showEntry(7, true);
+    showEntry(8, true);
+  } else if (view == 0) {
+    showEntry(5, true);
+    showEntry(7, false);
+    showEntry(8, false);
+  }
+  PlaySoundEffect(env, view == kLiquidityView ? 2 : 9);
+  const BalanceSheetColours colours = BalanceSheetColoursOf(view);
+  SetWidgetBackColor(this, colours.Window);
+  background_label->SetBackColor(colours.Panel);
+  setWindowTitle(Q(BalanceSheetCaption(view)));
+  ArrangeCorporationBadge(env, 2);
+  Frame1->setVisible(view == kLiquidityView);
+  if (LoadBalanceSheetPeriod()) update_display(0);
+}
+
+bool BalanceSheetWindow::LoadBalanceSheetPeriod() {
+  ShowLogo();
+  const std::optional<int> period = BalanceSheetPeriodRead(View(), shownQuarter_);
+  if (!period) return true;
+  GameContext& game = Env().Game;
+  if (shownCorporation_ < 1 || shownCorporation_ > game.NumberOfCorporations) return false;
+  try {
+    ReadCompanyFileBlocks(game, kWorkSlot, *period, shownCorporation_, kBalanceSheetBlockCodes);
+    return true;
+  } catch (const DataFileError& e) {
+    // A damaged company file: the player is told, and the sheet stays as it was drawn.
+    Env().Platform.MessageBox.MsgBox(std::string("The company data of this balance sheet cannot be read: ") +
+                                         e.what(),
+                                     vbExclamation, "Balance Sheet");
+    return false;
+  }
+}
+
+void BalanceSheetWindow::ShowLogo() {
+  auto* logo = Image11();
+  if (!logo) return;
+  // A missing or unreadable logo shows no picture.
+  logo->SetPicture(QPixmap());
+  logo->LoadPicture(GamePath(Env().Game.AppFolder, CorporationLogoGamePath(shownCorporation_)));
+}
+
+// ---- display ------------------------------------------------------------------------------------------
+
+void BalanceSheetWindow::LayOutBalanceSheetGrids() {
+  FlexGrid& title = *MsflexGrid1[2];
+  title.SetColWidth(0, int(kBalanceSheetControls[1].Box.Width));
+  title.SetRowHeight(0, int(kBalanceSheetControls[1].Box.Height));
+  title.SetColAlignment(0, kAlignCentreCentre);
+  // A fresh table for each side: a change of layout leaves no label of the other layout behind.
+  const int balanceType = Env().Game.BalanceType;
+  for (int grid : {kAssetsGrid, kLiabilitiesGrid}) {
+    FlexGrid& g = *MsflexGrid1[size_t(grid)];
+    g.SetVisible(false);
+    sheets_[size_t(grid)] = LayOutBalanceSheetGrid(grid, balanceType);
+    ShowTable(g, sheets_[size_t(grid)]);
+    g.SetGridLines(0);
+    g.SetLeftCol(0);
+    g.SetTopRow(0);
+    g.SetVisible(true);
+  }
+}
+
+void BalanceSheetWindow::ShowBalanceSheetHeader() {
+  const GameContext& game = Env().Game;
+  const int view = View();
+  // The game holds no separate closing date: the closing sheet is dated the day the game closed.
+  title_ = BalanceSheetTitle(game, view, shownQuarter_, shownCorporation_, game.GameDate);
+  MsflexGrid1[2]->SetTextMatrix(0, 0, Q(title_));
+  FigureTable& liabilities = sheets_[kLiabilitiesGrid];
+  WriteOpeningLabel(BalanceSheetOpeningLabel(game, view, shownQuarter_, game.GameDate), game.BalanceType,
+                    liabilities);
+  const int row = BalanceSheetRow(kOpeningBalanceItem, game.BalanceType);
+  for (int c : {2, 3}) MsflexGrid1[kLiabilitiesGrid]->SetTextMatrix(row, c, Q(liabilities.Cell(row, c).Text));
+}
+
+void BalanceSheetWindow::update_display(int16_t distant_control) {
+  WindowEnvironment& env = Env();
+  GameContext& game = env.Game;
+  const int view = View();
+  if (distant_control == 1 && IsStoredBalanceSheetView(view)) return;
+  for (int grid : {kAssetsGrid, kLiabilitiesGrid}) MsflexGrid1[size_t(grid)]->SetVisible(false);
+  UpdateArrows();
+  if (!BalanceSheetViewDrawable(view, game.NumberOfCorporations, game.CurrentQuarter)) {
+    ShowBalanceSheetHeader();
+    return;
+  }
+  if (game.BalanceType != layoutBalanceType_) {
+    layoutBalanceType_ = game.BalanceType;
+    LayOutBalanceSheetGrids();
+  }
+  // The header after any new layout, so that the opening row always carries its date.
+  ShowBalanceSheetHeader();
+  const int slot = BalanceSheetSlot(view);
+  // The other reports of the tax figures read the sheet's tax position from the work totals.
+  ComputeTaxPosition(game, slot);
+  const CompanyData& copy = slot == kWorkSlot ? game.WorkCompany : game.LiveCompany;
+  const BalanceSheetItems items = ComputeBalanceSheetItems(game, copy, view);
+  for (int grid : {kAssetsGrid, kLiabilitiesGrid}) {
+    FillBalanceSheetGrid(game, BalanceValuesOf(items, grid, game.BalanceType), sheets_[size_t(grid)]);
+    ShowSheet(grid);
+  }
+  Text1->show();
+  BringUpCashFlowIfShown(env);
+  env.Platform.Cursor.SetMousePointer(vbArrow);
+}
+
+void BalanceSheetWindow::ShowSheet(int grid) {
+  FlexGrid& g = *MsflexGrid1[size_t(grid)];
+  g.SetVisible(false);
+  FillFlexGrid(g, sheets_[size_t(grid)]);
+  g.SetVisible(true);
+}
+
+void BalanceSheetWindow::UpdateArrows() {
+  // The sheet steps neither between periods nor between competitors yet: no arrow shows.
+  for (size_t i = 0; i < 2; ++i) {
+    leftarrow[i]->hide();
+    rightarrow[i]->hide();
+  }
+  uparrow->hide();
+  downarrow->hide();
+}
+
+// ---- keys, copies and the liquidity actions ----------------------------------------------------------
+
+void BalanceSheetWindow::Text1_KeyDown(int KeyCode, int Shift) { shell_->Text1_KeyDown(KeyCode, Shift); }
+
+void BalanceSheetWindow::XL_Click(int Index) {
+  if (Index != 0) return;
+  CopyToSpreadsheet(Env(), *this, 0, {{1, Q(title_)}}, {MsflexGrid1[0], MsflexGrid1[1]});
+}
+
+void BalanceSheetWindow::NotInThisEdition() {
+  WindowEnvironment& env = Env();
+  PlaySoundEffect(env, 9);
+  env.Platform.MessageBox.MsgBox(kEditionNoticeText, vbInformation, kEditionNoticeTitle);
+}
+
+void BalanceSheetWindow::Action1_Click(int Index) {
+  if (Index < 0 || Index > 1) return;
+  NotInThisEdition();
+}
+
+void BalanceSheetWindow::logbutton_Click(int Index) {
+  if (Index < 0 || Index > 1) return;
+  NotInThisEdition();
+}
+
+void RegisterBalanceSheetWindow(WindowEnvironment& env) {
+  env.Registry.RegisterClass(kBalanceSheetClass,
+                             [](WindowEnvironment& e) { return std::make_unique<BalanceSheetWindow>(e); });
+}
+
+}  // namespace krvg

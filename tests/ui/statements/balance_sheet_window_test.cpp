@@ -1,0 +1,231 @@
+#include "ui/statements/balance_sheet_window.h"
+
+#include <fstream>
+
+#include <QPushButton>
+
+#include "data/company_file.h"
+#include "data/dates.h"
+#include "data/files.h"
+#include "data/text_helpers.h"
+#include "platform/game_text.h"
+#include "platform/flex_grid.h"
+#include "platform/vb_colors.h"
+#include "platform/vb_label.h"
+#include "engine/game_context.h"
+#include "support/small_world.h"
+#include "support/workbook_reader.h"
+#include "ui/framework/contract_conformance.h"
+#include "ui/framework/shortcut_menu.h"
+#include "ui/framework/shortcut_menu_logic.h"
+#include "ui/framework/spreadsheet_copy_logic.h"
+#include "ui/framework/window_shell.h"
+#include "ui/framework/window_test_support.h"
+
+namespace krvg {
+namespace {
+
+constexpr int kAlpha = 1;
+
+// Alpha in the first game year: overdrawn by 50,000 on a facility of 100,000; one unit with
+// buildings of 1,000,000 written down by 200,000, finished goods of 100,000 and creditors of
+// 30,000; a loan of 200,000 on account 2; share capital 500,000.
+class BalanceSheetWindowTest : public testing::WindowTest {
+ protected:
+  BalanceSheetWindowTest() {
+    testing::SetUpSmallWorld(game, folder.path());
+    game.BaseYear = 2011;
+    game.OwnCorporation = kAlpha;
+    const char* names[] = {"", "Alpha", "Beta", "Gamma"};
+    for (int c = 0; c < 4; ++c) game.CorporationNames[size_t(c)] = FitText(names[c], 20);
+    SetQuarter(1);
+    game.LiveCompany = Fixture();
+    RegisterBalanceSheetWindow(env);
+  }
+
+  static CompanyData Fixture() {
+    CompanyData c;
+    c.NumberOfUnits = 1;
+    c.NumberOfAdoptedProducts = 1;
+    c.NumberOfAccounts = 3;
+    c.CashBalance = -50000.0;
+    c.OverdraftFacility = 100000.0f;
+    c.BuildingsOriginalValue(0) = 1000000.0f;
+    c.BuildingsDepreciation(0) = 200000.0f;
+    c.FinishedGoodsValue(0, 0) = 100000.0f;
+    c.TradeCreditors(0) = 30000.0f;
+    c.AccountPrincipal(2) = -200000.0f;
+    c.ShareCapital = 500000.0f;
+    return c;
+  }
+  void WritePeriod(const CompanyData& company, int period, int corporation = kAlpha) {
+    game.WorkCompany = company;
+    WriteCompanyFile(game, kWorkSlot, period, corporation);
+    game.WorkCompany = CompanyData{};
+  }
+  void SetQuarter(int quarter, int dayInto = 40) {
+    game.CurrentQuarter = int16_t(quarter);
+    game.GameDate = FirstDayOfQuarter(game, std::max(quarter, 1)) + dayInto + 0.25;
+  }
+  BalanceSheetWindow* OpenView(int view) {
+    env.ViewOf(kBalanceSheetClass) = uint8_t(view);
+    return dynamic_cast<BalanceSheetWindow*>(Open(kBalanceSheetClass));
+  }
+  static std::string Cell(BalanceSheetWindow* w, int grid, int row, int col) {
+    return QStringToGameText(w->MsflexGrid1[size_t(grid)]->TextMatrix(row, col));
+  }
+  struct Expect {
+    int grid, row, col;
+    const char* text;
+  };
+  static void Check(BalanceSheetWindow* w, std::initializer_list<Expect> cells) {
+    for (const Expect& e : cells)
+      EXPECT_EQ(Cell(w, e.grid, e.row, e.col), e.text) << "grid " << e.grid << " (" << e.row << "," << e.col << ")";
+  }
+};
+
+TEST_F(BalanceSheetWindowTest, CurrentSheetInBothLayouts) {
+  BalanceSheetWindow* w = OpenView(0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Current Balance Sheet * Demo");
+  EXPECT_EQ(QColorToVbColor(w->palette().color(QPalette::Window)), 0x0000C000u);
+  EXPECT_EQ(w->background_label->BackColor(), 0x0080C0FFu);
+  EXPECT_EQ(w->Title(), "Current Balance Sheet of Alpha at February 10, 2012");
+  EXPECT_EQ(w->MsflexGrid1[2]->TextMatrix(0, 0).toStdString(), w->Title());
+  Check(w, {{0, 4, 6, "100,000"}, {0, 5, 5, ""},        {0, 13, 5, "100,000"}, {0, 17, 6, "800,000"},
+            {0, 18, 5, "800,000"}, {0, 22, 6, "900,000"}, {1, 4, 6, "102,500"}, {1, 5, 5, "50,000"},
+            {1, 8, 5, "22,500"},   {1, 11, 4, "347,500"}, {1, 17, 2, "Opening Balance 1.1.12"},
+            {1, 18, 5, "52,500"},  {1, 20, 4, "552,500"}, {1, 22, 6, "900,000"}, {0, 8, 2, "Trade Debtors"}});
+  EXPECT_TRUE(w->Frame1->isHidden());
+  for (QPushButton* arrow : {w->leftarrow[0], w->leftarrow[1], w->rightarrow[0], w->rightarrow[1], w->uparrow})
+    EXPECT_TRUE(arrow->isHidden());
+
+  // The player switches to the EU layout; the next live read lays the sheet out afresh, with no
+  // label of the other layout left behind and the opening row dated at once.
+  game.BalanceType = 1;
+  w->update_display(1);
+  Check(w, {{0, 2, 1, "ASSETS"},  {0, 4, 6, "800,000"}, {0, 10, 6, "100,000"}, {0, 12, 5, "100,000"},
+            {1, 2, 1, "EQUITY"},  {1, 6, 2, "Opening Balance 1.1.12"}, {1, 9, 4, "552,500"},
+            {1, 20, 4, "347,500"}, {0, 8, 2, ""}, {0, 9, 2, ""}, {1, 10, 1, ""},
+            {1, 13, 1, "Provision for Stock Writedown"}});
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(BalanceSheetWindowTest, StoredViewsReadTheirSnapshotAndKeepItOnALiveRead) {
+  CompanyData quarter1 = Fixture();
+  quarter1.ShareCapital = 600000.0f;
+  WritePeriod(quarter1, 1);
+  CompanyData start = Fixture();
+  start.ShareCapital = 400000.0f;
+  WritePeriod(start, 0);
+  SetQuarter(2);
+
+  BalanceSheetWindow* w = OpenView(3);
+  EXPECT_EQ(w->ShownQuarter(), 1);
+  EXPECT_EQ(w->windowTitle(), "Quarterly Balance Sheet * Demo");
+  EXPECT_EQ(w->Title(), "Quarterly Balance Sheet of Alpha at March 31, 2012");
+  EXPECT_EQ(Cell(w, 1, 15, 6), "600,000");
+  // The engine works in WorkCompany; the stored sheet on show keeps its texts.
+  game.WorkCompany = CompanyData{};
+  w->update_display(1);
+  EXPECT_EQ(Cell(w, 1, 15, 6), "600,000");
+  ReturnToMainForm(env, *w);
+
+  // In the first game year the annual sheet is the start of the game.
+  SetQuarter(3);
+  w = OpenView(4);
+  EXPECT_EQ(w->ShownQuarter(), 0);
+  EXPECT_EQ(w->Title(), "Annual Balance Sheet of Alpha at December 31, 2011");
+  EXPECT_EQ(Cell(w, 1, 17, 2), "Opening Balance 1.1.11");
+  EXPECT_EQ(Cell(w, 1, 15, 6), "400,000");
+  ReturnToMainForm(env, *w);
+
+  w = OpenView(2);
+  EXPECT_EQ(QColorToVbColor(w->palette().color(QPalette::Window)), 0x00FF8080u);
+  EXPECT_EQ(w->background_label->BackColor(), 0x00800000u);
+  EXPECT_EQ(Cell(w, 1, 15, 6), "500,000");
+  // The current sheets follow every live read.
+  game.LiveCompany.ShareCapital = 700000.0f;
+  w->update_display(1);
+  EXPECT_EQ(Cell(w, 1, 15, 6), "700,000");
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(BalanceSheetWindowTest, CompetitorsSheetWaitsForACompetitorAndTheSecondYear) {
+  SetQuarter(5);
+  game.OwnCorporation = 2;
+  WritePeriod(Fixture(), 4, 1);
+  BalanceSheetWindow* w = OpenView(6);
+  EXPECT_EQ(w->ShownCorporation(), 1);
+  // Too early: the title is written, the statement grids stay hidden.
+  EXPECT_EQ(w->Title(), "Annual Balance Sheet of Alpha at December 31, 2012");
+  EXPECT_TRUE(w->MsflexGrid1[0]->isHidden());
+  ReturnToMainForm(env, *w);
+  SetQuarter(6);
+  w = OpenView(6);
+  EXPECT_FALSE(w->MsflexGrid1[0]->isHidden());
+  EXPECT_EQ(Cell(w, 0, 22, 6), "900,000");
+}
+
+TEST_F(BalanceSheetWindowTest, LiquidityViewOffersActionsThatThisEditionDoesNotHave) {
+  BalanceSheetWindow* w = OpenView(kLiquidityView);
+  EXPECT_EQ(w->windowTitle(), "Liquidity Management Decisions  * Demo");
+  EXPECT_EQ(QColorToVbColor(w->palette().color(QPalette::Window)), 0x00C0C0FFu);
+  EXPECT_EQ(w->Title(), "Current Balance Sheet of Alpha at February 10, 2012");
+  EXPECT_FALSE(w->Frame1->isHidden());
+  EXPECT_FALSE(w->menuselection(5)->isVisible());
+  EXPECT_TRUE(w->menuselection(7)->isVisible());
+  const std::string before = Cell(w, 1, 11, 4);
+  for (QPushButton* button : {w->Action1[0], w->Action1[1], w->logbutton[0], w->logbutton[1]}) {
+    fakes.Sound.Played.clear();
+    button->click();
+    ASSERT_FALSE(fakes.Sound.Played.empty());
+    EXPECT_EQ(fakes.Sound.Played.back(), 9);
+    EXPECT_EQ(fakes.MessageBox.Last().Prompt, kEditionNoticeText);
+    EXPECT_EQ(fakes.MessageBox.Last().Title, "KRVG Demo");
+    EXPECT_EQ(fakes.MessageBox.Last().Icon, vbInformation);
+  }
+  EXPECT_EQ(Cell(w, 1, 11, 4), before);
+
+  // "Current Balance Sheet" from the shortcut menu turns the open window round.
+  NavigateToMenuEntry(env, 7);
+  EXPECT_EQ(env.Registry.Existing(kBalanceSheetClass), w);
+  EXPECT_EQ(w->windowTitle(), "Current Balance Sheet * Demo");
+  EXPECT_TRUE(w->Frame1->isHidden());
+  EXPECT_TRUE(w->menuselection(5)->isVisible());
+  EXPECT_FALSE(w->menuselection(7)->isVisible());
+}
+
+TEST_F(BalanceSheetWindowTest, CopyPutsTheTitleAboveBothSidesSideBySide) {
+  BalanceSheetWindow* w = OpenView(0);
+  w->XL[0]->click();
+  const auto sheets =
+      testing::ReadWorkbook(GamePath(game.AppFolder, CopyWorkbookGamePath(CopyWorkbook::ExcelWorksheet)));
+  ASSERT_TRUE(sheets.has_value());
+  const testing::WorkbookSheet& sheet = sheets->front();
+  EXPECT_EQ(sheet.Text(1, 1), w->Title());
+  EXPECT_EQ(sheet.Text(3, 2), "ASSETS");
+  EXPECT_EQ(sheet.Text(23, 7), "900,000");
+  EXPECT_EQ(sheet.Text(3, 10), "LIABILITIES");
+  EXPECT_EQ(sheet.Text(21, 13), "552,500");
+}
+
+TEST_F(BalanceSheetWindowTest, ADamagedSnapshotIsToldAndNothingBreaks) {
+  SetQuarter(3);
+  {
+    std::ofstream damaged(CompanyFilePath(game, 2, kAlpha), std::ios::binary | std::ios::trunc);
+    damaged << std::string(40, char(0x7f));
+  }
+  BalanceSheetWindow* w = OpenView(3);
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(fakes.MessageBox.Calls().empty());
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Balance Sheet");
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(BalanceSheetWindowTest, PassesTheWindowContract) {
+  testing::CheckWindowContract(env, hooks, {kBalanceSheetClass});
+}
+
+}  // namespace
+}  // namespace krvg
