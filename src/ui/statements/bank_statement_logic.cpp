@@ -53,7 +53,9 @@ FigureTable LayOutBankStatementGrid(int numberOfAccounts) {
   t.SetColWidth(statement_col::AccountType, 2000);
   t.SetColWidth(statement_col::LoanPeriod, 600);
   for (int c = statement_col::OriginalAmount; c <= statement_col::Interest; ++c) t.SetColWidth(c, 1150);
-  t.SetColWidth(statement_col::Facility, 700);
+  // The facility is an amount in the millions like the others beside it: at the 700 twips the
+  // rate columns could do with, it would show cut off.
+  t.SetColWidth(statement_col::Facility, 1150);
   t.SetColWidth(statement_col::FacilityRate, 1150);
   SizeBankStatementGrid(t, numberOfAccounts);
   return t;

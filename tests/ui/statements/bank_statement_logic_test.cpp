@@ -123,7 +123,7 @@ TEST(BankStatementLogic, LayoutHeadersAndRowsFollowTheLiveAccountCount) {
   EXPECT_EQ(t.Cell(0, 7).Text, "New Loans");
   EXPECT_EQ(t.Cell(0, 12).Text, "Interest Rate % (Annual)");
   EXPECT_EQ(t.Cell(0, 14).Text, "Facility Charge % (Annual)");
-  EXPECT_EQ(t.ColWidth(13), 700);
+  EXPECT_EQ(t.ColWidth(13), 1150);
   EXPECT_EQ(t.ColWidth(14), 1150);
   EXPECT_EQ(t.ColWidth(12), FigureTable::kDefaultColWidth);
   EXPECT_EQ(t.Cell(1, 1).Text, "Current Account (Debet)");
