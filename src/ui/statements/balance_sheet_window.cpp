@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "data/company_file.h"
-#include "data/files.h"
 #include "engine/accounting.h"
 #include "engine/game_context.h"
 #include "platform/flex_grid.h"
@@ -13,7 +12,6 @@
 #include "platform/key_catcher.h"
 #include "platform/vb_colors.h"
 #include "platform/vb_events.h"
-#include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/control_factories.h"
@@ -26,21 +24,17 @@
 #include "ui/framework/spreadsheet_copy.h"
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell.h"
-#include "ui/main/main_window_logic.h"
+#include "ui/statements/statement_controls.h"
 
 namespace krvg {
 
 namespace {
 
 using T = ControlType;
-constexpr VbColor kWhite = 0x00FFFFFFu;
+using statement_controls::Arrow;
+using statement_controls::kWhite;
 constexpr VbColor kLiquidityRed = 0x000000FFu;
-
-constexpr ControlSpec Arrow(std::string_view name, int index, ControlBox box, std::string_view picture,
-                            std::string_view tip) {
-  return {.Type = T::CommandButton, .Name = name, .Index = index, .Box = box, .BackColor = kWhite, .Visible = false,
-          .Picture = picture, .ToolTip = tip};
-}
+constexpr ControlBox kTitleBand = {1080, 1680, 13092, 972};
 
 constexpr ControlSpec StatementGrid(int index, ControlBox box) {
   return {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = index, .Box = box, .Font = kSansSerif8,
@@ -48,55 +42,52 @@ constexpr ControlSpec StatementGrid(int index, ControlBox box) {
           .GridLines = 0};
 }
 
-constexpr ControlSpec kBalanceSheetControls[] = {
-    {.Type = T::Label, .Name = "background_label", .Box = {480, 1320, 14292, 9012},
-     .BackColor = kBalanceSheetDesignColours.Panel, .BackStyle = 1, .BorderStyle = 1},
-    {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 2, .Box = {1080, 1680, 13092, 972},
-     .Font = {"MS Sans Serif", 9.75, true}, .WordWrap = true, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0,
-     .ScrollBars = 0, .GridLines = 0},
-    // The shown corporation's logotype at the left end of the title band.
-    {.Type = T::PictureBox, .Name = "Picture1", .Box = {1200, 1800, 735, 735}, .BorderStyle = 0},
-    {.Type = T::Image, .Name = "Image11", .Container = "Picture1", .Box = {0, 0, 735, 735}, .Stretch = true},
-    StatementGrid(0, {1080, 2880, 5892, 6972}),
-    StatementGrid(1, {7200, 2880, 6972, 6972}),
-    Arrow("leftarrow", 0, {8760, 10440, 975, 375}, "arrow_left", "Previous Quarter"),
-    Arrow("rightarrow", 0, {9960, 10440, 975, 375}, "arrow_right", "Next Quarter"),
-    Arrow("leftarrow", 1, {11160, 10440, 975, 375}, "arrow_left", "Previous Year"),
-    Arrow("rightarrow", 1, {12360, 10440, 975, 375}, "arrow_right", "Next Year"),
-    Arrow("uparrow", -1, {14880, 8520, 375, 825}, "arrow_up", "Next Screen"),
-    Arrow("downarrow", -1, {14880, 9480, 375, 825}, "arrow_down", "Previous Screen"),
-    {.Type = T::CommandButton, .Name = "XL", .Index = 0, .Box = {13560, 10440, 495, 375}, .BackColor = kWhite,
-     .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"},
-    {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {14280, 10440, 480, 480}, .Visible = false,
-     .Picture = "comments", .ToolTip = "Show Educational Comments"},
-    {.Type = T::CommandButton, .Name = "stopbutton", .Box = {480, 10440, 975, 375}, .Caption = "stop",
-     .Visible = false},
-    // The liquidity view's actions: two ways of raising cash, each with its decision log.
-    {.Type = T::Frame, .Name = "Frame1", .Box = {12600, 240, 2295, 2175}, .Caption = "Liquidity Actions",
-     .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kLiquidityRed, .Visible = false,
-     .Make = MakeCaptionedFrame},
-    {.Type = T::CommandButton, .Name = "Action1", .Index = 0, .Container = "Frame1", .Box = {180, 360, 1335, 735},
-     .Caption = "Sell Assets", .Font = kSansSerif8Bold, .BackColor = kWhite},
-    {.Type = T::CommandButton, .Name = "logbutton", .Index = 0, .Container = "Frame1", .Box = {1620, 480, 495, 495},
-     .BackColor = kWhite, .Picture = "log", .ToolTip = "Show Decision Log regarding Sold Assets"},
-    {.Type = T::CommandButton, .Name = "Action1", .Index = 1, .Container = "Frame1", .Box = {180, 1260, 1335, 735},
-     .Caption = "New Stock", .Font = kSansSerif8Bold, .BackColor = kWhite},
-    {.Type = T::CommandButton, .Name = "logbutton", .Index = 1, .Container = "Frame1", .Box = {1620, 1380, 495, 495},
-     .BackColor = kWhite, .Picture = "log", .ToolTip = "Show Decision Log regarding Issued Stock"},
-    // The quit picture is the clock face; the station icon sits under it.
-    {.Type = T::Image, .Name = "Image1", .Box = {960, 240, 840, 840}, .Picture = "quit", .ToolTip = "Quit",
-     .Stretch = true},
-    {.Type = T::Line, .Name = "Line1", .BorderWidth = 2},
-    {.Type = T::Line, .Name = "Line2", .BorderWidth = 3},
-    {.Type = T::Image, .Name = "Image10", .Box = {2040, 360, 480, 480}, .Visible = false, .Stretch = true},
-    {.Type = T::Label, .Name = "Label10", .Box = {2160, 410, 240, 180}, .Font = {"MS Sans Serif", 5, false},
-     .Visible = false, .BackStyle = 0},
-    // The key catcher takes the keys; it stands where the player does not see it.
-    {.Type = T::KeyCatcher, .Name = "Text1", .Box = {-2000, -2000, 255, 495}},
-    // The breakdown pop-up last, so that it stands above everything.
-    {.Type = T::FlexGrid, .Name = "MSFlexGrid200", .Box = {5280, 2280, 2895, 1455}, .Font = kSansSerif8,
-     .Visible = false, .Rows = 2, .Cols = 2, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1},
-};
+constexpr auto BuildTable() {
+  statement_controls::TableRows<32> t;
+  t.Add({.Type = T::Label, .Name = "background_label", .Box = {480, 1320, 14292, 9012},
+         .BackColor = kBalanceSheetDesignColours.Panel, .BackStyle = 1, .BorderStyle = 1});
+  t.Add({.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 2, .Box = kTitleBand,
+         .Font = {"MS Sans Serif", 9.75, true}, .WordWrap = true, .Rows = 1, .Cols = 1, .FixedRows = 0,
+         .FixedCols = 0, .ScrollBars = 0, .GridLines = 0});
+  // The shown corporation's logotype at the left end of the title band.
+  t.Add({.Type = T::PictureBox, .Name = "Picture1", .Box = {1200, 1800, 735, 735}, .BorderStyle = 0});
+  t.Add({.Type = T::Image, .Name = "Image11", .Container = "Picture1", .Box = {0, 0, 735, 735}, .Stretch = true});
+  t.Add(StatementGrid(0, {1080, 2880, 5892, 6972}));
+  t.Add(StatementGrid(1, {7200, 2880, 6972, 6972}));
+  t.Add(Arrow("leftarrow", 0, {8760, 10440, 975, 375}, "arrow_left", "Previous Quarter"));
+  t.Add(Arrow("rightarrow", 0, {9960, 10440, 975, 375}, "arrow_right", "Next Quarter"));
+  t.Add(Arrow("leftarrow", 1, {11160, 10440, 975, 375}, "arrow_left", "Previous Year"));
+  t.Add(Arrow("rightarrow", 1, {12360, 10440, 975, 375}, "arrow_right", "Next Year"));
+  t.Add(Arrow("uparrow", -1, {14880, 8520, 375, 825}, "arrow_up", "Next Screen"));
+  t.Add(Arrow("downarrow", -1, {14880, 9480, 375, 825}, "arrow_down", "Previous Screen"));
+  t.Add({.Type = T::CommandButton, .Name = "XL", .Index = 0, .Box = {13560, 10440, 495, 375}, .BackColor = kWhite,
+         .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"});
+  t.Add({.Type = T::CommandButton, .Name = "CommentsButton", .Box = {14280, 10440, 480, 480}, .Visible = false,
+         .Picture = "comments", .ToolTip = "Show Educational Comments"});
+  t.Add({.Type = T::CommandButton, .Name = "stopbutton", .Box = {480, 10440, 975, 375}, .Caption = "stop",
+         .Visible = false});
+  // The liquidity view's actions: two ways of raising cash, each with its decision log.
+  t.Add({.Type = T::Frame, .Name = "Frame1", .Box = {12600, 240, 2295, 2175}, .Caption = "Liquidity Actions",
+         .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kLiquidityRed, .Visible = false,
+         .Make = MakeCaptionedFrame});
+  constexpr std::string_view kActions[] = {"Sell Assets", "New Stock"};
+  constexpr std::string_view kLogTips[] = {"Show Decision Log regarding Sold Assets",
+                                           "Show Decision Log regarding Issued Stock"};
+  for (int i = 0; i < 2; ++i) {
+    t.Add({.Type = T::CommandButton, .Name = "Action1", .Index = i, .Container = "Frame1",
+           .Box = {180, 360.0 + 900 * i, 1335, 735}, .Caption = kActions[i], .Font = kSansSerif8Bold,
+           .BackColor = kWhite});
+    t.Add({.Type = T::CommandButton, .Name = "logbutton", .Index = i, .Container = "Frame1",
+           .Box = {1620, 480.0 + 900 * i, 495, 495}, .BackColor = kWhite, .Picture = "log", .ToolTip = kLogTips[i]});
+  }
+  t.Add(statement_controls::ClockAndStation({960, 240, 840, 840}, {2040, 360, 480, 480}));
+  t.Add(statement_controls::kKeyCatcher);
+  // The breakdown pop-up last, so that it stands above everything.
+  t.Add({.Type = T::FlexGrid, .Name = "MSFlexGrid200", .Box = {5280, 2280, 2895, 1455}, .Font = kSansSerif8,
+         .Visible = false, .Rows = 2, .Cols = 2, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1});
+  return t;
+}
+constexpr auto kBalanceSheetControls = BuildTable();
 
 QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
 
@@ -111,7 +102,9 @@ void ShowTable(FlexGrid& grid, const FigureTable& table) {
 
 }  // namespace
 
-ControlTable BalanceSheetControlTable() { return {kBalanceSheetClass, kBalanceSheetControls}; }
+ControlTable BalanceSheetControlTable() {
+  return {kBalanceSheetClass, {kBalanceSheetControls.Rows.data(), kBalanceSheetControls.Count}};
+}
 
 BalanceSheetWindow::BalanceSheetWindow(WindowEnvironment& env) : Form(env, kBalanceSheetClass, "bs") {
   setWindowTitle("Balance Sheet");
@@ -206,7 +199,7 @@ void BalanceSheetWindow::activate1() {
 }
 
 bool BalanceSheetWindow::LoadBalanceSheetPeriod() {
-  ShowLogo();
+  ShowCorporationLogo(Env(), *this, shownCorporation_);
   const std::optional<int> period = BalanceSheetPeriodRead(View(), shownQuarter_);
   if (!period) return true;
   GameContext& game = Env().Game;
@@ -223,20 +216,12 @@ bool BalanceSheetWindow::LoadBalanceSheetPeriod() {
   }
 }
 
-void BalanceSheetWindow::ShowLogo() {
-  auto* logo = Image11();
-  if (!logo) return;
-  // A missing or unreadable logo shows no picture.
-  logo->SetPicture(QPixmap());
-  logo->LoadPicture(GamePath(Env().Game.AppFolder, CorporationLogoGamePath(shownCorporation_)));
-}
-
 // ---- display ------------------------------------------------------------------------------------------
 
 void BalanceSheetWindow::LayOutBalanceSheetGrids() {
   FlexGrid& title = *MsflexGrid1[2];
-  title.SetColWidth(0, int(kBalanceSheetControls[1].Box.Width));
-  title.SetRowHeight(0, int(kBalanceSheetControls[1].Box.Height));
+  title.SetColWidth(0, int(kTitleBand.Width));
+  title.SetRowHeight(0, int(kTitleBand.Height));
   title.SetColAlignment(0, kAlignCentreCentre);
   // A fresh table for each side: a change of layout leaves no label of the other layout behind.
   const int balanceType = Env().Game.BalanceType;

@@ -70,7 +70,6 @@ class BalanceSheetWindow : public Form, public IUpdateDisplayDistant, public IUp
   bool LoadBalanceSheetPeriod();
   void ShowBalanceSheetHeader();
   void ShowSheet(int grid);
-  void ShowLogo();
   void NotInThisEdition();
 
   WindowShell* shell_ = nullptr;

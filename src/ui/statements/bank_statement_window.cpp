@@ -25,24 +25,21 @@
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell.h"
 #include "ui/logs/decision_log.h"
+#include "ui/statements/statement_controls.h"
 
 namespace krvg {
 
 namespace {
 
 using T = ControlType;
-constexpr VbColor kWhite = 0x00FFFFFFu;
-constexpr VbColor kWindowBack = 0x00FFC0FFu;  // RGB (255, 192, 255)
-constexpr VbColor kPanelBack = 0x00C000C0u;   // RGB (192, 0, 192)
-constexpr VbColor kLogPanelBack = 0x00800080u;  // RGB (128, 0, 128)
+using statement_controls::Arrow;
+using statement_controls::kWhite;
+constexpr VbColor kWindowBack = 0x00FFC0FFu;     // RGB (255, 192, 255)
+constexpr VbColor kPanelBack = 0x00C000C0u;      // RGB (192, 0, 192)
+constexpr VbColor kLogPanelBack = 0x00800080u;   // RGB (128, 0, 128)
 constexpr double kLogWidth = 12975, kLogHeight = 5895;
 constexpr const char* kLogCaption = "Loan Applications Log";
-
-constexpr ControlSpec Arrow(std::string_view name, int index, ControlBox box, std::string_view picture,
-                            std::string_view tip) {
-  return {.Type = T::CommandButton, .Name = name, .Index = index, .Box = box, .BackColor = kWhite, .Visible = false,
-          .Picture = picture, .ToolTip = tip};
-}
+constexpr ControlBox kTitleBand = {3240, 480, 11640, 975};
 
 constexpr ControlSpec PanelButton(std::string_view name, int index, ControlBox box, std::string_view caption,
                                   std::string_view picture, std::string_view tip) {
@@ -51,54 +48,51 @@ constexpr ControlSpec PanelButton(std::string_view name, int index, ControlBox b
           .ToolTip = tip};
 }
 
-constexpr ControlSpec kBankStatementControls[] = {
-    {.Type = T::Label, .Name = "background_label", .Box = {600, 1680, 17400, 7680}, .BackColor = kPanelBack,
-     .BackStyle = 1, .BorderStyle = 1},
-    {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 2, .Box = {3240, 480, 11640, 975},
-     .Font = {"MS Sans Serif", 9.75, true}, .WordWrap = true, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0,
-     .ScrollBars = 0, .GridLines = 0},
-    {.Type = T::PictureBox, .Name = "Picture10", .Box = {3360, 600, 735, 735}, .BorderStyle = 0},
-    {.Type = T::Image, .Name = "Image11", .Container = "Picture10", .Box = {0, 0, 735, 735}, .Stretch = true},
-    {.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 0, .Box = {840, 1920, 16935, 6375}, .Font = kSansSerif8,
-     .WordWrap = true, .Rows = 2, .Cols = kStatementCols, .FixedRows = 1, .FixedCols = 2, .ScrollBars = 3,
-     .GridLines = 1},
-    Arrow("leftarrow", 1, {6000, 8640, 975, 375}, "arrow_left", "Four Quarters Earlier"),
-    Arrow("leftarrow", 0, {7080, 8640, 975, 375}, "arrow_left", "Previous Quarter"),
-    Arrow("rightarrow", 0, {8160, 8640, 975, 375}, "arrow_right", "Next Quarter"),
-    Arrow("rightarrow", 1, {9240, 8640, 975, 375}, "arrow_right", "Four Quarters Later"),
-    {.Type = T::CommandButton, .Name = "logbutton", .Index = 0, .Box = {11040, 8640, 495, 375}, .BackColor = kWhite,
-     .Picture = "log", .ToolTip = "Loan Applications Log"},
-    {.Type = T::CommandButton, .Name = "XL", .Index = 0, .Box = {11640, 8640, 495, 375}, .BackColor = kWhite,
-     .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"},
-    {.Type = T::CommandButton, .Name = "CommentsButton", .Box = {12240, 8580, 480, 480}, .Visible = false,
-     .Picture = "comments", .ToolTip = "Show Educational Comments"},
-    {.Type = T::CommandButton, .Name = "stopbutton", .Box = {720, 9600, 975, 375}, .Caption = "stop",
-     .Visible = false},
-    // The quit picture is the clock face; the station icon sits beside it.
-    {.Type = T::Image, .Name = "Image1", .Box = {960, 240, 840, 840}, .Picture = "quit", .ToolTip = "Quit",
-     .Stretch = true},
-    {.Type = T::Line, .Name = "Line1", .BorderWidth = 2},
-    {.Type = T::Line, .Name = "Line2", .BorderWidth = 3},
-    {.Type = T::Image, .Name = "Image10", .Box = {2040, 360, 480, 480}, .Visible = false, .Stretch = true},
-    {.Type = T::Label, .Name = "Label10", .Box = {2160, 410, 240, 180}, .Font = {"MS Sans Serif", 5, false},
-     .Visible = false, .BackStyle = 0},
-    // The key catcher takes the keys; it stands where the player does not see it.
-    {.Type = T::KeyCatcher, .Name = "Text1", .Box = {-2000, -2000, 255, 495}},
-    // The loan applications log, floating and hidden until its button opens it.
-    {.Type = T::Panel, .Name = "Frame5", .Index = 0, .Box = {0, 0, kLogWidth, kLogHeight}, .Caption = kLogCaption,
-     .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kLogPanelBack, .Visible = false,
-     .Make = MakeFloatingPanel},
-    {.Type = T::FlexGrid, .Name = "MsflexGrid2", .Index = 0, .Container = "Frame5", .ContainerIndex = 0,
-     .Box = {120, 300, kLogWidth - 240, kLogHeight - 900}, .Font = kSansSerif8, .BorderStyle = 1, .WordWrap = true,
-     .Rows = 3, .Cols = kLoanLogCols, .FixedRows = 1, .FixedCols = 1, .ScrollBars = 3, .GridLines = 1},
-    PanelButton("refreshbutton", 0, {kLogWidth - 3420, kLogHeight - 495, 1100, 375}, "Refresh", {}, "Refresh"),
-    PanelButton("XL", 1, {kLogWidth - 2220, kLogHeight - 495, 495, 375}, {}, "xl", "Copy to Excel Worksheet"),
-    PanelButton("Command2", 0, {kLogWidth - 1620, kLogHeight - 495, 1100, 375}, "Close", {}, "Close"),
-    // The pop-up hint last, so that it stands above everything.
-    {.Type = T::FlexGrid, .Name = "MSFlexGrid100", .Box = {0, 0, 2000, 495}, .Font = kSansSerif8, .Visible = false,
-     .BorderStyle = 1, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1},
-    {.Type = T::Label, .Name = "Label100", .Box = {0, 0, 1000, 255}, .Font = kSansSerif8, .Visible = false},
-};
+constexpr auto BuildTable() {
+  statement_controls::TableRows<32> t;
+  t.Add({.Type = T::Label, .Name = "background_label", .Box = {600, 1680, 17400, 7680}, .BackColor = kPanelBack,
+         .BackStyle = 1, .BorderStyle = 1});
+  t.Add({.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 2, .Box = kTitleBand,
+         .Font = {"MS Sans Serif", 9.75, true}, .WordWrap = true, .Rows = 1, .Cols = 1, .FixedRows = 0,
+         .FixedCols = 0, .ScrollBars = 0, .GridLines = 0});
+  t.Add({.Type = T::PictureBox, .Name = "Picture10", .Box = {3360, 600, 735, 735}, .BorderStyle = 0});
+  t.Add({.Type = T::Image, .Name = "Image11", .Container = "Picture10", .Box = {0, 0, 735, 735}, .Stretch = true});
+  t.Add({.Type = T::FlexGrid, .Name = "MsflexGrid1", .Index = 0, .Box = {840, 1920, 16935, 6375},
+         .Font = kSansSerif8, .WordWrap = true, .Rows = 2, .Cols = kStatementCols, .FixedRows = 1, .FixedCols = 2,
+         .ScrollBars = 3, .GridLines = 1});
+  t.Add(Arrow("leftarrow", 1, {6000, 8640, 975, 375}, "arrow_left", "Four Quarters Earlier"));
+  t.Add(Arrow("leftarrow", 0, {7080, 8640, 975, 375}, "arrow_left", "Previous Quarter"));
+  t.Add(Arrow("rightarrow", 0, {8160, 8640, 975, 375}, "arrow_right", "Next Quarter"));
+  t.Add(Arrow("rightarrow", 1, {9240, 8640, 975, 375}, "arrow_right", "Four Quarters Later"));
+  t.Add({.Type = T::CommandButton, .Name = "logbutton", .Index = 0, .Box = {11040, 8640, 495, 375},
+         .BackColor = kWhite, .Picture = "log", .ToolTip = "Loan Applications Log"});
+  t.Add({.Type = T::CommandButton, .Name = "XL", .Index = 0, .Box = {11640, 8640, 495, 375}, .BackColor = kWhite,
+         .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"});
+  t.Add({.Type = T::CommandButton, .Name = "CommentsButton", .Box = {12240, 8580, 480, 480}, .Visible = false,
+         .Picture = "comments", .ToolTip = "Show Educational Comments"});
+  t.Add({.Type = T::CommandButton, .Name = "stopbutton", .Box = {720, 9600, 975, 375}, .Caption = "stop",
+         .Visible = false});
+  t.Add(statement_controls::ClockAndStation({960, 240, 840, 840}, {2040, 360, 480, 480}));
+  t.Add(statement_controls::kKeyCatcher);
+  // The loan applications log, floating and hidden until its button opens it.
+  t.Add({.Type = T::Panel, .Name = "Frame5", .Index = 0, .Box = {0, 0, kLogWidth, kLogHeight},
+         .Caption = kLogCaption, .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kLogPanelBack,
+         .Visible = false, .Make = MakeFloatingPanel});
+  t.Add({.Type = T::FlexGrid, .Name = "MsflexGrid2", .Index = 0, .Container = "Frame5", .ContainerIndex = 0,
+         .Box = {120, 300, kLogWidth - 240, kLogHeight - 900}, .Font = kSansSerif8, .BorderStyle = 1,
+         .WordWrap = true, .Rows = 3, .Cols = kLoanLogCols, .FixedRows = 1, .FixedCols = 1, .ScrollBars = 3,
+         .GridLines = 1});
+  t.Add(PanelButton("refreshbutton", 0, {kLogWidth - 3420, kLogHeight - 495, 1100, 375}, "Refresh", {}, "Refresh"));
+  t.Add(PanelButton("XL", 1, {kLogWidth - 2220, kLogHeight - 495, 495, 375}, {}, "xl", "Copy to Excel Worksheet"));
+  t.Add(PanelButton("Command2", 0, {kLogWidth - 1620, kLogHeight - 495, 1100, 375}, "Close", {}, "Close"));
+  // The pop-up hint last, so that it stands above everything.
+  t.Add({.Type = T::FlexGrid, .Name = "MSFlexGrid100", .Box = {0, 0, 2000, 495}, .Font = kSansSerif8,
+         .Visible = false, .BorderStyle = 1, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0,
+         .GridLines = 1});
+  t.Add({.Type = T::Label, .Name = "Label100", .Box = {0, 0, 1000, 255}, .Font = kSansSerif8, .Visible = false});
+  return t;
+}
+constexpr auto kBankStatementControls = BuildTable();
 
 QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
 
@@ -112,7 +106,9 @@ void ShapeGrid(FlexGrid& grid, const FigureTable& table) {
 
 }  // namespace
 
-ControlTable BankStatementControlTable() { return {kBankStatementClass, kBankStatementControls}; }
+ControlTable BankStatementControlTable() {
+  return {kBankStatementClass, {kBankStatementControls.Rows.data(), kBankStatementControls.Count}};
+}
 
 BankStatementWindow::BankStatementWindow(WindowEnvironment& env) : Form(env, kBankStatementClass, "bank") {
   setWindowTitle(kBankStatementCaption);
@@ -185,8 +181,8 @@ void BankStatementWindow::formActivate() {
 
 void BankStatementWindow::LayOutStatementGrids() {
   FlexGrid& title = *MsflexGrid1[2];
-  title.SetColWidth(0, int(kBankStatementControls[1].Box.Width));
-  title.SetRowHeight(0, int(kBankStatementControls[1].Box.Height));
+  title.SetColWidth(0, int(kTitleBand.Width));
+  title.SetRowHeight(0, int(kTitleBand.Height));
   title.SetColAlignment(0, kAlignCentreCentre);
 
   statement_ = LayOutBankStatementGrid(Env().Game.LiveCompany.NumberOfAccounts);

@@ -21,20 +21,18 @@
 #include "ui/framework/spreadsheet_copy.h"
 #include "ui/framework/window_environment.h"
 #include "ui/framework/window_shell.h"
-#include "ui/main/main_window_logic.h"
+#include "ui/statements/statement_controls.h"
 
 namespace krvg {
 
 namespace {
 
 using T = ControlType;
-constexpr VbColor kWhite = 0x00FFFFFFu;
+using statement_controls::kWhite;
 
-constexpr ControlSpec Arrow(std::string_view name, int index, ControlBox box, std::string_view picture,
-                            std::string_view tip) {
-  return {.Type = T::CommandButton, .Name = name, .Index = index, .Box = box, .BackColor = kWhite, .Visible = false,
-          .Picture = picture, .ToolTip = tip};
-}
+using statement_controls::Arrow;
+
+constexpr auto kClock = statement_controls::ClockAndStation({960, 360, 840, 840}, {1140, 1320, 480, 480});
 
 constexpr ControlSpec kProfitAndLossControls[] = {
     {.Type = T::Label, .Name = "background_label", .Box = {2760, 840, 9375, 9615}, .BackColor = 0x00FF8080u,
@@ -60,15 +58,8 @@ constexpr ControlSpec kProfitAndLossControls[] = {
     {.Type = T::CommandButton, .Name = "stopbutton", .Box = {720, 3360, 975, 375}, .Caption = "stop",
      .Visible = false},
     // The quit picture is the clock face; the station icon sits under it.
-    {.Type = T::Image, .Name = "Image1", .Box = {960, 360, 840, 840}, .Picture = "quit", .ToolTip = "Quit",
-     .Stretch = true},
-    {.Type = T::Line, .Name = "Line1", .BorderWidth = 2},
-    {.Type = T::Line, .Name = "Line2", .BorderWidth = 3},
-    {.Type = T::Image, .Name = "Image10", .Box = {1140, 1320, 480, 480}, .Visible = false, .Stretch = true},
-    {.Type = T::Label, .Name = "Label10", .Box = {1260, 1370, 240, 180}, .Font = {"MS Sans Serif", 5, false},
-     .Visible = false, .BackStyle = 0},
-    // The key catcher takes the keys; it stands where the player does not see it.
-    {.Type = T::KeyCatcher, .Name = "Text1", .Box = {-2000, -2000, 255, 495}},
+    kClock[0], kClock[1], kClock[2], kClock[3], kClock[4],
+    statement_controls::kKeyCatcher,
     // The breakdown pop-up last, so that it stands above everything.
     {.Type = T::FlexGrid, .Name = "MSFlexGrid200", .Box = {7200, 2520, 2895, 1455}, .Font = kSansSerif8,
      .Visible = false, .Rows = 2, .Cols = 2, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1},
@@ -170,7 +161,7 @@ void ProfitAndLossWindow::ApplyProfitAndLossView() {
 }
 
 bool ProfitAndLossWindow::LoadProfitAndLossPeriods() {
-  ShowLogo();
+  ShowCorporationLogo(Env(), *this, shownCorporation_);
   return ReadPeriods([this] {
     comparedPeriod_ = krvg::LoadProfitAndLossPeriods(Env().Game, View(), shownQuarter_, shownCorporation_);
   });
@@ -186,14 +177,6 @@ bool ProfitAndLossWindow::ReadPeriods(const std::function<void()>& read) {
                                      vbExclamation, "Profit and Loss Account");
     return false;
   }
-}
-
-void ProfitAndLossWindow::ShowLogo() {
-  auto* logo = Image11();
-  if (!logo) return;
-  // A missing or unreadable logo shows no picture.
-  logo->SetPicture(QPixmap());
-  logo->LoadPicture(GamePath(Env().Game.AppFolder, CorporationLogoGamePath(shownCorporation_)));
 }
 
 // ---- display ------------------------------------------------------------------------------------------

@@ -67,7 +67,6 @@ class ProfitAndLossWindow : public Form, public IUpdateDisplayDistant, public IU
   bool LoadProfitAndLossPeriods();
   bool ReadPeriods(const std::function<void()>& read);
   void FillProfitAndLossGrid();
-  void ShowLogo();
   void ShowPeriodOf(int quarter);
 
   WindowShell* shell_ = nullptr;

@@ -6,15 +6,13 @@
 #include "data/text_helpers.h"
 #include "engine/game_context.h"
 #include "support/small_world.h"
+#include "ui/statements/balance_sheet_fixture.h"
 #include "support/temp_folder.h"
 
 namespace krvg {
 namespace {
 
-// Alpha in the first game year: overdrawn by 50,000 on a facility of 100,000; one unit with
-// buildings of 1,000,000 written down by 200,000, finished goods of 100,000 and creditors of
-// 30,000; a loan of 200,000 on account 2; share capital 500,000. With the default parameters the
-// provision is 45 % of the stock and the tax 30 % of the income after it.
+// Alpha in the first game year with the shared balance sheet.
 class BalanceSheetTest : public ::testing::Test {
  protected:
   BalanceSheetTest() {
@@ -23,18 +21,7 @@ class BalanceSheetTest : public ::testing::Test {
     ctx.CurrentQuarter = 1;
     ctx.GameDate = DateSerial(2012, 2, 10) + 0.25;
     ctx.CorporationNames[1] = "Alpha               ";
-    CompanyData& c = ctx.LiveCompany;
-    c.NumberOfUnits = 1;
-    c.NumberOfAdoptedProducts = 1;
-    c.NumberOfAccounts = 3;
-    c.CashBalance = -50000.0;
-    c.OverdraftFacility = 100000.0f;
-    c.BuildingsOriginalValue(0) = 1000000.0f;
-    c.BuildingsDepreciation(0) = 200000.0f;
-    c.FinishedGoodsValue(0, 0) = 100000.0f;
-    c.TradeCreditors(0) = 30000.0f;
-    c.AccountPrincipal(2) = -200000.0f;
-    c.ShareCapital = 500000.0f;
+    ctx.LiveCompany = testing::BalanceSheetFixture();
   }
 
   FigureTable Grid(int grid, int view = 0) {

@@ -14,6 +14,7 @@
 #include "platform/vb_label.h"
 #include "engine/game_context.h"
 #include "support/small_world.h"
+#include "ui/statements/balance_sheet_fixture.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/shortcut_menu.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr int kAlpha = 1;
 
-// Alpha in the first game year: overdrawn by 50,000 on a facility of 100,000; one unit with
-// buildings of 1,000,000 written down by 200,000, finished goods of 100,000 and creditors of
-// 30,000; a loan of 200,000 on account 2; share capital 500,000.
+// Alpha in the first game year with the shared balance sheet.
 class BalanceSheetWindowTest : public testing::WindowTest {
  protected:
   BalanceSheetWindowTest() {
@@ -43,21 +42,7 @@ class BalanceSheetWindowTest : public testing::WindowTest {
     RegisterBalanceSheetWindow(env);
   }
 
-  static CompanyData Fixture() {
-    CompanyData c;
-    c.NumberOfUnits = 1;
-    c.NumberOfAdoptedProducts = 1;
-    c.NumberOfAccounts = 3;
-    c.CashBalance = -50000.0;
-    c.OverdraftFacility = 100000.0f;
-    c.BuildingsOriginalValue(0) = 1000000.0f;
-    c.BuildingsDepreciation(0) = 200000.0f;
-    c.FinishedGoodsValue(0, 0) = 100000.0f;
-    c.TradeCreditors(0) = 30000.0f;
-    c.AccountPrincipal(2) = -200000.0f;
-    c.ShareCapital = 500000.0f;
-    return c;
-  }
+  static CompanyData Fixture() { return testing::BalanceSheetFixture(); }
   void WritePeriod(const CompanyData& company, int period, int corporation = kAlpha) {
     game.WorkCompany = company;
     WriteCompanyFile(game, kWorkSlot, period, corporation);
