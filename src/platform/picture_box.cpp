@@ -163,6 +163,24 @@ void VbPictureBox::Line(double x1, double y1, double x2, double y2, VbColor colo
   update();
 }
 
+void VbPictureBox::Lines(std::span<const PictureLine> lines) {
+  if (lines.empty()) return;
+  EnsureImage();
+  {
+    QPainter p(&image_);
+    for (const PictureLine& line : lines) {
+      const int width = line.Width < 1 ? 1 : line.Width;
+      QPen pen(VbColorToQColor(line.Color), width);
+      pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+      p.setPen(pen);
+      p.drawLine(QPointF(ToPixelX(line.X1), ToPixelY(line.Y1)), QPointF(ToPixelX(line.X2), ToPixelY(line.Y2)));
+    }
+  }
+  CurrentX = lines.back().X2;
+  CurrentY = lines.back().Y2;
+  update();
+}
+
 void VbPictureBox::LineBox(double x1, double y1, double x2, double y2, VbColor color, bool filled) {
   EnsureImage();
   QPainter p(&image_);

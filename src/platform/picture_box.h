@@ -8,6 +8,7 @@
 // Child controls keep their own geometry; PlaceChild puts one at a rectangle in scale units.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include <QFont>
@@ -19,6 +20,13 @@
 #include "platform/vb_colors.h"
 
 namespace krvg {
+
+// One line of a batch: end points in scale units, colour and width in pixels.
+struct PictureLine {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  VbColor Color = 0;
+  int Width = 1;
+};
 
 class VbPictureBox : public QWidget {
   Q_OBJECT
@@ -65,6 +73,8 @@ class VbPictureBox : public QWidget {
   void Cls();
   void Line(double x1, double y1, double x2, double y2);  // in ForeColor
   void Line(double x1, double y1, double x2, double y2, VbColor color);
+  // Many lines at once, as Line would draw them one by one (a chart of thousands of segments).
+  void Lines(std::span<const PictureLine> lines);
   void LineBox(double x1, double y1, double x2, double y2, VbColor color, bool filled);
   void PSet(double x, double y, VbColor color);
   void Print(const std::string& text, bool newLine = true);

@@ -1,0 +1,9 @@
+#include "ui/overviews/register_windows.h"
+
+#include "ui/overviews/price_dev_window.h"
+
+namespace krvg::ui_overviews {
+
+void RegisterWindows(WindowEnvironment& env) { RegisterPriceDevWindow(env); }
+
+}  // namespace krvg::ui_overviews
