@@ -11,6 +11,7 @@
 #include "platform/qt_services.h"
 #include "platform/web/web_page_view.h"
 #include "ui/framework/window_environment.h"
+#include "ui/communication/comments_window.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_hooks.h"
 #include "ui/main/main_services.h"
@@ -36,6 +37,8 @@ int RunProgram(QApplication& application) {
   services.Main.Printer = &printer;
   services.Main.Help = &help;
   services.Communication.PageViews = MakeWebPageView;
+  QtCommentsPrinter commentsPrinter;
+  services.Communication.Printer = &commentsPrinter;
   SetUpProgramWindows(env, services);
 
   MainWindowHooks hooks(env);

@@ -216,8 +216,10 @@ constexpr WindowDescriptor kRows[] = {
      .MenuItems = {{.MenuName = "MenuMemo", .Last = MenuLastStep::MemoTag}},
      .HiddenShortcutEntries = {25}},
     {.ClassName = "MemoDialog", .Tag = "memodialog", .Maximised = false, .Clock = false},
-    {.ClassName = "Flash", .Tag = "flash", .Maximised = false, .Clock = false},
-    {.ClassName = "Comments", .Tag = "comments"},
+    // Neither becomes the window on show: the flash window stands above the main window while it
+    // waits, and the comments stand in for the window they came from, which stays current.
+    {.ClassName = "Flash", .Tag = "flash", .Maximised = false, .Clock = false, .BecomesCurrent = false},
+    {.ClassName = "Comments", .Tag = "comments", .BecomesCurrent = false},
     {.ClassName = "AboutBox", .Tag = "aboutbox", .Maximised = false},
     {.ClassName = "Intro", .Tag = "intro", .Clock = false},
 

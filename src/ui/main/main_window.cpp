@@ -34,6 +34,7 @@
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
+#include "ui/framework/window_shell.h"
 #include "ui/main/about_box_logic.h"
 #include "ui/main/game_activity.h"
 #include "ui/main/main_menu_logic.h"
@@ -330,6 +331,8 @@ void KRVGDemo::BuildControls() {
   Label10 = BuiltControl<VbLabel>(*this, "Label10");
   Image11 = BuiltControl<VbImage>(*this, "Image11");
   CommentsButton = BuiltControl<QPushButton>(*this, "CommentsButton");
+  CommentsButton->setToolTip("Show Educational Comments");
+  connect(CommentsButton, &QPushButton::clicked, this, &KRVGDemo::CommentsButton_Click);
 }
 
 // ---- the cycle ---------------------------------------------------------------------------------
@@ -385,9 +388,11 @@ void KRVGDemo::formActivate() {
   constexpr double kClosingDate = 0.0;
   if (ClosingBalanceEnabled(kClosingDate, Env().Game.GameDate)) MenuItem("MenuClosing_Balance")->setEnabled(true);
   ShowManagementMenu(Env().ManagementMenuShown);
-  // The comments button shows only when the comments flags ask for it, and nothing in this
-  // edition sets them: it stays hidden.
+  // The comments button shows only when the comments flags ask for it; nothing in play sets them.
+  if (CommentsButtonAllowed(Env().CommentsFlags, 0, 5)) CommentsButton->show();
 }
+
+void KRVGDemo::CommentsButton_Click() { OpenComments(Env(), *this, 5); }
 
 void KRVGDemo::formUnload() {
   Timer1.stop();
