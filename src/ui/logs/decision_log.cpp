@@ -26,7 +26,7 @@ void FillLogGrid(FlexGrid& grid, const LogGridFill& fill) {
     grid.SetCol(cell.Col);
     if (cell.BackColor != 0) grid.SetCellBackColor(cell.BackColor);
     if (cell.Alignment >= 0) grid.SetCellAlignment(cell.Alignment);
-    if (cell.ForeColor != 0) grid.SetCellForeColor(cell.ForeColor);
+    if (cell.ForeColor != 0 || cell.WriteForeColor) grid.SetCellForeColor(cell.ForeColor);
     grid.SetText(GameTextToQString(cell.Text));
   }
   if (keepRow < grid.Rows()) grid.SetRow(keepRow);

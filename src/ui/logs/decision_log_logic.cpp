@@ -618,6 +618,29 @@ void BuildStockApplicationLog(const DecisionLogSource& source, int, DecisionLogF
   out.Grids.push_back(std::move(log));
 }
 
+// ---- transport -----------------------------------------------------------------------------------------
+
+void BuildTransportLog(const DecisionLogSource& source, int, DecisionLogFill& out) {
+  const auto records = ReadLogRecords<TransportRecord>(source, DecisionFile::Transportation, out.Problems);
+  LogGridFill log{"MsflexGrid2", 0, 1, int(records.size()) + 1, {}};
+  log.Cells.reserve(records.size() * 7);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const TransportRecord& r = records[i];
+    const int row = int(i) + 1;
+    log.Cells.push_back({row, 0, DateText(r.DecisionDay)});
+    log.Cells.push_back({row, 1, "Unit" + Str(int(r.FromUnit) + 1), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 2, FormatDecimals(r.Amount, 0), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 3, "Unit" + Str(int(r.ToUnit) + 1), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 4, std::string(1, static_cast<char>(65 + r.Product)), 0, kAlignRightCentre});
+    log.Cells.push_back({row, 5, DateText(r.ArrivalDay), 0, kAlignRightCentre});
+    // Regular in black, express in red; a mode the game does not know stays empty.
+    if (r.Mode <= 1)
+      log.Cells.push_back({row, 6, r.Mode == 0 ? "Regular" : "Express", 0, kAlignRightCentre,
+                           r.Mode == 0 ? 0u : kLogRed, true});
+  }
+  out.Grids.push_back(std::move(log));
+}
+
 // ---- dispatch -------------------------------------------------------------------------------------------
 
 namespace {
@@ -646,6 +669,7 @@ const std::vector<DecisionLogBranch>& DecisionLogBranches() {
       {{17}, "displaysurvey", false, BuildSurveyLog},
       {{18}, "bs", false, BuildAssetSaleLog, "BS"},
       {{19}, "bs", false, BuildStockApplicationLog, "BS"},
+      {{8}, "transp", true, BuildTransportLog},
       {{80}, "transp", true, TransportRedraw},
   };
   return branches;

@@ -42,6 +42,7 @@ struct LogCellWrite {
   uint32_t BackColor = 0; // 0 leaves the cell's colour
   int Alignment = -1;     // -1 leaves the cell's alignment
   uint32_t ForeColor = 0; // 0 leaves the cell's text colour
+  bool WriteForeColor = false;  // writes ForeColor even when it is 0 (black)
   bool operator==(const LogCellWrite&) const = default;
 };
 
@@ -206,6 +207,11 @@ void BuildProductionLog(const DecisionLogSource& source, int kind, DecisionLogFi
 // Kind 7: the materials log MsflexGrid2(1) and the materials entries of LatestDecisions; kind 70
 // only the entries of the decisions still under way.
 void BuildMaterialsLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
+
+// ---- the transport window's log --------------------------------------------------------------------
+// Kind 8: the transport log MsflexGrid2(0), cut back to its header and a row per shipment from row 1;
+// the units by number and the products by letter, whatever the corporation holds now.
+void BuildTransportLog(const DecisionLogSource& source, int kind, DecisionLogFill& out);
 
 // ---- the investment logs ---------------------------------------------------------------------------
 // Kinds 12, 13 and 14 (k = kind - 12): the log MsflexGrid2(k) of every investment of the kind and

@@ -5,9 +5,11 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "data/system_services.h"
@@ -136,6 +138,31 @@ void TransportWindow::WireControls() {
   for (int i = 0; i < 4; ++i) connect(XL[size_t(i)], &QPushButton::clicked, this, [this, i] { XL_Click(i); });
   connect(command3, &QPushButton::clicked, this, [this] { command3_Click(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  FlexGrid* decisions = MsflexGrid1[0];
+  connect(decisions, &FlexGrid::Click, this,
+          [this, decisions] { MsflexGrid1_Click(decisions->MouseRow(), decisions->MouseCol()); });
+  // Scrolling the decision grid takes the editor off the cell it stood on.
+  for (QScrollBar* bar : {decisions->verticalScrollBar(), decisions->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      if (QLineEdit* editor = TextGrid()) editor->hide();
+    });
+  connect(HScroll1[0], &VbScrollBar::Change, this, [this] { HScroll1_Change(); });
+  for (int i = 0; i < 2; ++i) connect(Option1[size_t(i)], &VbOptionButton::Click, this, [this, i] { Option1_Click(i); });
+  if (auto* editor = qobject_cast<KeyCatcher*>(TextGrid())) {
+    connect(editor, &QLineEdit::textChanged, this, [this] { TextGrid_Change(); });
+    connect(editor, &KeyCatcher::KeyDown, this, [this](int KeyCode, int) { TextGrid_KeyDown(KeyCode); });
+    connect(editor, &KeyCatcher::KeyUp, this, [this](int KeyCode, int) { TextGrid_KeyUp(KeyCode); });
+    editor->installEventFilter(this);
+  }
+  connect(RepeatButton, &QPushButton::clicked, this, [this] { RepeatButton_Click(); });
+  connect(execute, &QPushButton::clicked, this, [this] { execute_Click(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(logbutton[0], &QPushButton::clicked, this, [this] { logbutton_Click(0); });
+  connect(refreshbutton[0], &QPushButton::clicked, this, [this] { refreshbutton_Click(0); });
+  connect(Image13[0], &VbImage::MouseDown, this, [this](int button, int, float, float) { Activity_MouseDown(0, button); });
+  connect(Image13[0], &VbImage::MouseUp, this, [this](int, int, float, float) { Activity_MouseUp(0); });
+  connect(Label1[0], &VbLabel::MouseDown, this, [this](int button, int, float, float) { Activity_MouseDown(0, button); });
+  connect(Label1[0], &VbLabel::MouseUp, this, [this](int, int, float, float) { Activity_MouseUp(0); });
   connect(Label6[0], &VbLabel::MouseDown, this, [this](int, int, float, float) { Label6_MouseDown(0); });
   connect(Label6[0], &VbLabel::MouseUp, this, [this](int, int, float, float) { Label6_MouseUp(0); });
   shell_->WireKeyCatcher(Text1);
@@ -173,6 +200,7 @@ void TransportWindow::formLoad() {
   Shape2->raise();
   inputs_.Clear();
   selectedRow_ = selectedColumn_ = 0;
+  spinResetPending_ = false;
   decisionEntered_ = false;
   labelProductSlot_ = -1;
   SetUpScene();
@@ -180,6 +208,7 @@ void TransportWindow::formLoad() {
   activitiesShown_ = false;
   shownActivityCount_ = 0;
   ResetDecisionGridColours(0);
+  SetButtonEnabled(execute, 0);
   placedUnitCount_ = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{Line6[0], Line7[0], Line8[0], Picture1}) w->hide();
   PlaceUnitRing();
@@ -289,6 +318,8 @@ void TransportWindow::update_display(int16_t Special) {
     for (int c = 2; c <= 4; ++c) SetLook(decisions, last, c, {.Back = kTranspEditable, .Fore = kTranspBlack});
     PlaceUnitRing();
     ShowUnitLabels(labelProductSlot_);
+    if (!activitiesShown_ && Picture1->isVisible())
+      DrawRouteArrow(0, selectedRow_ - 1, int(inputs_.At(selectedRow_, 4)), 0, 0);
     recolour = true;
   }
   if (recolour) RecolourUnitRows();
@@ -297,8 +328,13 @@ void TransportWindow::update_display(int16_t Special) {
   WriteActivities();
   decisions.SetVisible(true);
   activities.SetVisible(true);
+  // Leaving the window takes the shipments off the map; the grid still lists and counts them.
   if (Special != 0) shownActivityCount_ = 0;
   if (auto* box = qobject_cast<QGroupBox*>(Frame6[0])) box->setTitle(Q(ActivitiesCaption(activities.Rows() - 1)));
+  if (activitiesShown_) {
+    DrawActivities(shown_);
+    if (shownActivityCount_ == 0) return;
+  }
   if (decisionEntered_) ShowUnitLabels(labelProductSlot_);
 }
 
@@ -325,7 +361,7 @@ void TransportWindow::RecolourUnitRows() {
 
 void TransportWindow::WriteActivities() {
   GameContext& game = Env().Game;
-  const ActivityListing listing = ListTransportActivities(game, game.OwnCorporation);
+  ActivityListing listing = ListTransportActivities(game, game.OwnCorporation);
   FlexGrid& grid = *MsflexGrid3[0];
   grid.SetRows(int(listing.Rows.size()) + 1);
   for (size_t i = 0; i < listing.Rows.size(); ++i) {
@@ -339,6 +375,7 @@ void TransportWindow::WriteActivities() {
   }
   codes_ = listing.Codes;
   shownActivityCount_ = codes_.Count();
+  shown_ = listing;
 }
 
 // ---- the map ------------------------------------------------------------------------------------------------
@@ -468,6 +505,15 @@ void TransportWindow::Label6_MouseDown(int Index) {
 void TransportWindow::Label6_MouseUp(int) { HideUnitInfo(); }
 
 bool TransportWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TextGrid()) {
+    if (event->type() == QEvent::FocusIn) TextGrid_GotFocus();
+    if (event->type() == QEvent::KeyPress) {
+      // The editor drops the characters an amount cannot take before they reach its text.
+      const QString text = static_cast<QKeyEvent*>(event)->text();
+      if (text.size() == 1 && text[0].unicode() >= 32 && !TextGrid_KeyPress(text[0].unicode())) return true;
+    }
+    return Form::eventFilter(watched, event);
+  }
   if (watched == this && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const ScreenMetrics& m = Env().Platform.Screen;

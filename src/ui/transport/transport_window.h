@@ -12,6 +12,7 @@
 #include "data/services.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_capabilities.h"
+#include "ui/transport/transport_entry_logic.h"
 #include "ui/transport/transport_logic.h"
 #include "ui/transport/transport_scene.h"
 
@@ -43,6 +44,9 @@ struct TransportMemory {
   std::array<uint8_t, 21> KnownUnitStatus{};
   std::optional<double> LastDisplayRefresh;  // monotonic seconds
   std::unique_ptr<IRandom> SceneRandom;      // made on first use, seeded from the clock
+  std::vector<float> ActivityProgress;       // per shipment on the map, in percent
+  // The last shipment the intake accepted, for Repeat; kept for the whole game.
+  TransportRecord LatestTransportDecision;
 };
 
 class TransportWindow : public Form, public IUpdateDisplaySpecial {
@@ -76,7 +80,32 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   void Label6_MouseUp(int Index);
   void Timer1_Timer();
 
+  // ---- entering and sending a shipment ----------------------------------------------------------
+  // A click on the decision grid, at the cell under the mouse.
+  void MsflexGrid1_Click(int row, int col);
+  void HScroll1_Change();
+  void Option1_Click(int Index);
+  void TextGrid_Change();
+  void TextGrid_GotFocus();
+  void TextGrid_KeyDown(int KeyCode);
+  void TextGrid_KeyUp(int KeyCode);
+  // Whether the editor takes the typed character.
+  bool TextGrid_KeyPress(int KeyAscii) const;
+  void RepeatButton_Click();
+  void execute_Click();
+
+  // ---- shipments on the map ----------------------------------------------------------------------
+  void Command5_Click();
+  // Preview (activities off) or shipment `index` (activities on); false when nothing is drawn.
+  bool DrawRouteArrow(int index, int fromUnit, int toUnit, float progress, int mode);
+  // A press on a shipment's vehicle or label (button 1 brings it to the front, others send it back)
+  // and its release; both swap the colours of the shipment's row in the activities grid.
+  void Activity_MouseDown(int Index, int Button);
+  void Activity_MouseUp(int Index);
+
   // ---- panels ----------------------------------------------------------------------------------
+  void logbutton_Click(int Index);
+  void refreshbutton_Click(int Index);
   void Command6_Click();
   void closebutton_Click(int Index);
   void XL_Click(int Index);
@@ -92,6 +121,9 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   int LabelProductSlot() const { return labelProductSlot_; }
   bool DecisionEntered() const { return decisionEntered_; }
   const DecisionInputTable& DecisionInputs() const { return inputs_; }
+  int SelectedRow() const { return selectedRow_; }
+  int SelectedColumn() const { return selectedColumn_; }
+  bool ActivitiesShown() const { return activitiesShown_; }
 
   // Controls.
   std::array<FlexGrid*, 1> MsflexGrid1{};
@@ -149,6 +181,18 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   VbShape* MakeUnitCircle();
   VbLabel* MakeUnitLabel(int index);
   void HideUnitInfo();
+  void RowCheck(int r);
+  void ShowPreviewCaption(int r);
+  void ShowDueDate(int r);
+  void ShowModeCell(int r);
+  void ClosingSteps();
+  void DrawActivities(const ActivityListing& listing);
+  void SwapRowColours(int row, bool blackBecomesOne);
+  VbImage* MakeVehicle(int index);
+  VbLabel* MakeActivityLabel(int index);
+  VbLine* MakeRouteLine(int index);
+  int Units() const;
+  int Products() const;
   void HideHint();
   void PaintBackground();
 
@@ -163,6 +207,8 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   bool activitiesShown_ = false;
   int shownActivityCount_ = 0;
   bool forceRelabel_ = false;
+  bool spinResetPending_ = false;
+  ActivityListing shown_;
   int placedUnitCount_ = 0;
   ActivityCodes codes_;
   std::vector<TwipBox> circles_;

@@ -5,7 +5,10 @@
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "support/transport_world.h"
+#include "ui/transport/transport_entry_logic.h"
 #include "ui/transport/transport_scene.h"
+
+#include <cmath>
 
 namespace krvg {
 namespace {
@@ -265,6 +268,122 @@ TEST(TransportSceneTest, ShipsHideBehindTheHillAndWaitForTheirTurnToComeBack) {
   EXPECT_DOUBLE_EQ(places.ShipRightwardLeft, 20010);
   StepScene(counters, places, frame, random);
   EXPECT_DOUBLE_EQ(places.ShipRightwardLeft, -480 + 10);
+}
+
+}  // namespace
+}  // namespace krvg
+
+// ---- entering, sending and the routes --------------------------------------------------------------
+
+namespace krvg {
+namespace {
+
+std::vector<TwipBox> FourCircles() {
+  std::vector<TwipBox> circles;
+  for (const TwipPoint& p : UnitRingPoints(4)) circles.push_back(UnitCircleBox(p));
+  return circles;
+}
+
+TEST(TransportRouteTest, ARouteRunsFromRimToRimWithItsHeadAtTheDestination) {
+  const std::vector<TwipBox> c = FourCircles();
+  const RouteGeometry down = RouteBetween(c[0], c[2]);
+  ASSERT_TRUE(down.Drawn);
+  EXPECT_NEAR(down.X1, 10327.5, 0.01);
+  EXPECT_NEAR(down.Y1, 2527.5, 0.01);
+  EXPECT_NEAR(down.X2, 10327.5, 0.01);
+  EXPECT_NEAR(down.Y2, 9607.5, 0.01);
+  // A vertical route: the two strokes lie either side of it, opening back towards the source.
+  EXPECT_NEAR(down.Head7.X, 10170.3, 0.1);
+  EXPECT_NEAR(down.Head7.Y, 9020.7, 0.1);
+  EXPECT_NEAR(down.Head8.X, 10484.7, 0.1);
+  EXPECT_NEAR(down.Head8.Y, 9020.7, 0.1);
+  const TwipBox box = PreviewBox(down, kPreviewBoxWidth, kPreviewBoxHeight);
+  EXPECT_NEAR(box.Left, 9600, 0.01);
+  EXPECT_NEAR(box.Top, 5460, 0.01);
+  // Halfway the vehicle stands in the middle; at the decision day on the source's rim.
+  const TwipBox half = VehicleBox(down, 50, kVehicleWidth, kVehicleHeight);
+  EXPECT_NEAR(half.Left, 10080, 0.01);
+  EXPECT_NEAR(half.Top, 5880, 0.01);
+  EXPECT_NEAR(VehicleLabelBox(half, 1000, 400).Top, 6255, 0.01);
+  const TwipBox start = VehicleBox(down, 0, 0, 0);
+  EXPECT_NEAR(start.Top, 2527.5, 0.01);
+  // A diagonal route from unit 1 (right) to unit 2 (bottom) keeps to the rims too.
+  const RouteGeometry diagonal = RouteBetween(c[1], c[2]);
+  EXPECT_NEAR(std::hypot(diagonal.X1 - 14475, diagonal.Y1 - 6067.5), 607.5, 0.01);
+  EXPECT_NEAR(std::hypot(diagonal.X2 - 10327.5, diagonal.Y2 - 10215), 607.5, 0.01);
+  EXPECT_LT(diagonal.X1, 14475);
+  EXPECT_FALSE(RouteBetween(c[3], c[3]).Drawn);
+}
+
+TEST(TransportRouteTest, TheVehicleFacesTheWayTheRouteRuns) {
+  const std::vector<TwipBox> c = FourCircles();
+  struct Case {
+    int from, to;
+    bool express;
+    VehiclePicture picture;
+  };
+  const Case cases[] = {
+      {0, 2, false, VehiclePicture::ShipRight},  // straight down counts as going right
+      {2, 0, false, VehiclePicture::ShipRight},
+      {1, 3, false, VehiclePicture::ShipLeft},
+      {0, 2, true, VehiclePicture::AircraftRightDown},
+      {2, 1, true, VehiclePicture::AircraftRightUp},
+      {0, 3, true, VehiclePicture::AircraftLeftDown},
+      {2, 3, true, VehiclePicture::AircraftLeftUp},
+      {3, 1, true, VehiclePicture::AircraftRightUp},  // level counts as up
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(VehicleFor(RouteBetween(c[size_t(k.from)], c[size_t(k.to)]), k.express), k.picture)
+        << k.from << "->" << k.to << (k.express ? " express" : " regular");
+}
+
+TEST(TransportRouteTest, ProgressRunsFromTheDecisionDayToTheArrivalDay) {
+  EXPECT_FLOAT_EQ(ShipmentProgress(40921.0, 40918, 40924), 50.0f);
+  EXPECT_FLOAT_EQ(ShipmentProgress(40918.0, 40918, 40924), 0.0f);
+  EXPECT_FLOAT_EQ(ShipmentProgress(40919.5, 40918, 40924), 25.0f);
+  EXPECT_FLOAT_EQ(ShipmentProgress(40930.0, 40918, 40924), 100.0f);
+  EXPECT_FLOAT_EQ(ShipmentProgress(40910.0, 40918, 40924), 0.0f);
+  EXPECT_FLOAT_EQ(ShipmentProgress(40918.5, 40918, 40918), 0.0f);
+}
+
+TEST(TransportEntryRulesTest, SpinStepsWrapAndAmountsStayAtOrAboveZero) {
+  struct Case {
+    int current, count, v, expected;
+  };
+  const Case steps[] = {{0, 4, 1, 1}, {3, 4, 1, 0}, {0, 4, -1, 3}, {2, 4, -1, 1}, {2, 4, 10, 3}, {0, 1, 1, 0},
+                        {0, 0, 1, 0}, {7, 4, -1, 3}};
+  for (const Case& s : steps)
+    EXPECT_EQ(SpinStep(s.current, s.count, s.v), s.expected) << s.current << " of " << s.count << " by " << s.v;
+  EXPECT_DOUBLE_EQ(SpinAmount(30, -1), 20);
+  EXPECT_DOUBLE_EQ(SpinAmount(5, -1), 0);
+  EXPECT_DOUBLE_EQ(SpinAmount(0, 10), 100);
+  for (int key : {int('0'), int('7'), int('9'), 8}) EXPECT_TRUE(AmountEditorTakes(key, 3)) << key;
+  for (int key : {'.', ',', 'a', '-', ' '}) EXPECT_FALSE(AmountEditorTakes(key, 3)) << key;
+  EXPECT_FALSE(AmountEditorTakes('5', 2));
+  EXPECT_FALSE(AmountEditorTakes('5', 4));
+}
+
+TEST_F(TransportLogicTest, AnEntryIsCheckedAgainstItsSourceAndItsStock) {
+  CompanyData& live = game.LiveCompany;
+  live.InventoryAvailable(0, 0) = 120;
+  EXPECT_TRUE(EntryInfeasible(live, 0, 0, 0, 10));     // to itself
+  EXPECT_FALSE(EntryInfeasible(live, 0, 2, 0, 120));
+  EXPECT_TRUE(EntryInfeasible(live, 0, 2, 0, 120.5));  // more than the stock
+  EXPECT_TRUE(EntryInfeasible(live, 0, 2, -1, 1));     // no product
+
+  game.GameDate = 40918.4;
+  EXPECT_EQ(DueDateText(game, 0, 2, 0), "16.01.2012");
+  EXPECT_EQ(DueDateText(game, 0, 2, 1), "12.01.2012");
+  EXPECT_EQ(DueDateText(game, 0, 9, 0), "");
+
+  live.UnitStatus = {1, 0, 1, 0};
+  EXPECT_EQ(NotOperationalMessage(live, 0, 1), "Corporate Unit 1 is not operational.");
+  EXPECT_EQ(NotOperationalMessage(live, 1, 2), "Corporate Unit 3 is not operational.");
+  EXPECT_EQ(NotOperationalMessage(live, 0, 2), "Corporate Unit 3 is not operational.");  // both: the destination
+  EXPECT_EQ(NotOperationalMessage(live, 1, 3), "");
+  EXPECT_EQ(PrematureMessage(2011), "You have to wait until January 1, 2012 in order to make any decisions.");
+  EXPECT_EQ(PreviewCaption(game, 0, 30), "Gear\r\n30");
+  EXPECT_EQ(ActivityLabelCaption(game, 0, 120), "Gear\r\n 120");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/transport/transport_window.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "data/company_file.h"
@@ -8,6 +10,8 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "platform/vb_option.h"
+#include "platform/picture_box.h"
+#include "platform/vb_scroll_bar.h"
 #include "platform/vb_shape.h"
 #include "support/transport_world.h"
 #include "support/workbook_reader.h"
@@ -67,6 +71,33 @@ class TransportWindowTest : public testing::WindowTest {
     return hint->isHidden() ? QString() : hint->TextMatrix(0, hint->Cols() - 1);
   }
   std::vector<int> Sounds() const { return fakes.Sound.Played; }
+
+  // ---- entering a shipment ----
+  // A state to enter shipments in: 10.01.2012 09:36 of the first quarter, Gear stocked at unit 0.
+  void ReadyToShip() {
+    game.GameDate = 40918.4;
+    game.CurrentQuarter = 1;
+    game.LiveCompany.InventoryAvailable(0, 0) = 120;
+  }
+  static void Click(TransportWindow* w, int row, int col) { w->MsflexGrid1_Click(row, col); }
+  // Steps of the spin bar, each an arrow click that the bar reports and is put back from.
+  static void Spin(TransportWindow* w, int steps) {
+    for (int i = 0; i < std::abs(steps); ++i) w->HScroll1[0]->SetValue(steps > 0 ? 1 : -1);
+  }
+  static void Type(QWidget* editor, const QString& keys) {
+    for (QChar k : keys) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(k));
+      QCoreApplication::sendEvent(editor, &press);
+    }
+  }
+  // The shipment of 120 Gear from unit 0 to unit 1 entered in row 1.
+  void EnterShipmentToUnit2(TransportWindow* w) {
+    Click(w, 1, 4);
+    Spin(w, 1);
+    Click(w, 1, 3);
+    w->TextGrid()->setText("120");
+  }
+  static TwipsRect Place(QWidget* w) { return GeometryInTwips(w, ScreenMetrics()); }
 };
 
 TEST_F(TransportWindowTest, GridsAndTariffPanelAsTheWorldLaysThemOut) {
@@ -281,6 +312,294 @@ TEST_F(TransportWindowTest, TheTariffCopiesWithItsPanelCaption) {
   EXPECT_EQ(sheet.Text(1, 1), " Regular Transport Tariff");
   EXPECT_EQ(sheet.Text(5, 3), "6");
   EXPECT_EQ(sheet.Text(5, 4), "500");
+}
+
+
+// ---- entering and sending shipments -----------------------------------------------------------------
+
+TEST_F(TransportWindowTest, TheEntryPreviewsItsRouteAsAnArrowWithItsVehicle) {
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  Click(w, 1, 4);
+  EXPECT_FALSE(w->Line6[0]->isVisibleTo(w));  // to itself: no route yet
+  Spin(w, 2);
+  VbLine* line = w->Line6[0];
+  ASSERT_TRUE(line->isVisibleTo(w));
+  EXPECT_DOUBLE_EQ(line->X1(), 10327.5);
+  EXPECT_DOUBLE_EQ(line->Y1(), 2527.5);
+  EXPECT_DOUBLE_EQ(line->X2(), 10327.5);
+  EXPECT_DOUBLE_EQ(line->Y2(), 9607.5);
+  EXPECT_EQ(line->BorderColor(), 0x80000008u);
+  EXPECT_NEAR(w->Line7[0]->X2(), 10170.3, 0.1);
+  EXPECT_NEAR(w->Line8[0]->X2(), 10484.7, 0.1);
+  EXPECT_NEAR(w->Line8[0]->Y2(), 9020.7, 0.1);
+  const TwipsRect box = Place(w->Picture1);
+  EXPECT_DOUBLE_EQ(box.Left, 9600);
+  EXPECT_DOUBLE_EQ(box.Top, 5460);
+  EXPECT_EQ(w->Label7->Caption(), "Gear\r\n0");
+  EXPECT_EQ(w->Image9->Picture().cacheKey(), w->Image5[1]->Picture().cacheKey());
+
+  w->Option1[1]->SetValue(true);
+  EXPECT_EQ(line->BorderColor(), 0x000000FFu);
+  EXPECT_EQ(w->Picture1->BackColor(), 0x000000FFu);
+  EXPECT_EQ(w->Image9->Picture().cacheKey(), w->Image4[0]->Picture().cacheKey());
+
+  Spin(w, 2);  // round to unit 0 itself
+  EXPECT_FALSE(line->isVisibleTo(w));
+  EXPECT_FALSE(w->Picture1->isVisibleTo(w));
+}
+
+TEST_F(TransportWindowTest, ClicksSpinsAndTypingFillTheRowAndCheckIt) {
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  FlexGrid* grid = w->MsflexGrid1[0];
+  Click(w, 1, 3);
+  const char* row1[] = {"Gear", "0", "Unit 1", "16.01.2012", "Regular"};
+  for (int c = 2; c <= 6; ++c) EXPECT_EQ(Cell(grid, 1, c), row1[c - 2]) << c;
+  EXPECT_TRUE(w->Image8->isVisibleTo(w));  // to itself
+  EXPECT_FALSE(w->execute->isEnabled());
+  EXPECT_EQ(w->Label6[1]->Caption(), "Unit 2\r\nSouth\r\n0");  // the stock of the row's product
+
+  Click(w, 1, 4);
+  Spin(w, 1);
+  EXPECT_EQ(Cell(grid, 1, 4), "Unit 2");
+  EXPECT_FALSE(w->Image8->isVisibleTo(w));
+
+  Click(w, 1, 3);
+  Spin(w, 3);
+  EXPECT_EQ(Cell(grid, 1, 3), "30");
+  EXPECT_TRUE(w->execute->isEnabled());
+  for (const char* amount : {"20", "10", "0", "0"}) {
+    Spin(w, -1);
+    EXPECT_EQ(Cell(grid, 1, 3), amount);
+  }
+  EXPECT_FALSE(w->execute->isEnabled());
+  EXPECT_EQ(w->HScroll1[0]->Value(), 0);
+
+  // Only digits reach the amount.
+  w->TextGrid()->clear();
+  Type(w->TextGrid(), "1.5x");
+  EXPECT_EQ(w->TextGrid()->text(), "15");
+  EXPECT_EQ(Cell(grid, 1, 3), "15");
+  EXPECT_DOUBLE_EQ(w->DecisionInputs().At(1, 3), 15);
+  w->TextGrid()->setText("121");  // beyond the stock
+  EXPECT_TRUE(w->Image8->isVisibleTo(w));
+  EXPECT_FALSE(w->execute->isEnabled());
+
+  // Express rewrites the due date and the mode at once, and swaps an open tariff panel.
+  w->Command6_Click();
+  ASSERT_TRUE(w->Frame5[1]->isVisible());
+  w->Option1[1]->SetValue(true);
+  EXPECT_EQ(Cell(grid, 1, 5), "12.01.2012");
+  EXPECT_EQ(Cell(grid, 1, 6), "Express");
+  EXPECT_EQ(Fore(grid, 1, 6), 0x000000FFu);
+  EXPECT_TRUE(w->Frame5[2]->isVisible());
+  EXPECT_FALSE(w->Frame5[1]->isVisible());
+
+  // A click into another row starts that row afresh and blanks this one.
+  Click(w, 2, 2);
+  EXPECT_EQ(Cell(grid, 1, 3), "");
+  EXPECT_EQ(Cell(grid, 2, 2), "Gear");
+  // A unit that is not operational takes no entry.
+  game.LiveCompany.UnitStatus[2] = 1;
+  Click(w, 3, 3);
+  EXPECT_EQ(Cell(grid, 3, 3), "");
+  EXPECT_EQ(Cell(grid, 2, 2), "");
+}
+
+TEST_F(TransportWindowTest, ExecutingSendsTheStockLeftWhenTheAnswerCame) {
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  EnterShipmentToUnit2(w);
+  ASSERT_TRUE(w->execute->isEnabled());
+  fakes.Sound.Played.clear();
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  fakes.MessageBox.WhileOpen = [this](const MessageBoxCall&) { game.LiveCompany.InventoryAvailable(0, 0) = 100; };
+  w->execute_Click();
+  EXPECT_EQ(Sounds(), std::vector<int>{6});
+  ASSERT_EQ(fakes.MessageBox.Count(), 1u);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Execute Transport");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "Are you really sure?");
+  const auto& pending = game.Decisions.TransportActivities[kTransportAlpha];
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].FromUnit, 0);
+  EXPECT_FLOAT_EQ(pending[0].Amount, 100);
+  EXPECT_EQ(pending[0].ToUnit, 1);
+  EXPECT_EQ(pending[0].Product, 0);
+  EXPECT_EQ(pending[0].Mode, 0);
+  EXPECT_EQ(pending[0].ArrivalDay, 40924);
+  EXPECT_FLOAT_EQ(w->Memory().LatestTransportDecision.Amount, 100);
+  for (int c = 2; c <= 6; ++c) EXPECT_EQ(Cell(w->MsflexGrid1[0], 1, c), "") << c;
+  EXPECT_EQ(w->SelectedRow(), 0);
+  EXPECT_FALSE(w->Picture1->isVisibleTo(w));
+  EXPECT_EQ(Caption(w->Frame6[0]), "Current Transport Activities (1)");
+}
+
+TEST_F(TransportWindowTest, AnExecutionRefusedOrTooEarlySendsNothing) {
+  ReadyToShip();
+  game.CurrentQuarter = 0;
+  game.BaseYear = 2011;
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  EnterShipmentToUnit2(w);
+  w->execute_Click();
+  ASSERT_EQ(fakes.MessageBox.Count(), 1u);
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Premature Decision");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "You have to wait until January 1, 2012 in order to make any decisions.");
+  EXPECT_EQ(fakes.MessageBox.Last().Style & 0x30, vbExclamation);
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 1, 3), "120");  // the entry stays
+
+  // Units taken out of operation while the question is open.
+  game.CurrentQuarter = 1;
+  Click(w, 1, 4);
+  Spin(w, 1);  // to unit 3
+  fakes.Sound.Played.clear();
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  fakes.MessageBox.WhileOpen = [this](const MessageBoxCall& call) {
+    if (call.Title == "Execute Transport") game.LiveCompany.UnitStatus = {1, 0, 1, 0};
+  };
+  w->execute_Click();
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Execution Violation");
+  EXPECT_EQ(fakes.MessageBox.Last().Prompt, "Corporate Unit 3 is not operational.");
+  EXPECT_EQ(fakes.MessageBox.Last().Style & 0x30, vbCritical);
+  EXPECT_EQ(Sounds(), (std::vector<int>{6, 4}));
+  EXPECT_TRUE(game.Decisions.TransportActivities[kTransportAlpha].empty());
+  EXPECT_FLOAT_EQ(w->Memory().LatestTransportDecision.Amount, 0);
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 1, 3), "");
+
+  // Declined: nothing sent, the entry gone.
+  game.LiveCompany.UnitStatus = {0, 0, 0, 0};
+  fakes.MessageBox.WhileOpen = nullptr;
+  EnterShipmentToUnit2(w);
+  fakes.MessageBox.ScriptAnswer(vbNo);
+  w->execute_Click();
+  EXPECT_TRUE(game.Decisions.TransportActivities[kTransportAlpha].empty());
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 1, 3), "");
+  // Nothing selected: not even a sound.
+  fakes.Sound.Played.clear();
+  const size_t boxes = fakes.MessageBox.Count();
+  w->execute_Click();
+  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(fakes.MessageBox.Count(), boxes);
+}
+
+TEST_F(TransportWindowTest, RepeatPutsTheLatestShipmentBackCutToTheStock) {
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  EnterShipmentToUnit2(w);
+  fakes.MessageBox.ScriptAnswer(vbYes);
+  w->execute_Click();
+  ASSERT_EQ(game.Decisions.TransportActivities[kTransportAlpha].size(), 1u);
+  game.LiveCompany.InventoryAvailable(0, 0) = 60;
+  w->RepeatButton_Click();
+  FlexGrid* grid = w->MsflexGrid1[0];
+  const char* row1[] = {" Gear", "60", " Unit 2", "16.01.2012", "Regular"};
+  for (int c = 2; c <= 6; ++c) EXPECT_EQ(Cell(grid, 1, c), row1[c - 2]) << c;
+  EXPECT_TRUE(w->execute->isEnabled());
+  EXPECT_TRUE(w->Picture1->isVisibleTo(w));
+  // Execute acts only once a cell of the row is clicked.
+  const size_t boxes = fakes.MessageBox.Count();
+  w->execute_Click();
+  EXPECT_EQ(fakes.MessageBox.Count(), boxes);
+  EXPECT_EQ(Cell(grid, 1, 3), "60");
+
+  // A latest shipment beyond the units now displayed only clears the grid.
+  game.LiveCompany.NumberOfUnits = 1;
+  w->RepeatButton_Click();
+  EXPECT_EQ(Cell(grid, 1, 3), "");
+}
+
+TEST_F(TransportWindowTest, TheSwitchDrawsTheShipmentsUnderWayOnTheMap) {
+  game.Decisions.TransportActivities[kTransportAlpha] = {Shipment(0, 120, 2, 0, 40918, 40924, 0),
+                                                          Shipment(1, 10, 9, 0, 40918, 40924, 1)};
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  clock.Advance(1.0);
+  w->Command5_Click();
+  EXPECT_TRUE(w->ActivitiesShown());
+  EXPECT_EQ(w->Shape2->BorderColor(), 0x00800000u);
+  EXPECT_EQ(w->Shape6[3]->BorderColor(), 0x00800000u);
+  EXPECT_EQ(w->Command5->toolTip(), "Hide transport activities");
+  ASSERT_EQ(w->Line6.size(), 2u);
+  EXPECT_EQ(w->Line6[0]->BorderColor(), 0x00000040u);
+  EXPECT_TRUE(w->Line6[0]->isVisibleTo(w));
+  const TwipsRect vehicle = Place(w->Image13[0]);
+  EXPECT_DOUBLE_EQ(vehicle.Left, 10080);
+  EXPECT_DOUBLE_EQ(vehicle.Top, 5880);
+  EXPECT_EQ(w->Image13[0]->Picture().cacheKey(), w->Image5[1]->Picture().cacheKey());
+  EXPECT_EQ(w->Label1[0]->Caption(), "Gear\r\n 120");
+  EXPECT_DOUBLE_EQ(Place(w->Label1[0]).Top, 6255);
+  EXPECT_FLOAT_EQ(w->Memory().ActivityProgress[0], 50.0f);
+  // The second names a unit without a circle: listed, not drawn.
+  EXPECT_EQ(w->MsflexGrid3[0]->Rows(), 3);
+  EXPECT_FALSE(w->Line6[1]->isVisibleTo(w));
+  EXPECT_FALSE(w->Image13[1]->isVisibleTo(w));
+
+  // Pressing a vehicle highlights its row until the release.
+  FlexGrid* grid = w->MsflexGrid3[0];
+  const uint32_t back = Back(grid, 1, 2), fore = Fore(grid, 1, 2);
+  w->Activity_MouseDown(0, 1);
+  EXPECT_EQ(Back(grid, 1, 2), fore == 0 ? 1u : fore);
+  EXPECT_EQ(Fore(grid, 1, 2), back);
+  w->Activity_MouseUp(0);
+  EXPECT_EQ(Back(grid, 1, 2), back);
+
+  // Leaving through the menu takes them off the map but keeps them listed.
+  Refresh(w, -1);
+  EXPECT_FALSE(w->Line6[0]->isVisibleTo(w));
+  EXPECT_FALSE(w->Image13[0]->isVisibleTo(w));
+  EXPECT_FALSE(w->Label1[0]->isVisibleTo(w));
+  EXPECT_EQ(Caption(w->Frame6[0]), "Current Transport Activities (2)");
+
+  w->Command5_Click();
+  EXPECT_FALSE(w->ActivitiesShown());
+  EXPECT_EQ(w->Shape2->BorderColor(), 0x0000FFFFu);
+  EXPECT_EQ(w->Command5->toolTip(), "Show transport activities");
+  // An entry switches them off again.
+  clock.Advance(1.0);
+  w->Command5_Click();
+  ReadyToShip();
+  Click(w, 1, 3);
+  EXPECT_FALSE(w->ActivitiesShown());
+}
+
+TEST_F(TransportWindowTest, TheLogListsEveryShipmentDecidedUntilRefreshed) {
+  DecisionFileImage file = DecisionFileImage::Load(game, DecisionFile::Transportation, kTransportAlpha);
+  file.Append(Shipment(0, 120, 2, 1, 40918, 40924, 0));
+  file.Append(Shipment(1, 35, 0, 0, 40920, 40922, 1));
+  file.Append(Shipment(2, 0, 1, 0, 40920, 40926, 0));
+  file.Save();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  fakes.Sound.Played.clear();
+  w->logbutton_Click(0);
+  EXPECT_EQ(Sounds(), std::vector<int>{9});
+  EXPECT_TRUE(w->Frame5[0]->isVisible());
+  EXPECT_FALSE(w->logbutton[0]->isEnabled());
+  FlexGrid* log = w->MsflexGrid2[0];
+  ASSERT_EQ(log->Rows(), 4);
+  const char* row1[] = {"10.01.2012", "Unit 1", "120", "Unit 3", "B", "16.01.2012", "Regular"};
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(Cell(log, 1, c), row1[c]) << c;
+  EXPECT_EQ(Fore(log, 1, 6), 0x00000000u);
+  EXPECT_EQ(Cell(log, 2, 6), "Express");
+  EXPECT_EQ(Fore(log, 2, 6), 0x000000FFu);
+  EXPECT_EQ(Cell(log, 3, 2), "");
+
+  // A shipment sent while the panel is open shows after the refresh button.
+  file.Append(Shipment(0, 5, 1, 0, 40921, 40927, 0));
+  file.Save();
+  clock.Advance(1.0);
+  ShowDecisionLog(env, kTransportAlpha, 80);
+  EXPECT_EQ(log->Rows(), 4);
+  w->refreshbutton_Click(0);
+  EXPECT_EQ(log->Rows(), 5);
+  w->closebutton_Click(0);
+  EXPECT_TRUE(w->logbutton[0]->isEnabled());
+  EXPECT_FALSE(w->Frame5[0]->isVisible());
 }
 
 }  // namespace
