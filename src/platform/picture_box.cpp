@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <vector>
+
 #include <QPainter>
 
 #include "platform/fonts.h"
@@ -168,12 +170,19 @@ void VbPictureBox::Lines(std::span<const PictureLine> lines) {
   EnsureImage();
   {
     QPainter p(&image_);
-    for (const PictureLine& line : lines) {
-      const int width = line.Width < 1 ? 1 : line.Width;
-      QPen pen(VbColorToQColor(line.Color), width);
+    // Lines of one colour and width in a row go out together, with one pen.
+    std::vector<QLineF> run;
+    for (size_t i = 0; i < lines.size();) {
+      const PictureLine& first = lines[i];
+      const int width = first.Width < 1 ? 1 : first.Width;
+      run.clear();
+      for (; i < lines.size() && lines[i].Color == first.Color && lines[i].Width == first.Width; ++i)
+        run.emplace_back(QPointF(ToPixelX(lines[i].X1), ToPixelY(lines[i].Y1)),
+                         QPointF(ToPixelX(lines[i].X2), ToPixelY(lines[i].Y2)));
+      QPen pen(VbColorToQColor(first.Color), width);
       pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
       p.setPen(pen);
-      p.drawLine(QPointF(ToPixelX(line.X1), ToPixelY(line.Y1)), QPointF(ToPixelX(line.X2), ToPixelY(line.Y2)));
+      p.drawLines(run.data(), int(run.size()));
     }
   }
   CurrentX = lines.back().X2;

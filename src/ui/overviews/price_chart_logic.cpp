@@ -71,9 +71,9 @@ bool ClipToPlotBox(ChartLine& line) {
   return true;
 }
 
-void AddCurveSegment(ChartDrawing& d, double x1, double y1, double x2, double y2, ChartColor color) {
+void AddCurveSegment(std::vector<ChartLine>& curve, double x1, double y1, double x2, double y2, ChartColor color) {
   ChartLine line{x1, y1, x2, y2, color, 1};
-  if (ClipToPlotBox(line)) d.Lines.push_back(line);
+  if (ClipToPlotBox(line)) curve.push_back(line);
 }
 
 std::string NameOf(std::span<const std::string> names, int i) {
@@ -117,8 +117,13 @@ float IndexValue(const PriceChartData& data, int point, int series) {
                                      : 0.0f;
 }
 
-// The curves' last points, for the legend.
+// The curves' segments, each curve's together so that it is painted in one go, and their last
+// points, for the legend.
 struct CurveEnds {
+  std::array<std::vector<ChartLine>, kMaxChartCurves> Segments;
+  void AppendTo(ChartDrawing& d) const {
+    for (const auto& curve : Segments) d.Lines.insert(d.Lines.end(), curve.begin(), curve.end());
+  }
   std::array<double, kMaxChartCurves> Y{};
   std::array<bool, kMaxChartCurves> Set{};
   std::array<ChartColor, kMaxChartCurves> Color{};
@@ -143,7 +148,7 @@ void DrawQuotationCurves(const PriceChartData& data, int kind, ChartDrawing& d, 
       if (!EntryOfKind(kind, j, r.Securities)) continue;
       const size_t e = size_t(j);
       const double y = kChartBottom - data.QuoteHistory[r.First + e] * d.ChartScaleY / 10;
-      if (!first && ends.Set[e]) AddCurveSegment(d, previousX, ends.Y[e], x, y, GetCurveColor(j + 1));
+      if (!first && ends.Set[e]) AddCurveSegment(ends.Segments[e], previousX, ends.Y[e], x, y, GetCurveColor(j + 1));
       ends.Y[e] = Round(y);
       ends.Set[e] = true;
       ends.Color[e] = GetCurveColor(j + 1);
@@ -184,15 +189,15 @@ void DrawIndexCurves(const PriceChartData& data, int kind, double start, ChartDr
     if (today <= date) {
       const double xToday = kChartLeft + (today - start) * d.ChartScaleX;
       for (int r = 0; r < regions; ++r)
-        AddCurveSegment(d, previousX, ends.Y[size_t(r)], xToday, ends.Y[size_t(r)], GetCurveColor(r + 1));
+        AddCurveSegment(ends.Segments[size_t(r)], previousX, ends.Y[size_t(r)], xToday, ends.Y[size_t(r)], GetCurveColor(r + 1));
       return;
     }
     const double x = kChartLeft + (date - start) * d.ChartScaleX;
     for (int r = 0; r < regions; ++r) {
       const size_t e = size_t(r);
       const double y = kChartBottom - d.ChartScaleY * IndexValue(data, i, kind + 3 * r);
-      AddCurveSegment(d, previousX, ends.Y[e], x, ends.Y[e], GetCurveColor(r + 1));
-      AddCurveSegment(d, x, ends.Y[e], x, y, GetCurveColor(r + 1));
+      AddCurveSegment(ends.Segments[e], previousX, ends.Y[e], x, ends.Y[e], GetCurveColor(r + 1));
+      AddCurveSegment(ends.Segments[e], x, ends.Y[e], x, y, GetCurveColor(r + 1));
       ends.Y[e] = Round(y);
     }
     previousX = Round(x);
@@ -360,6 +365,7 @@ ChartDrawing DrawPriceChart(const PriceChartData& data, int kind) {
     DrawQuotationCurves(data, kind, d, ends);
   else if (kind == kBusinessCycleIndex)
     DrawIndexCurves(data, kind, start, d, ends);
+  ends.AppendTo(d);
   DrawLegend(ends, kChartLeft + (data.GameDate - start) * d.ChartScaleX + 20, d);
   return d;
 }

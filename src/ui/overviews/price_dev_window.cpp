@@ -83,6 +83,8 @@ void PriceDev::formLoad() {
     Option1[0]->SetValue(true);
   }
   MsflexGrid1->SetColWidth(1, kValueColumnWidth);
+  // Below the last row the panel's own colour, not an empty grey field.
+  MsflexGrid1->SetBackColorBkg(kPriceDevPanelBack);
   MsflexGrid1->SetColWidth(0, int(kValuePanelWidth) - 240 - kValueColumnWidth - 60);
   display();
 }
@@ -146,10 +148,12 @@ void PriceDev::PlaceMarker() {
 void PriceDev::Option1_Click(int Index) {
   WindowEnvironment& env = Env();
   if (!ChartKindAvailable(Index)) {
+    // The chart shown stays, and so does its option, also while the notice is up.
+    {
+      const QSignalBlocker quiet(Option1[size_t(ChartKind)]);
+      Option1[size_t(ChartKind)]->SetValue(true);
+    }
     env.Platform.MessageBox.MsgBox(kEditionNoticeText, vbInformation, kEditionNoticeTitle);
-    // The chart shown stays, and so does its option.
-    const QSignalBlocker quiet(Option1[size_t(ChartKind)]);
-    Option1[size_t(ChartKind)]->SetValue(true);
     return;
   }
   ChartKind = Index;
