@@ -73,7 +73,7 @@ TEST_F(ProgramWindowsTest, EveryRealWindowIsRegisteredAndKeepsTheContract) {
     EXPECT_TRUE(program.Registry.IsRegistered(row->ClassName)) << row->ClassName;
 
   const std::vector<std::string> real = WindowsOfTheGroups(game, fakes.Services());
-  for (const char* name : {"CashFlow", "KRVGDemo", "Intro", "CompanyLogin", "AboutBox", "Memorandum", "MemoDialog", "PendingDecisions"})
+  for (const char* name : {"CashFlow", "KRVGDemo", "Intro", "CompanyLogin", "AboutBox", "Memorandum", "MemoDialog", "PendingDecisions", "OrdSurv"})
     EXPECT_TRUE(Among(real, name)) << name << " has a window of its own";
   for (const std::string& name : real)
     EXPECT_FALSE(Among(standIns, name)) << name << " has a window of its own, yet the program shows a stand-in";

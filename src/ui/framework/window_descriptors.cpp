@@ -188,6 +188,8 @@ constexpr WindowDescriptor kRows[] = {
      .HiddenShortcutEntries = {17}},
     {.ClassName = "OrdSurv", .Tag = "ordsurv", .BadgeLabels = true, .CommentsBesideQuit = true,
      .Controls = {.ShortcutMenu = true, .BadgeLayout = 1},
+     .Shell = ShellMember{"Ordering Market Surveys * Demo", "stopbutton", "stop", StopControlSet::AtLoad,
+                          {"List1", "List2"}, 9, 1, 1},
      .Copy = {{0, 1, Rows(3, true)}},
      .MenuItems = {{.MenuName = "MenuOrdersurv"}},
      .ShortcutItems = {{.Entry = 21}},

@@ -7,7 +7,7 @@ struct WindowEnvironment;
 
 namespace krvg::ui_market {
 
-// The market decisions window.
+// The market decisions window and the survey window.
 void RegisterWindows(WindowEnvironment& env);
 
 }  // namespace krvg::ui_market

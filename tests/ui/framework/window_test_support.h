@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_context.h"
+#include "platform/flex_grid.h"
 #include "support/desktop/fake_services.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -34,6 +35,18 @@ inline void EnsureTestApplication() {
 struct TestApplicationGuard {
   TestApplicationGuard() { EnsureTestApplication(); }
 };
+
+// The back and text colours of a grid cell (the cell becomes the current one).
+inline uint32_t CellBack(FlexGrid* grid, int row, int col) {
+  grid->SetRow(row);
+  grid->SetCol(col);
+  return grid->CellBackColor();
+}
+inline uint32_t CellFore(FlexGrid* grid, int row, int col) {
+  grid->SetRow(row);
+  grid->SetCol(col);
+  return grid->CellForeColor();
+}
 
 // Game 40909 (1 January 2012) at 14:30:10 on the fake clock unless a test sets another.
 class WindowTest : public ::testing::Test {

@@ -31,16 +31,8 @@ class PendingDecisionsWindowTest : public testing::WindowTest {
 
   PendingDecisions* OpenWindow() { return dynamic_cast<PendingDecisions*>(Open(kPendingDecisionsClass)); }
 
-  static uint32_t Back(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellBackColor();
-  }
-  static uint32_t Fore(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellForeColor();
-  }
+  static uint32_t Back(FlexGrid* grid, int row, int col) { return testing::CellBack(grid, row, col); }
+  static uint32_t Fore(FlexGrid* grid, int row, int col) { return testing::CellFore(grid, row, col); }
   static std::string Text(FlexGrid* grid, int row, int col) {
     return grid->TextMatrix(row, col).toStdString();
   }
