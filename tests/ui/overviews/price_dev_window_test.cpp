@@ -1,6 +1,9 @@
 #include "ui/overviews/price_dev_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -130,6 +133,28 @@ TEST_F(PriceDevWindowTest, HoldingTheButtonOnTheChartShowsTheValuesOfThatDay) {
   for (double x : {130.0, 90.0}) {
     w->Picture1_MouseDown(1, PressX(w, x));
     EXPECT_FALSE(w->Frame5->isVisible()) << x;
+  }
+}
+
+TEST_F(PriceDevWindowTest, DebugTextCommentsButtonAndTheRightButtonOfTheShell) {
+  env.DebugMode = true;
+  env.CommentsFlags[1] = 16;
+  PriceDev* w = OpenChart();
+  EXPECT_TRUE(w->Text1->isVisibleTo(w));
+  EXPECT_TRUE(w->CommentsButton()->isVisibleTo(w));
+
+  // The right button released on the window, the choice frame, the value panel or its grid.
+  const auto release = [](QWidget* to) {
+    const QPointF at(3, 3);
+    QMouseEvent event(QEvent::MouseButtonRelease, at, to->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+  };
+  QWidget* sources[] = {w, w->Frame1, w->Frame5, w->MsflexGrid1->viewport()};
+  for (size_t i = 0; i < std::size(sources); ++i) {
+    const int before = menusPoppedUp;
+    release(sources[i]);
+    EXPECT_EQ(menusPoppedUp, before + 1) << "source " << i;
   }
 }
 
