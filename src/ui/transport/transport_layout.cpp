@@ -124,7 +124,8 @@ constexpr auto BuildTable() {
   t[n++] = {.Type = T::Image, .Name = "Image8", .Container = "Frame4", .ContainerIndex = 0,
             .Box = {3720, 3780, 375, 375}, .Visible = false, .Picture = "infeasible",
             .ToolTip = "This transport cannot be executed", .Stretch = true};
-  t[n++] = Button("execute", -1, "Frame4", 0, {4260, 3720, 855, 495}, "execute", "Execute Transport Decisions");
+  t[n++] = Button("execute", -1, "Frame4", 0, {4260, 3720, 855, 495}, "execute",
+                  "Execute Current Transport Decisions");
 
   // The shipments under way.
   t[n++] = {.Type = T::Frame, .Name = "Frame6", .Index = 0, .Box = {120, 6360, 5280, 4440},

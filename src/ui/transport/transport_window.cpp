@@ -60,6 +60,8 @@ TransportWindow::TransportWindow(WindowEnvironment& env, TransportMemory& memory
     NavigateToMenuEntry(Env(), index);
   });
   BuiltControl<VbLabel>(*this, "Label100")->SetAutoSize(true);
+  // A shipment's label fits its product and amount.
+  BuiltControl<VbLabel>(*this, "Label1", 0)->SetAutoSize(true);
   FindControls();
   WireControls();
   SetGridLooks();

@@ -44,16 +44,8 @@ class TransportWindowTest : public testing::WindowTest {
     w->update_display(special);
   }
   static QString Cell(FlexGrid* grid, int row, int col) { return grid->TextMatrix(row, col); }
-  static uint32_t Back(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellBackColor();
-  }
-  static uint32_t Fore(FlexGrid* grid, int row, int col) {
-    grid->SetRow(row);
-    grid->SetCol(col);
-    return grid->CellForeColor();
-  }
+  static uint32_t Back(FlexGrid* grid, int row, int col) { return testing::CellBack(grid, row, col); }
+  static uint32_t Fore(FlexGrid* grid, int row, int col) { return testing::CellFore(grid, row, col); }
   static QString Caption(QWidget* frame) { return qobject_cast<QGroupBox*>(frame)->title(); }
   // A press on a grid cell, in twips inside the grid as the mouse gives them.
   static QPointF CellPoint(FlexGrid* grid, int row, int col) {
