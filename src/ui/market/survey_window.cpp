@@ -1,5 +1,6 @@
 #include "ui/market/survey_window.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,13 +106,24 @@ void OrdSurv::WireControls() {
   // The node handler runs whenever the current node changes, by the mouse or the keys.
   connect(TreeView1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* node, QTreeWidgetItem*) { TreeView1_NodeClick(node); });
-  for (int i = 0; i < 3; ++i) connect(Option1[size_t(i)], &VbOptionButton::Click, this, [this, i] { Option1_Click(i); });
+  for (int i = 0; i < 3; ++i) {
+    connect(Option1[size_t(i)], &VbOptionButton::Click, this, [this, i] { Option1_Click(i); });
+    // Any mouse button let go over an option gives the keys back to the catalogue.
+    Option1[size_t(i)]->installEventFilter(this);
+  }
   connect(Command3, &QPushButton::clicked, this, &OrdSurv::Command3_Click);
   connect(execute, &QPushButton::clicked, this, &OrdSurv::execute_Click);
   connect(Command2, &QPushButton::clicked, this, &OrdSurv::Command2_Click);
   connect(Command4, &QPushButton::clicked, this, &OrdSurv::Command4_Click);
   for (int i = 0; i < 2; ++i) connect(XL[size_t(i)], &QPushButton::clicked, this, [this, i] { XL_Click(i); });
   connect(MsflexGrid1, &FlexGrid::Click, this, &OrdSurv::MsflexGrid1_Click);
+}
+
+bool OrdSurv::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease)
+    for (VbOptionButton* option : Option1)
+      if (watched == option) TreeView1->setFocus();
+  return Form::eventFilter(watched, event);
 }
 
 // ---- load and activation -----------------------------------------------------------------------------

@@ -69,6 +69,9 @@ class OrdSurv : public Form {
   QListWidget* List2 = nullptr;
   WindowShell* Shell() const { return shell_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FindControls();
   void WireControls();
