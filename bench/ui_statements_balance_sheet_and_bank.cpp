@@ -1,7 +1,7 @@
 // The balance sheet and bank statement windows at their largest: 21 units, products and accounts
 // and every security. The current balance sheet redraws inside the engine's daily read of the
-// live file (tax position and both sides); the bank statement redraws a stored quarter of 21
-// accounts under a loan applications log of 1,000 applications.
+// live file (tax position and both sides) and shows its largest breakdown; the bank statement
+// redraws a stored quarter of 21 accounts under a loan applications log of 1,000 applications.
 #include <benchmark/benchmark.h>
 
 #include "bench_windows.h"
@@ -11,6 +11,7 @@
 #include "data/text_helpers.h"
 #include "decisions/decision_model.h"
 #include "support/small_world.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/statements/balance_sheet_window.h"
 #include "ui/statements/bank_statement_window.h"
 
@@ -34,6 +35,7 @@ void FillLargest(krvg::CompanyData& c, float scale) {
       c.FinishedGoodsValue(i, j) = 100.0f * scale * float(i + j);
       c.WorkInProgressValue(i, j) = 50.0f * scale * float(i + j);
       c.TradeDebtors(i, j) = 70.0f * scale * float(i + j);
+      c.MaterialsAllocatedValue(i) = 30.0f * scale * float(i);
     }
   }
   for (int s = 0; s < krvg::kMaxSecurities; ++s) c.SecurityPurchaseValues(s) = 1000.0f * scale;
@@ -85,6 +87,17 @@ void BM_BankStatementRedraw(benchmark::State& state) {
   for (auto _ : state) w->update_display(0);
 }
 BENCHMARK(BM_BankStatementRedraw)->Unit(benchmark::kMillisecond);
+
+// The largest breakdown: work in progress of 21 units by 21 products with the allocations, built
+// and painted into the pop-up.
+void BM_LargestBalanceSheetBreakdown(benchmark::State& state) {
+  LargestStatements f;
+  f.env.ViewOf(krvg::kBalanceSheetClass) = 0;
+  f.ShowAsCurrent<krvg::BalanceSheetWindow>(krvg::kBalanceSheetClass);
+  const krvg::BalanceSheetBreakdownRequest request{krvg::kAssetsSide, 8, krvg::kLivePeriod, 1, 0, false};
+  for (auto _ : state) krvg::ShowBalanceSheetItemBreakdown(f.env, request);
+}
+BENCHMARK(BM_LargestBalanceSheetBreakdown)->Unit(benchmark::kMillisecond);
 
 // The activation: both quarters read from their files, then the redraw.
 void BM_BankStatementActivation(benchmark::State& state) {

@@ -114,6 +114,15 @@ void ShowProfitAndLossItemBreakdown(WindowEnvironment& env, int item, int period
     RenderFigureTable(env, *table);
 }
 
+void ShowBalanceSheetItemBreakdown(WindowEnvironment& env, const BalanceSheetBreakdownRequest& request) {
+  LoadBalanceSheetBreakdown(env.Game, request);
+  // The tax computations leave the work totals on the sheet they explain.
+  if (BalanceSheetItemUsesTaxPosition(request.Side, request.Item))
+    ComputeTaxPosition(env.Game, BalanceSheetBreakdownSlot(request));
+  if (const std::optional<FigureTable> table = BalanceSheetBreakdownTable(env.Game, request))
+    RenderFigureTable(env, *table);
+}
+
 // ---- the slide ---------------------------------------------------------------------------------
 
 FigurePopupSlide::FigurePopupSlide(FlexGrid& grid, IClock& clock, const ScreenMetrics& metrics)

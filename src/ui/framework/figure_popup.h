@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "figures/balance_sheet_breakdown.h"
 #include "figures/breakdown_frame.h"
 #include "figures/figure_table.h"
 #include "platform/screen_metrics.h"
@@ -46,6 +47,12 @@ void HideFigurePopup(WindowEnvironment& env);
 // current kinds end with the live state); corporation 1 to NumberOfCorporations.
 void ShowProfitAndLossItemBreakdown(WindowEnvironment& env, int item, int period, int corporation,
                                     AccountKind account, BreakdownSource source);
+
+// The breakdown of a balance-sheet item (figures/balance_sheet_breakdown.h): the shown period
+// read where the request asks for it, then the item's table, when it has one, painted into
+// CurrentForm's pop-up (which the caller then places). A damaged company file is the caller's to
+// tell (DataFileError).
+void ShowBalanceSheetItemBreakdown(WindowEnvironment& env, const BalanceSheetBreakdownRequest& request);
 
 // Where a pop-up is and how it slides; one lives on each pop-up grid.
 class FigurePopupSlide : public QObject {

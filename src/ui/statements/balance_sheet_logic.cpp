@@ -1,5 +1,6 @@
 #include "ui/statements/balance_sheet_logic.h"
 
+#include "data/company_file.h"
 #include "data/dates.h"
 #include "data/format.h"
 #include "data/text_helpers.h"
@@ -181,6 +182,54 @@ void WriteOpeningLabel(const std::string& label, int balanceType, FigureTable& l
   const int row = BalanceSheetRow(kOpeningBalanceItem, balanceType);
   liabilities.Cell(row, 2).Text = label;
   liabilities.Cell(row, 3).Text = label;
+}
+
+ProfitAndLossArrows BalanceSheetArrows(int view, int shownQuarter, int currentQuarter, int numberOfCorporations) {
+  ProfitAndLossArrows a;
+  auto& [back, yearBack] = a.leftarrow;
+  auto& [forward, yearForward] = a.rightarrow;
+  if (view == 3) {
+    back = {shownQuarter > 0, "Previous Quarter"};
+    forward = {shownQuarter < currentQuarter - 1, "Next Quarter"};
+    yearBack = {shownQuarter > 3, "One Year Earlier"};
+    yearForward = {shownQuarter < currentQuarter - 4, "One Year Later"};
+  } else if (view == 4 || view == 6) {
+    yearBack = {shownQuarter > 3, "Previous Year"};
+    yearForward = {shownQuarter < currentQuarter - 4, "Next Year"};
+  }
+  if (view == 6 && numberOfCorporations > 1 && currentQuarter > 5) a.uparrow.Visible = a.downarrow.Visible = true;
+  return a;
+}
+
+std::optional<int> EarlierBalanceSheetQuarter(int view, int arrow, int shownQuarter) {
+  if (arrow == 0 && view == 3 && shownQuarter > 0) return shownQuarter - 1;
+  if (arrow == 1 && (view == 3 || view == 4 || view == 6) && shownQuarter >= 4) return shownQuarter - 4;
+  return std::nullopt;
+}
+
+std::optional<int> LaterBalanceSheetQuarter(int view, int arrow, int shownQuarter, int currentQuarter) {
+  if (shownQuarter >= currentQuarter - 1) return std::nullopt;
+  if (arrow == 0 && view == 3) return shownQuarter + 1;
+  if (arrow == 1 && (view == 3 || view == 4 || view == 6) && shownQuarter < currentQuarter - 4)
+    return shownQuarter + 4;
+  return std::nullopt;
+}
+
+// The competitor's sheets are annual ones too: the keys step them by a year.
+int BalanceSheetKeyArrow(int view) { return view == 4 || view == 6 ? 1 : 0; }
+
+int BalanceSheetItemOfRow(int grid, int row, int balanceType) {
+  if (grid != kAssetsGrid && grid != kLiabilitiesGrid) return 0;
+  const int first = grid == kAssetsGrid ? 1 : kFirstLiabilityItem + 1;
+  for (int k = 1; k <= 17; ++k)
+    if (BalanceSheetRow(first + k, balanceType) == row) return k;
+  return 0;
+}
+
+int BalanceSheetBreakdownPeriod(int view, int shownQuarter, bool gameClosed) {
+  if (view >= 0 && view <= 2) return kLivePeriod;
+  if (view == 5) return gameClosed ? kClosingPeriod : kLivePeriod;
+  return shownQuarter;
 }
 
 }  // namespace krvg

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "figures/balance_sheet_figures.h"
+#include "figures/breakdown_frame.h"  // kBalanceSheetBlockCodes: what a stored view reads
 #include "figures/figure_table.h"
 #include "ui/statements/profit_and_loss_logic.h"
 
@@ -17,8 +19,6 @@ class GameContext;
 class DataContext;
 
 inline constexpr const char* kBalanceSheetClass = "BS";
-// What a stored view reads of a snapshot: exactly the fields the balance totals come from.
-inline constexpr const char* kBalanceSheetBlockCodes = "$EGIK.02g&+PQTULhik";
 
 // "Current Balance Sheet * Demo", ...; view 20 "Liquidity Management Decisions  * Demo".
 std::string BalanceSheetCaption(int view);
@@ -61,5 +61,21 @@ FigureTable LayOutBalanceSheetGrid(int grid, int balanceType);
 void FillBalanceSheetGrid(const DataContext& ctx, const BalanceValues& values, FigureTable& table);
 // The dated opening label over columns 2 and 3 of the opening-balance row of the liabilities.
 void WriteOpeningLabel(const std::string& label, int balanceType, FigureTable& liabilities);
+
+// ---- navigation and breakdowns ---------------------------------------------------------------------
+// The arrows of the view with their tooltips: quarters and years in the quarterly view, years in
+// the annual views, the competitors' screens in the competitor's view; none in the others.
+ProfitAndLossArrows BalanceSheetArrows(int view, int shownQuarter, int currentQuarter, int numberOfCorporations);
+// The quarter a step by a quarter (arrow 0) or a year (arrow 1) leads to, or nothing.
+std::optional<int> EarlierBalanceSheetQuarter(int view, int arrow, int shownQuarter);
+std::optional<int> LaterBalanceSheetQuarter(int view, int arrow, int shownQuarter, int currentQuarter);
+// The arrow the Left and Right keys step with: a year in the annual views, else a quarter.
+int BalanceSheetKeyArrow(int view);
+// The item a press on the row of a grid explains (counted within its side, 0 for none); the title
+// band gives item 0.
+int BalanceSheetItemOfRow(int grid, int row, int balanceType);
+// The period a breakdown reads: the shown quarter, the live state in the current views, and the
+// closing state once the game has closed.
+int BalanceSheetBreakdownPeriod(int view, int shownQuarter, bool gameClosed);
 
 }  // namespace krvg

@@ -16,6 +16,7 @@
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/control_factories.h"
 #include "ui/framework/corporation_badge.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/layout_builder.h"
@@ -141,6 +142,19 @@ BalanceSheetWindow::BalanceSheetWindow(WindowEnvironment& env) : Form(env, kBala
   shell_->WireCommentsButton(CommentsButton(), 1);
   connect(Text1, &KeyCatcher::KeyDown, this, &BalanceSheetWindow::Text1_KeyDown);
   connect(XL[0], &QPushButton::clicked, this, [this] { XL_Click(0); });
+  for (int i = 0; i < 2; ++i) {
+    connect(leftarrow[size_t(i)], &QPushButton::clicked, this, [this, i] { ShowEarlierBalanceSheet(i); });
+    connect(rightarrow[size_t(i)], &QPushButton::clicked, this, [this, i] { ShowLaterBalanceSheet(i); });
+  }
+  connect(uparrow, &QPushButton::clicked, this, [this] { ShowNextCompetitor(); });
+  connect(downarrow, &QPushButton::clicked, this, [this] { ShowPreviousCompetitor(); });
+  // A press on a figure shows its breakdown; a release on a grid or the pop-up hides it (before
+  // the right button's shortcut menu comes up).
+  for (int i = 0; i < 3; ++i)
+    connect(MsflexGrid1[size_t(i)], &FlexGrid::MouseDown, this,
+            [this, i](int, int, float x, float y) { MsflexGrid1_MouseDown(i, x, y); });
+  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid1[2], MSFlexGrid200()})
+    connect(grid, &FlexGrid::MouseUp, this, [this](int, int, float, float) { HideFigurePopup(Env()); });
   for (int i = 0; i < 2; ++i) {
     connect(Action1[size_t(i)], &QPushButton::clicked, this, [this, i] { Action1_Click(i); });
     connect(logbutton[size_t(i)], &QPushButton::clicked, this, [this, i] { logbutton_Click(i); });
@@ -289,18 +303,89 @@ void BalanceSheetWindow::ShowSheet(int grid) {
 }
 
 void BalanceSheetWindow::UpdateArrows() {
-  // The sheet steps neither between periods nor between competitors yet: no arrow shows.
+  const GameContext& game = Env().Game;
+  const ProfitAndLossArrows arrows =
+      BalanceSheetArrows(View(), shownQuarter_, game.CurrentQuarter, game.NumberOfCorporations);
+  auto apply = [](QPushButton* button, const ArrowButtonState& state) {
+    if (state.ToolTip) button->setToolTip(Q(*state.ToolTip));
+    button->setVisible(state.Visible);
+  };
   for (size_t i = 0; i < 2; ++i) {
-    leftarrow[i]->hide();
-    rightarrow[i]->hide();
+    apply(leftarrow[i], arrows.leftarrow[i]);
+    apply(rightarrow[i], arrows.rightarrow[i]);
   }
-  uparrow->hide();
-  downarrow->hide();
+  apply(uparrow, arrows.uparrow);
+  apply(downarrow, arrows.downarrow);
+}
+
+// ---- steps -------------------------------------------------------------------------------------------
+
+void BalanceSheetWindow::ShowPeriodOf(int quarter) {
+  shownQuarter_ = quarter;
+  if (LoadBalanceSheetPeriod()) update_display(0);
+}
+
+void BalanceSheetWindow::ShowEarlierBalanceSheet(int Index) {
+  if (auto quarter = EarlierBalanceSheetQuarter(View(), Index, shownQuarter_)) ShowPeriodOf(*quarter);
+}
+
+void BalanceSheetWindow::ShowLaterBalanceSheet(int Index) {
+  if (auto quarter = LaterBalanceSheetQuarter(View(), Index, shownQuarter_, Env().Game.CurrentQuarter))
+    ShowPeriodOf(*quarter);
+}
+
+void BalanceSheetWindow::ShowNextCompetitor() {
+  const GameContext& game = Env().Game;
+  if (View() != 6 || game.NumberOfCorporations < 2) return;
+  shownCorporation_ = NextCorporation(shownCorporation_, game.OwnCorporation, game.NumberOfCorporations);
+  ShowPeriodOf(shownQuarter_);
+}
+
+void BalanceSheetWindow::ShowPreviousCompetitor() {
+  const GameContext& game = Env().Game;
+  if (View() != 6 || game.NumberOfCorporations < 2) return;
+  shownCorporation_ = PreviousCorporation(shownCorporation_, game.OwnCorporation, game.NumberOfCorporations);
+  ShowPeriodOf(shownQuarter_);
+}
+
+// ---- breakdowns --------------------------------------------------------------------------------------
+
+void BalanceSheetWindow::MsflexGrid1_MouseDown(int Index, float X, float Y) {
+  if (Index < 0 || Index > 2) return;
+  WindowEnvironment& env = Env();
+  const GameContext& game = env.Game;
+  FlexGrid& grid = *MsflexGrid1[size_t(Index)];
+  const int item = BalanceSheetItemOfRow(Index, grid.Row(), game.BalanceType);
+  // The title band explains nothing but still shows the bare pop-up.
+  if (Index != 2 && !BalanceSheetItemHasBreakdown(Index, item)) return;
+  const int view = View();
+  const BalanceSheetBreakdownRequest request{Index, item, BalanceSheetBreakdownPeriod(view, shownQuarter_, game.GameClosed),
+                                             shownCorporation_, view, false};
+  try {
+    ShowBalanceSheetItemBreakdown(env, request);
+  } catch (const DataFileError& e) {
+    env.Platform.MessageBox.MsgBox(std::string("The company data of this balance sheet cannot be read: ") + e.what(),
+                                   vbExclamation, "Balance Sheet");
+    return;
+  }
+  // The assets' pop-up begins at the pointer, the others end there; one reaching past the
+  // window waits a second and then slides into it.
+  PlaceFigurePopup(env, grid, X, Y, Index == kAssetsGrid ? PopupAnchor::BeginningAtPointer
+                                                          : PopupAnchor::EndingAtPointerAnyTop,
+                   1.0);
 }
 
 // ---- keys, copies and the liquidity actions ----------------------------------------------------------
 
-void BalanceSheetWindow::Text1_KeyDown(int KeyCode, int Shift) { shell_->Text1_KeyDown(KeyCode, Shift); }
+void BalanceSheetWindow::Text1_KeyDown(int KeyCode, int Shift) {
+  switch (KeyCode) {
+    case vbKeyLeft: ShowEarlierBalanceSheet(BalanceSheetKeyArrow(View())); break;
+    case vbKeyRight: ShowLaterBalanceSheet(BalanceSheetKeyArrow(View())); break;
+    case vbKeyUp: ShowNextCompetitor(); break;
+    case vbKeyDown: ShowPreviousCompetitor(); break;
+    default: shell_->Text1_KeyDown(KeyCode, Shift); break;
+  }
+}
 
 void BalanceSheetWindow::XL_Click(int Index) {
   if (Index != 0) return;

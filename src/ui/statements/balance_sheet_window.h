@@ -39,7 +39,14 @@ class BalanceSheetWindow : public Form, public IUpdateDisplayDistant, public IUp
   void update_display(int16_t distant_control) override;
   void UpdateArrows() override;
 
+  // Index 0 a quarter, 1 a year.
+  void ShowEarlierBalanceSheet(int Index);
+  void ShowLaterBalanceSheet(int Index);
+  void ShowNextCompetitor();
+  void ShowPreviousCompetitor();
   void Text1_KeyDown(int KeyCode, int Shift);
+  // A press on a figure: what it is made of, beside the pointer while the button is held.
+  void MsflexGrid1_MouseDown(int Index, float X, float Y);
   void XL_Click(int Index);
   // The liquidity actions are not part of this edition: each press tells the player so.
   void Action1_Click(int Index);
@@ -70,6 +77,7 @@ class BalanceSheetWindow : public Form, public IUpdateDisplayDistant, public IUp
   bool LoadBalanceSheetPeriod();
   void ShowBalanceSheetHeader();
   void ShowSheet(int grid);
+  void ShowPeriodOf(int quarter);
   void NotInThisEdition();
 
   WindowShell* shell_ = nullptr;

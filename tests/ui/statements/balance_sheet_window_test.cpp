@@ -16,7 +16,9 @@
 #include "support/small_world.h"
 #include "ui/statements/balance_sheet_fixture.h"
 #include "support/workbook_reader.h"
+#include "platform/vb_events.h"
 #include "ui/framework/contract_conformance.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/shortcut_menu_logic.h"
 #include "ui/framework/spreadsheet_copy_logic.h"
@@ -206,6 +208,135 @@ TEST_F(BalanceSheetWindowTest, ADamagedSnapshotIsToldAndNothingBreaks) {
   ASSERT_FALSE(fakes.MessageBox.Calls().empty());
   EXPECT_EQ(fakes.MessageBox.Last().Title, "Balance Sheet");
   EXPECT_TRUE(env.Breaches.empty());
+}
+
+// ---- navigation and breakdowns -------------------------------------------------------------------
+
+TEST_F(BalanceSheetWindowTest, ArrowsAndKeysStepThroughQuartersYearsAndCompetitors) {
+  SetQuarter(8);
+  for (int q = 0; q <= 7; ++q) {
+    CompanyData c = Fixture();
+    c.ShareCapital = 100000.0f * float(q + 1);
+    WritePeriod(c, q);
+  }
+  BalanceSheetWindow* w = OpenView(3);
+  EXPECT_EQ(w->ShownQuarter(), 7);
+  w->leftarrow[1]->click();
+  ASSERT_EQ(w->ShownQuarter(), 3);
+  EXPECT_EQ(Cell(w, 1, 15, 6), "400,000");
+  EXPECT_FALSE(w->leftarrow[0]->isHidden());
+  EXPECT_EQ(w->leftarrow[0]->toolTip(), "Previous Quarter");
+  EXPECT_FALSE(w->rightarrow[0]->isHidden());
+  EXPECT_TRUE(w->leftarrow[1]->isHidden());
+  EXPECT_FALSE(w->rightarrow[1]->isHidden());
+  EXPECT_EQ(w->rightarrow[1]->toolTip(), "One Year Later");
+  w->rightarrow[1]->click();
+  EXPECT_EQ(w->ShownQuarter(), 7);
+  w->Text1_KeyDown(vbKeyLeft, 0);
+  EXPECT_EQ(w->ShownQuarter(), 6);
+  EXPECT_EQ(w->Title(), "Quarterly Balance Sheet of Alpha at June 30, 2013");
+  w->Text1_KeyDown(vbKeyRight, 0);
+  w->Text1_KeyDown(vbKeyRight, 0);  // the last closed quarter: nothing further
+  EXPECT_EQ(w->ShownQuarter(), 7);
+  ReturnToMainForm(env, *w);
+
+  // The annual sheet's keys step a year.
+  w = OpenView(4);
+  EXPECT_EQ(w->ShownQuarter(), 4);
+  EXPECT_EQ(w->leftarrow[1]->toolTip(), "Previous Year");
+  w->Text1_KeyDown(vbKeyLeft, 0);
+  EXPECT_EQ(w->ShownQuarter(), 0);
+  EXPECT_TRUE(w->leftarrow[1]->isHidden());
+  ReturnToMainForm(env, *w);
+
+  // The competitors' screens skip the own corporation and wrap round.
+  for (auto [own, cycle] : {std::pair{2, std::array{1, 3, 1}}, std::pair{1, std::array{2, 3, 2}}}) {
+    game.OwnCorporation = int8_t(own);
+    w = OpenView(6);
+    EXPECT_FALSE(w->uparrow->isHidden());
+    for (int corporation : cycle) {
+      EXPECT_EQ(w->ShownCorporation(), corporation) << "own " << own;
+      w->uparrow->click();
+    }
+    w->Text1_KeyDown(vbKeyDown, 0);
+    EXPECT_EQ(w->ShownCorporation(), cycle[0]) << "own " << own;
+    ReturnToMainForm(env, *w);
+  }
+}
+
+class BalanceSheetBreakdownWindowTest : public BalanceSheetWindowTest {
+ protected:
+  BalanceSheetBreakdownWindowTest() {
+    CompanyData& c = game.LiveCompany;
+    c.NumberOfAdoptedProducts = 2;
+    c.AdoptedProducts = {0, 1};
+    c.FinishedGoodsValue(0, 0) = 30000.0f;
+    c.FinishedGoodsValue(0, 1) = 20000.0f;
+    game.RegionNames[0] = FitText("North", 20);
+  }
+  FlexGrid* Popup(BalanceSheetWindow* w) { return w->MSFlexGrid200(); }
+  FigurePopupSlide& Slide(BalanceSheetWindow* w) { return FigurePopupSlide::Of(*Popup(w), clock, env.Platform.Screen); }
+  static void Press(BalanceSheetWindow* w, int grid, int row, float x, float y) {
+    w->MsflexGrid1[size_t(grid)]->SetRow(row);
+    w->MsflexGrid1_MouseDown(grid, x, y);
+  }
+  static void Release(BalanceSheetWindow* w, int grid) { emit w->MsflexGrid1[size_t(grid)]->MouseUp(1, 0, 0, 0); }
+};
+
+TEST_F(BalanceSheetBreakdownWindowTest, APressedFigureShowsWhatItIsMadeOfBesideThePointer) {
+  BalanceSheetWindow* w = OpenView(0);
+  w->Resize(12000, 11000);
+  // Headings and totals explain nothing.
+  Press(w, 0, 17, 1000, 1000);  // Fixed Assets
+  Press(w, 1, 11, 1000, 1000);  // Total Liabilities
+  EXPECT_TRUE(Popup(w)->isHidden());
+
+  // The liabilities' pop-up ends at the pointer, kept 100 twips from the window's left edge.
+  Press(w, 1, 7, 2000, 1800);  // Trade Creditors
+  ASSERT_FALSE(Popup(w)->isHidden());
+  EXPECT_EQ(Popup(w)->TextMatrix(0, 0), "Trade Creditors");
+  EXPECT_EQ(Popup(w)->TextMatrix(1, 0), "Unit 1 North");
+  EXPECT_EQ(Popup(w)->TextMatrix(1, 1), "30,000");
+  EXPECT_DOUBLE_EQ(Slide(w).Width(), 3530.0);
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 7200.0 + 2000.0 - 3530.0);
+  EXPECT_DOUBLE_EQ(Slide(w).Top(), 2880.0 + 1800.0 - 765.0);
+  Release(w, 1);
+  EXPECT_TRUE(Popup(w)->isHidden());
+
+  // The assets' pop-up begins at the pointer; one reaching past the window waits a second, then
+  // slides in until it fits.
+  Press(w, 0, 13, 5800, 3000);  // Finished Goods
+  ASSERT_FALSE(Popup(w)->isHidden());
+  EXPECT_EQ(Popup(w)->TextMatrix(1, 2), " 20,000");
+  EXPECT_DOUBLE_EQ(Slide(w).Width(), 6560.0);
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 6880.0);
+  clock.Advance(0.9);
+  Slide(w).Tick();
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 6880.0);
+  clock.Advance(0.2);
+  while (Slide(w).Active()) Slide(w).Tick();
+  EXPECT_DOUBLE_EQ(Slide(w).Left(), 5340.0);
+  Release(w, 0);
+  EXPECT_TRUE(Popup(w)->isHidden());
+  EXPECT_FALSE(Slide(w).Active());
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(BalanceSheetBreakdownWindowTest, AStoredSheetExplainsItsOwnSnapshot) {
+  CompanyData quarter = Fixture();
+  quarter.TradeCreditors(0) = 45000.0f;
+  WritePeriod(quarter, 1);
+  SetQuarter(2);
+  BalanceSheetWindow* w = OpenView(3);
+  game.WorkCompany = CompanyData{};  // the engine worked in the slot meanwhile
+  Press(w, 1, 7, 4000, 1800);
+  ASSERT_FALSE(Popup(w)->isHidden());
+  EXPECT_EQ(Popup(w)->TextMatrix(1, 1), "45,000");
+  // The tax computation leaves the work totals on the sheet it explains.
+  Release(w, 1);
+  Press(w, 1, 8, 4000, 1800);  // Current Tax Due
+  EXPECT_EQ(Popup(w)->TextMatrix(0, 0), "Current Tax Due");
+  EXPECT_NEAR(game.BalanceWorkTotals.TradeCreditorsTotal, 45000.0, 0.01);
 }
 
 TEST_F(BalanceSheetWindowTest, PassesTheWindowContract) {
