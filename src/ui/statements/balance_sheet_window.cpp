@@ -83,9 +83,11 @@ constexpr auto BuildTable() {
   }
   t.Add(statement_controls::ClockAndStation({960, 240, 840, 840}, {2040, 360, 480, 480}));
   t.Add(statement_controls::kKeyCatcher);
-  // The breakdown pop-up last, so that it stands above everything.
+  // The breakdown pop-up last, so that it stands above everything. Its double-height rows (the
+  // loans' headings, the tax computation's long lines) wrap their texts.
   t.Add({.Type = T::FlexGrid, .Name = "MSFlexGrid200", .Box = {5280, 2280, 2895, 1455}, .Font = kSansSerif8,
-         .Visible = false, .Rows = 2, .Cols = 2, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1});
+         .Visible = false, .WordWrap = true, .Rows = 2, .Cols = 2, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0,
+         .GridLines = 1});
   return t;
 }
 constexpr auto kBalanceSheetControls = BuildTable();
@@ -306,16 +308,7 @@ void BalanceSheetWindow::UpdateArrows() {
   const GameContext& game = Env().Game;
   const ProfitAndLossArrows arrows =
       BalanceSheetArrows(View(), shownQuarter_, game.CurrentQuarter, game.NumberOfCorporations);
-  auto apply = [](QPushButton* button, const ArrowButtonState& state) {
-    if (state.ToolTip) button->setToolTip(Q(*state.ToolTip));
-    button->setVisible(state.Visible);
-  };
-  for (size_t i = 0; i < 2; ++i) {
-    apply(leftarrow[i], arrows.leftarrow[i]);
-    apply(rightarrow[i], arrows.rightarrow[i]);
-  }
-  apply(uparrow, arrows.uparrow);
-  apply(downarrow, arrows.downarrow);
+  ShowArrows(arrows, leftarrow, rightarrow, uparrow, downarrow);
 }
 
 // ---- steps -------------------------------------------------------------------------------------------

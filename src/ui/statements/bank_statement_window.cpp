@@ -248,11 +248,7 @@ void BankStatementWindow::WriteApprovedLoans(const std::vector<LoanApplicationRe
 }
 
 void BankStatementWindow::UpdateArrows() {
-  const ProfitAndLossArrows arrows = BankStatementArrows(period_number, Env().Game.CurrentQuarter);
-  for (size_t i = 0; i < 2; ++i) {
-    leftarrow[i]->setVisible(arrows.leftarrow[i].Visible);
-    rightarrow[i]->setVisible(arrows.rightarrow[i].Visible);
-  }
+  ShowArrows(BankStatementArrows(period_number, Env().Game.CurrentQuarter), leftarrow, rightarrow, nullptr, nullptr);
 }
 
 // ---- steps ---------------------------------------------------------------------------------------------

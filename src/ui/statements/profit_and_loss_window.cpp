@@ -67,11 +67,6 @@ constexpr ControlSpec kProfitAndLossControls[] = {
 
 QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
 
-void ApplyArrow(QPushButton* button, const ArrowButtonState& state) {
-  if (state.ToolTip) button->setToolTip(Q(*state.ToolTip));
-  button->setVisible(state.Visible);
-}
-
 }  // namespace
 
 ControlTable ProfitAndLossControlTable() { return {kProfitAndLossClass, kProfitAndLossControls}; }
@@ -235,12 +230,7 @@ void ProfitAndLossWindow::UpdateArrows() {
   const GameContext& game = Env().Game;
   const ProfitAndLossArrows arrows =
       ProfitAndLossArrowsFor(View(), shownQuarter_, game.CurrentQuarter, game.NumberOfCorporations);
-  for (size_t i = 0; i < 2; ++i) {
-    ApplyArrow(leftarrow[i], arrows.leftarrow[i]);
-    ApplyArrow(rightarrow[i], arrows.rightarrow[i]);
-  }
-  ApplyArrow(uparrow, arrows.uparrow);
-  ApplyArrow(downarrow, arrows.downarrow);
+  ShowArrows(arrows, leftarrow, rightarrow, uparrow, downarrow);
 }
 
 // ---- steps ---------------------------------------------------------------------------------------------

@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "ui/framework/control_table.h"
+#include "ui/statements/profit_and_loss_logic.h"
+
+class QPushButton;
 
 namespace krvg {
 
@@ -58,6 +61,11 @@ struct TableRows {
 };
 
 }  // namespace statement_controls
+
+// Shows and hides the arrows as the rules decide, with the tooltips the view gives them; an
+// arrow the window does not have is nullptr.
+void ShowArrows(const ProfitAndLossArrows& arrows, const std::array<QPushButton*, 2>& leftarrow,
+                const std::array<QPushButton*, 2>& rightarrow, QPushButton* uparrow, QPushButton* downarrow);
 
 // The shown corporation's logotype in the window's Image11; a missing or unreadable one shows
 // no picture.
