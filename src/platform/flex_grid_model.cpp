@@ -100,12 +100,17 @@ void FlexGridModel::SetCols(int cols) {
 
 void FlexGridModel::SetFixedRows(int fixedRows) {
   if (!Check(fixedRows >= 0 && fixedRows <= rows_) || fixedRows == fixedRows_) return;
+  // A grid not scrolled down keeps showing its first scrollable row: with fewer fixed rows that
+  // row comes earlier, and left where it was it would hide the rows that stopped being fixed.
+  if (topRow_ <= fixedRows_) topRow_ = fixedRows;
   fixedRows_ = fixedRows;
   GeometryChanged();
 }
 
 void FlexGridModel::SetFixedCols(int fixedCols) {
   if (!Check(fixedCols >= 0 && fixedCols <= cols_) || fixedCols == fixedCols_) return;
+  // As for the rows: an unscrolled grid shows its first scrollable column.
+  if (leftCol_ <= fixedCols_) leftCol_ = fixedCols;
   fixedCols_ = fixedCols;
   GeometryChanged();
 }

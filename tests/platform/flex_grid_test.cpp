@@ -244,6 +244,24 @@ TEST(FlexGridModelTest, ScrollingStopsAtFixedCellsAndAtTheLastPage) {
   EXPECT_FALSE(grid.VerticalBarShown());
 }
 
+// A grid that drops its fixed row and column shows them as its first scrolling ones instead of
+// starting its view one row and column further on; a scrolled grid keeps its place.
+TEST(FlexGridModelTest, FewerFixedCellsShowTheCellsThatStoppedBeingFixed) {
+  FlexGridModel grid;
+  grid.SetRows(40);
+  grid.SetCols(20);
+  grid.SetClientArea(400, 192, 16);
+  grid.SetFixedRows(0);
+  grid.SetFixedCols(0);
+  EXPECT_EQ(grid.TopRow(), 0);
+  EXPECT_EQ(grid.LeftCol(), 0);
+
+  grid.SetFixedRows(1);
+  grid.SetTopRow(5);
+  grid.SetFixedRows(0);
+  EXPECT_EQ(grid.TopRow(), 5);
+}
+
 TEST(FlexGridModelTest, ScrollBarsOnlyWhereTheCellsDoNotFit) {
   FlexGridModel grid;
   grid.SetRows(10);  // 160 pixels high

@@ -34,8 +34,8 @@ std::string UnitNumber(int unit) { return Str(unit + 1); }
 
 const char* const kSurveyNames[] = {
     "Business Cycle Index,Company Pricing,Company Advertising,Company Sales,Research & Development,",
-    "Regional Productivity,Regional Wage Level,Products; Markets & Corporate Units,Production Capacity,"
-    "Capacity Utilisation,",
+    ("Regional Productivity,Regional Wage Level,Products; Markets & Corporate Units,Production Capacity,"
+     "Capacity Utilisation,"),
     "Prime Rate Forecast,Production Improvements,Capacity Investments,Warehouse Investments,",
 };
 

@@ -45,7 +45,6 @@ void ColourCell(FlexGrid& grid, int row, int col, CellColors colors) {
 }
 
 const CellColors kEditable{kMarketInputBack, kMarketBlackText};
-const CellColors kSelected{kMarketSelectedBack, kMarketWhite};
 
 }  // namespace
 
