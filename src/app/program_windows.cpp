@@ -11,6 +11,7 @@
 #include "ui/market/register_windows.h"
 #include "ui/overviews/register_windows.h"
 #include "ui/production/register_windows.h"
+#include "ui/reports/register_windows.h"
 #include "ui/statements/register_windows.h"
 #include "ui/transport/register_windows.h"
 
@@ -24,6 +25,7 @@ std::vector<std::string> SetUpProgramWindows(WindowEnvironment& env, ProgramWind
   ui_transport::RegisterWindows(env);
   ui_investment_finance::RegisterWindows(env);
   ui_statements::RegisterWindows(env);
+  ui_reports::RegisterWindows(env);
   ui_communication::RegisterWindows(env, std::move(services.Communication));
   ui_overviews::RegisterWindows(env);
   ui_logs::RegisterWindows(env);

@@ -3,6 +3,7 @@
 // code builds it and tests read it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,19 @@ struct CompanyData;
 
 // Grid cell alignment codes the tables use.
 inline constexpr int kAlignLeftCentre = 1;
+inline constexpr int kAlignCentreTop = 3;
 inline constexpr int kAlignCentreCentre = 4;
 inline constexpr int kAlignRightCentre = 7;
 inline constexpr int kAlignGeneral = 9;
 
+// A cell colour of 0 leaves the grid's own colour (as a grid cell's colour of 0 does).
 struct FigureCell {
   std::string Text;  // single-byte game text
   bool Bold = false;
   bool Italic = false;
   int Alignment = kAlignGeneral;
+  uint32_t BackColor = 0;  // &H00BBGGRR&
+  uint32_t ForeColor = 0;
 };
 
 class FigureTable {

@@ -15,6 +15,7 @@
 #include "ui/market/register_windows.h"
 #include "ui/overviews/register_windows.h"
 #include "ui/production/register_windows.h"
+#include "ui/reports/register_windows.h"
 #include "ui/statements/register_windows.h"
 #include "ui/transport/register_windows.h"
 
@@ -36,6 +37,7 @@ std::vector<std::string> WindowsOfTheGroups(GameContext& game, PlatformServices 
   ui_transport::RegisterWindows(groups);
   ui_investment_finance::RegisterWindows(groups);
   ui_statements::RegisterWindows(groups);
+  ui_reports::RegisterWindows(groups);
   ui_communication::RegisterWindows(groups);
   ui_overviews::RegisterWindows(groups);
   ui_logs::RegisterWindows(groups);

@@ -52,18 +52,8 @@ FlexGrid* RenderFigureTable(WindowEnvironment& env, const FigureTable& t) {
   const bool redraw = g.Redraw();
   g.SetRedraw(false);
   ApplyLook(g);
-  g.Clear();
-  g.SetRows(t.Rows());
-  g.SetCols(t.Cols());
   // Flags of an earlier breakdown would merge equal figures of this one ("0" above "0").
-  for (int r = 0; r < t.Rows(); ++r) {
-    g.SetMergeRow(r, t.MergeRow(r));
-    g.SetRowHeight(r, t.RowHeight(r));
-  }
-  for (int c = 0; c < t.Cols(); ++c) {
-    g.SetMergeCol(c, t.MergeCol(c));
-    g.SetColWidth(c, t.ColWidth(c));
-  }
+  ShapeFlexGrid(g, t);
   FillFlexGrid(g, t);
 
   const ScreenMetrics& m = env.Platform.Screen;

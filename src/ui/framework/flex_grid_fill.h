@@ -14,6 +14,11 @@ class FlexGrid;
 // fall outside the grid are left out; the grid's size, widths and merging stay as they are.
 void FillFlexGrid(FlexGrid& grid, const FigureTable& table, int firstRow = 0, int firstCol = 0);
 
+// The grid takes the table's shape: its cells are emptied of texts and formats, then it gets the
+// table's rows and columns, their heights and widths, and which of them merge equal neighbours.
+// The fixed rows and columns and the merge mode stay the grid's.
+void ShapeFlexGrid(FlexGrid& grid, const FigureTable& table);
+
 // The grid's texts, every row and column with the fixed ones, as a table. Every cell is made
 // current in turn, so the grid's current cell is its bottom-right one afterwards.
 FigureTable ReadFlexGrid(FlexGrid& grid);

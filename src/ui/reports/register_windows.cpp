@@ -1,0 +1,9 @@
+#include "ui/reports/register_windows.h"
+
+#include "ui/reports/profitability_window.h"
+
+namespace krvg::ui_reports {
+
+void RegisterWindows(WindowEnvironment& env) { RegisterProfitabilityWindow(env); }
+
+}  // namespace krvg::ui_reports
