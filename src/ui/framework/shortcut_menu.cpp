@@ -1,8 +1,12 @@
 #include "ui/framework/shortcut_menu.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
 
 #include "platform/game_text.h"
 #include "ui/framework/form.h"
@@ -10,6 +14,13 @@
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
+
+namespace {
+
+// The entry chosen on the shortcut menu that is open, if any (see ShowShortcutMenu).
+std::function<void()>* g_chosenOnOpenMenu = nullptr;
+
+}  // namespace
 
 QMenu* BuildShortcutMenu(Form& form, std::function<void(int)> onChoose) {
   auto* menu = new QMenu(&form);
@@ -24,7 +35,12 @@ QMenu* BuildShortcutMenu(Form& form, std::function<void(int)> onChoose) {
     QAction* item = separator ? menu->addSeparator() : menu->addAction(GameTextToQString(caption));
     item->setObjectName(QString("menuselection(%1)").arg(i));
     item->setVisible(!ShortcutEntryHiddenAtDesign(form.ClassName(), i, form.Env().Windows));
-    QObject::connect(item, &QAction::triggered, menu, [onChoose, i] { onChoose(i); });
+    QObject::connect(item, &QAction::triggered, menu, [onChoose, i] {
+      if (g_chosenOnOpenMenu)
+        *g_chosenOnOpenMenu = [onChoose, i] { onChoose(i); };
+      else
+        onChoose(i);
+    });
     form.RegisterControl("menuselection", item, i);
   }
   return menu;
@@ -48,10 +64,20 @@ void ShowShortcutMenu(WindowEnvironment& env) {
   PrepareShortcutMenu(env);
   Form* form = env.Registry.CurrentForm();
   if (!form || !form->Menushortcut()) return;
+  QPointer<QMenu> menu = form->Menushortcut();
+  // The menu opens from inside the delivery of a right click to the window. The entry chosen
+  // leaves that window (it is unloaded) and opens the next, whose shell starts watching the
+  // application's events; done at once, the same click would reach the leaving window again
+  // and pop up a second menu, in whose loop the window would be destroyed under the handlers
+  // still running for it. So the choice is carried out once the click has been handled.
+  std::function<void()> chosen;
+  std::function<void()>* outer = std::exchange(g_chosenOnOpenMenu, &chosen);
   if (env.PopupMenu)
-    env.PopupMenu(*form->Menushortcut());
+    env.PopupMenu(*menu);
   else
-    form->Menushortcut()->exec(QCursor::pos());
+    menu->exec(QCursor::pos());
+  g_chosenOnOpenMenu = outer;
+  if (chosen && menu) QMetaObject::invokeMethod(menu.data(), std::move(chosen), Qt::QueuedConnection);
 }
 
 void NavigateToMenuEntry(WindowEnvironment& env, int entry) {

@@ -17,7 +17,7 @@ struct WindowEnvironment;
 QMenu* BuildShortcutMenu(Form& form, std::function<void(int)> onChoose = {});
 
 // Offers the quarterly reports from the second quarter on, then pops up CurrentForm's menu and
-// returns when it has closed.
+// returns when it has closed. The entry chosen on it runs afterwards, from the event loop.
 void ShowShortcutMenu(WindowEnvironment& env);
 // The first half of ShowShortcutMenu: the report items' Enabled on CurrentForm's menu.
 void PrepareShortcutMenu(WindowEnvironment& env);

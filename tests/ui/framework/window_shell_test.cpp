@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/flex_grid.h"
@@ -10,6 +11,8 @@
 #include "platform/vb_image.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/form.h"
+#include "ui/framework/stub_form.h"
+#include "ui/framework/window_descriptors.h"
 #include "window_test_support.h"
 
 namespace krvg {
@@ -181,6 +184,33 @@ TEST_F(WindowShellTest, MarketsDecisionGridsHideTheHintOnlyAfterTheMenu) {
   emit grid->MouseUp(2, 0, 100, 100);
   EXPECT_TRUE(hintVisibleDuringMenu);
   EXPECT_FALSE(hint->isVisibleTo(window));
+}
+
+TEST_F(WindowShellTest, LeavingThroughTheShortcutMenuWaitsUntilTheRightClickIsHandled) {
+  // The transport window as the game has it: with a shell of its own.
+  const WindowDescriptor* row = env.Windows.FindClass("Transp");
+  ASSERT_NE(row, nullptr);
+  env.Registry.RegisterClass("Transp", [this, row](WindowEnvironment& e) {
+    auto form = std::make_unique<RecordingForm>(e, "Transp", std::string(row->Tag),
+                                                std::set<WindowMethod>(row->Methods.begin(), row->Methods.end()), journal);
+    AddContractControls(*form);
+    new WindowShell(*form);
+    return form;
+  });
+  QPointer<Form> left = window;
+  env.PopupMenu = [&](QMenu&) {
+    if (++menusPoppedUp == 1) left->menuselection(2)->trigger();  // Transport Decisions
+  };
+  Mouse(frame, QEvent::MouseButtonRelease, QPoint(380, 280), Qt::RightButton);
+  // One click, one menu; the window is still the current one while its click is delivered.
+  EXPECT_EQ(menusPoppedUp, 1);
+  EXPECT_EQ(env.Registry.Existing("market"), window);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(env.Registry.CurrentForm(), nullptr);
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "Transp");
+  EXPECT_TRUE(left.isNull());
+  EXPECT_EQ(menusPoppedUp, 1);
 }
 
 TEST_F(WindowShellTest, EscMakesTheMainWindowCurrentBeforeTheWindowLeftIsUnloaded) {
