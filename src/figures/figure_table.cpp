@@ -59,7 +59,8 @@ const FigureCell& FigureTable::Cell(int row, int col) const {
 
 void FigureTable::Set(int row, int col, std::string text, bool bold, bool italic, int alignment) {
   if (!Inside(row, col)) return;
-  cells_[static_cast<size_t>(row * cols_ + col)] = FigureCell{std::move(text), bold, italic, alignment};
+  FigureCell& cell = cells_[static_cast<size_t>(row * cols_ + col)];
+  cell = FigureCell{std::move(text), bold, italic, alignment, cell.BackColor, cell.ForeColor};
 }
 
 int FigureTable::ColWidth(int col) const {

@@ -10,7 +10,7 @@ namespace krvg {
 class FlexGrid;
 
 // Writes the table into the grid with its cell (0, 0) at (firstRow, firstCol): every text (an
-// empty one clears the cell), and bold, italic and alignment where a cell has them. Cells that
+// empty one clears the cell), and bold, italic, alignment and colours where a cell has them. Cells that
 // fall outside the grid are left out; the grid's size, widths and merging stay as they are.
 void FillFlexGrid(FlexGrid& grid, const FigureTable& table, int firstRow = 0, int firstCol = 0);
 

@@ -7,7 +7,7 @@ struct WindowEnvironment;
 
 namespace krvg::ui_reports {
 
-// The profitability breakdown report.
+// The profitability breakdown report and the sales report.
 void RegisterWindows(WindowEnvironment& env);
 
 }  // namespace krvg::ui_reports

@@ -516,6 +516,61 @@ void ExecuteIcon(QPainter& p, const QSizeF& s) {
   p.drawPath(tick);
 }
 
+// The sales report's panel buttons: a bar chart of revenue over a coin for the markets, beside a
+// small plant for the corporate units, and an open invoice for the trade debtors.
+void RevenueBars(QPainter& p, const QSizeF& s) {
+  p.setPen(QPen(kInk, 1));
+  const double base = s.height() * 0.82;
+  const double heights[] = {0.30, 0.48, 0.62};
+  const QColor colours[] = {QColor(0x50, 0x90, 0xD0), QColor(0x40, 0xB0, 0x60), QColor(0xE0, 0x80, 0x30)};
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(colours[i]);
+    const double x = s.width() * (0.10 + 0.16 * i);
+    p.drawRect(QRectF(x, base - s.height() * heights[i], s.width() * 0.12, s.height() * heights[i]));
+  }
+  p.drawLine(QPointF(s.width() * 0.06, base), QPointF(s.width() * 0.94, base));
+}
+
+void RevenueMarkets(QPainter& p, const QSizeF& s) {
+  ButtonFace(p, s, QColor(0xF4, 0xF8, 0xFF), QColor(0xB8, 0xC8, 0xE0));
+  RevenueBars(p, s);
+  p.setPen(QPen(QColor(0x80, 0x60, 0x10), 1));
+  p.setBrush(kGold);
+  const double r = s.width() * 0.17;
+  p.drawEllipse(QPointF(s.width() * 0.74, s.height() * 0.36), r, r);
+  p.setFont(PictureFont("DejaVu Sans", s.height() * 0.24, true));
+  p.setPen(kInk);
+  p.drawText(QRectF(s.width() * 0.74 - r, s.height() * 0.36 - r, 2 * r, 2 * r), Qt::AlignCenter, QString(QChar(0x20AC)));
+}
+
+void RevenueUnits(QPainter& p, const QSizeF& s) {
+  ButtonFace(p, s, QColor(0xF4, 0xFF, 0xF4), QColor(0xB8, 0xD8, 0xB8));
+  RevenueBars(p, s);
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(QColor(0xB0, 0x50, 0x40));
+  QPolygonF roof;
+  roof << QPointF(s.width() * 0.58, s.height() * 0.50) << QPointF(s.width() * 0.58, s.height() * 0.30)
+       << QPointF(s.width() * 0.70, s.height() * 0.40) << QPointF(s.width() * 0.70, s.height() * 0.30)
+       << QPointF(s.width() * 0.84, s.height() * 0.40) << QPointF(s.width() * 0.84, s.height() * 0.14)
+       << QPointF(s.width() * 0.92, s.height() * 0.14) << QPointF(s.width() * 0.92, s.height() * 0.50);
+  p.drawPolygon(roof);
+}
+
+void TradeDebtors(QPainter& p, const QSizeF& s) {
+  ButtonFace(p, s, QColor(0xFF, 0xF8, 0xF0), QColor(0xD8, 0xC8, 0xB0));
+  p.setPen(QPen(QColor(0xA0, 0x98, 0x88), 1));
+  p.setBrush(kPaper);
+  const QRectF sheet(s.width() * 0.22, s.height() * 0.12, s.width() * 0.56, s.height() * 0.76);
+  p.drawRect(sheet);
+  p.setPen(QPen(QColor(0x70, 0x88, 0xB0), 1));
+  for (double y = sheet.top() + s.height() * 0.14; y < sheet.bottom() - s.height() * 0.2; y += s.height() * 0.1)
+    p.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
+  p.setFont(PictureFont("DejaVu Sans", s.height() * 0.26, true));
+  p.setPen(QColor(0xB0, 0x20, 0x20));
+  p.drawText(QRectF(sheet.left(), sheet.bottom() - s.height() * 0.32, sheet.width(), s.height() * 0.3),
+             Qt::AlignCenter, QString(QChar(0x20AC)));
+}
+
 std::vector<Picture> AllPictures() {
   std::vector<Picture> list = {
       {"quit", 48, 48, ClockFace},
@@ -552,6 +607,9 @@ std::vector<Picture> AllPictures() {
       {"repeat", 32, 32, RepeatIcon},
       {"clear", 32, 32, ClearIcon},
       {"execute", 32, 32, ExecuteIcon},
+      {"revenue_markets", 48, 48, RevenueMarkets},
+      {"revenue_units", 48, 48, RevenueUnits},
+      {"trade_debtors", 48, 48, TradeDebtors},
   };
   for (int frame = 0; frame < 9; ++frame) {
     list.push_back({"icon_frame" + std::to_string(frame), 32, 32,

@@ -10,6 +10,8 @@
 //   Images/refresh.png            refreshbutton
 //   Images/xl.png                 XL (copy to a spreadsheet)
 //   Images/comments.png           CommentsButton (educational comments)
+//   Images/revenue_markets.png, revenue_units.png, trade_debtors.png
+//                                 the sales report's buttons of its revenue and debtors panels
 //   Images/icon_frame0.png .. icon_frame8.png
 //                                 the nine frames of the animated window icon, kept by the hidden
 //                                 picture store (FileForm.Image2(0..8))

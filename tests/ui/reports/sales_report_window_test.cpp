@@ -1,0 +1,223 @@
+// The sales report window in the game: opened from the main window's menu, its panels, its year
+// arrows and keys, its hints and its copies.
+#include "ui/reports/sales_report_window.h"
+
+#include <QPushButton>
+
+#include "data/company_file.h"
+#include "data/dates.h"
+#include "platform/flex_grid.h"
+#include "platform/vb_label.h"
+#include "support/sales_world.h"
+#include "support/workbook_reader.h"
+#include "ui/framework/contract_conformance.h"
+#include "ui/framework/control_names.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/window_shell.h"
+#include "ui/framework/window_test_support.h"
+#include "ui/main/main_window.h"
+
+namespace krvg {
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+class SalesReportWindowTest : public testing::WindowTest {
+ protected:
+  SalesReportWindowTest() {
+    testing::SetUpSalesWorld(game, folder.path());
+    RegisterSalesReportWindow(env);
+  }
+  SalesReportWindow* OpenReport() { return dynamic_cast<SalesReportWindow*>(Open(kSalesReportClass)); }
+  static QString Cell(FlexGrid* grid, int row, int col) { return grid->TextMatrix(row, col); }
+  // The snapshot of the year's last quarter, marked with its period in the monthly orders and
+  // revenue of Kettle in market (unit) 1 in January.
+  void WriteYearEnd(int period) {
+    testing::LayOutSalesAlpha(game.WorkCompany);
+    game.WorkCompany.MonthlyOrders(0, 0, 0) = float(period);
+    game.WorkCompany.MonthlyRevenue(0, 0, 0) = float(period * 10);
+    WriteCompanyFile(game, kWorkSlot, period, testing::kSalesAlpha);
+  }
+  // WorkCompany marked so that a read of it shows.
+  void MarkWorkCompany() {
+    game.WorkCompany.MonthlyOrders(0, 0, 0) = -1;
+    game.WorkCompany.MonthlyRevenue(0, 0, 0) = -1;
+  }
+};
+
+TEST_F(SalesReportWindowTest, OpensFromTheMenuOnTheGameYearWithItsPanelsClosed) {
+  MainWindowServices services;
+  RegisterMainWindow(env, services);
+  Open("KRVGDemo");
+  MainWindowOf(env)->ClickMenu("MenuSales");
+  auto* w = dynamic_cast<SalesReportWindow*>(env.Registry.CurrentForm());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Sales Reports * Demo");
+  EXPECT_EQ(w->Tag(), "sales_report");
+  EXPECT_EQ(w->palette().color(w->backgroundRole()), VbColorToQColor(0x00FFFFC0u));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(w->Frame5[size_t(i)]->isVisible()) << i;
+    EXPECT_EQ(w->DisplayYear(i), 2014) << i;
+    EXPECT_FALSE(w->leftarrow[size_t(i)]->isHidden()) << i;
+    EXPECT_EQ(w->leftarrow[size_t(i)]->toolTip(), "Previous Year");
+    EXPECT_TRUE(w->rightarrow[size_t(i)]->isHidden()) << i;
+  }
+  EXPECT_TRUE(w->ControlAs<QWidget>("Command1")->isHidden());
+  EXPECT_TRUE(w->Label2->isHidden());
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 0, 0), "Company Year 2014");
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 1, 1), QString::fromStdString("Market 1  North" + std::string(15, ' ')));
+  FlexGrid* sales = w->MsflexGrid1[0];
+  sales->SetRow(19);
+  sales->SetCol(5);
+  EXPECT_EQ(sales->CellBackColor(), 0x00FFFF00u);
+  EXPECT_TRUE(sales->CellFontBold());
+  EXPECT_EQ(sales->Cols(), 22);
+  EXPECT_EQ(sales->FixedRows(), 3);
+  EXPECT_EQ(w->MsflexGrid2[1]->ColWidth(9), 1500);
+  EXPECT_TRUE(env.Breaches.empty());
+}
+
+TEST_F(SalesReportWindowTest, APanelButtonOpensItsPanelCentredInFrontUntilItsCloseButton) {
+  SalesReportWindow* w = OpenReport();
+  const size_t sounds = fakes.Sound.Played.size();
+  w->Command2_Click(1);
+  FloatingPanel* panel = w->Frame5[1];
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(w->Command2[1]->isEnabled());
+  EXPECT_TRUE(w->Command2[0]->isEnabled());
+  EXPECT_EQ(fakes.Sound.Played.size(), sounds);
+  const double width = panel->width() * 15.0, height = panel->height() * 15.0;
+  EXPECT_NEAR(panel->x() * 15.0, 1366 * 15.0 / 2 - width / 2, 15);
+  EXPECT_NEAR(panel->y() * 15.0, 768 * 15.0 / 2 - height / 2, 15);
+  EXPECT_EQ(w->Command4[1], w->focusWidget());
+  w->Command2_Click(0);
+  w->Command4_Click(1);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(w->Command2[1]->isEnabled());
+  EXPECT_FALSE(w->Command2[0]->isEnabled());  // each close enables only its own button
+}
+
+TEST_F(SalesReportWindowTest, ArrowsAndKeysStepAReportThroughTheYearEndSnapshots) {
+  WriteYearEnd(4);
+  WriteYearEnd(8);
+  SalesReportWindow* w = OpenReport();
+  MarkWorkCompany();
+  w->ShowPreviousYear(0);
+  // Report 0 reads the monthly sales and orders of 2013's last quarter, nothing else.
+  EXPECT_EQ(game.WorkCompany.MonthlyOrders(0, 0, 0), 8.0f);
+  EXPECT_EQ(game.WorkCompany.MonthlyRevenue(0, 0, 0), -1.0f);
+  EXPECT_EQ(w->DisplayYear(0), 2013);
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 0, 0), "Company Year 2013");
+  EXPECT_FALSE(w->leftarrow[0]->isHidden());
+  EXPECT_FALSE(w->rightarrow[0]->isHidden());
+
+  w->Text1_KeyDown(37, 0);
+  EXPECT_EQ(game.WorkCompany.MonthlyOrders(0, 0, 0), 4.0f);
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 0, 0), "Company Year 2012");
+  EXPECT_TRUE(w->leftarrow[0]->isHidden());
+  MarkWorkCompany();
+  w->Text1_KeyDown(37, 2);  // the first game year is the earliest
+  EXPECT_EQ(game.WorkCompany.MonthlyOrders(0, 0, 0), -1.0f);
+  EXPECT_EQ(w->DisplayYear(0), 2012);
+
+  w->ShowNextYear(0);
+  EXPECT_EQ(game.WorkCompany.MonthlyOrders(0, 0, 0), 8.0f);
+  MarkWorkCompany();
+  w->Text1_KeyDown(39, 0);  // back on the game year: drawn from the live data
+  EXPECT_EQ(game.WorkCompany.MonthlyOrders(0, 0, 0), -1.0f);
+  EXPECT_EQ(w->DisplayYear(0), 2014);
+  EXPECT_TRUE(w->rightarrow[0]->isHidden());
+
+  // A panel's arrows step only their own report.
+  w->ShowPreviousYear(1);
+  EXPECT_EQ(game.WorkCompany.MonthlyRevenue(0, 0, 0), 80.0f);
+  EXPECT_EQ(w->DisplayYear(1), 2013);
+  EXPECT_EQ(w->DisplayYear(0), 2014);
+  EXPECT_EQ(w->DisplayYear(2), 2014);
+  EXPECT_EQ(Cell(w->MsflexGrid2[0], 0, 0), "Company Year 2013");
+  EXPECT_EQ(Cell(w->MsflexGrid1[0], 0, 0), "Company Year 2014");
+
+  // Every activation returns all three reports to the game year.
+  w->ShowPreviousYear(0);
+  w->formActivate();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w->DisplayYear(i), 2014) << i;
+}
+
+TEST_F(SalesReportWindowTest, InTheFirstGameYearNoArrowShowsAndNoKeyReads) {
+  game.GameDate = DateSerial(2012, 8, 1);
+  SalesReportWindow* w = OpenReport();
+  MarkWorkCompany();
+  w->Text1_KeyDown(37, 0);
+  w->Text1_KeyDown(39, 0);
+  EXPECT_EQ(game.WorkCompany.MonthlyOrders(0, 0, 0), -1.0f);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w->DisplayYear(i), 2012);
+    EXPECT_TRUE(w->leftarrow[size_t(i)]->isHidden());
+    EXPECT_TRUE(w->rightarrow[size_t(i)]->isHidden());
+  }
+}
+
+TEST_F(SalesReportWindowTest, ADamagedYearEndFileIsToldAndTheReportKeepsItsYear) {
+  SalesReportWindow* w = OpenReport();
+  const auto path = CompanyFilePath(game, 8, testing::kSalesAlpha);
+  std::filesystem::create_directories(path);  // a folder where the file belongs
+  game.WrittenCompanyFiles.insert({8, testing::kSalesAlpha});
+  w->ShowPreviousYear(0);
+  EXPECT_EQ(w->DisplayYear(0), 2014);
+  ASSERT_FALSE(fakes.MessageBox.Calls().empty());
+  EXPECT_EQ(fakes.MessageBox.Calls().back().Title, "Sales Reports");
+}
+
+TEST_F(SalesReportWindowTest, APressShowsTheCellsHintAndAReleaseHidesIt) {
+  SalesReportWindow* w = OpenReport();
+  auto press = [&](FlexGrid* grid, QWidget* frame, int row, int col) {
+    double x = 30, y = 30;
+    for (int c = 0; c < col; ++c) x += grid->ColWidth(c);
+    for (int r = 0; r < row; ++r) y += grid->RowHeight(r);
+    w->ShowCellHint(*grid, *frame, float(x), float(y));
+  };
+  FlexGrid* hint = w->MSFlexGrid100();
+  press(w->MsflexGrid1[1], w->Frame4[1], 3, 1);
+  EXPECT_TRUE(hint->Visible());
+  // The unit's picture in the first column, the text beside it.
+  EXPECT_EQ(hint->Cols(), 2);
+  EXPECT_EQ(hint->TextMatrix(0, 1), "Unit 2: Harbour Plant in South");
+  emit w->MsflexGrid1[1]->MouseUp(1, 0, 0, 0);
+  EXPECT_FALSE(hint->Visible());
+
+  press(w->MsflexGrid1[1], w->Frame4[1], 5, 0);  // the Total label
+  EXPECT_FALSE(hint->Visible());
+  press(w->MsflexGrid2[0], w->Frame5[0], 2, 7);
+  EXPECT_EQ(hint->TextMatrix(0, 0), QString::fromUtf8("   \u20ac   "));
+  const int menus = menusPoppedUp;
+  emit w->MsflexGrid2[0]->MouseUp(2, 0, 0, 0);
+  EXPECT_FALSE(hint->Visible());
+  EXPECT_EQ(menusPoppedUp, menus + 1);
+}
+
+TEST_F(SalesReportWindowTest, CopiesGoUnderTheirFramesCaption) {
+  SalesReportWindow* w = OpenReport();
+  w->XL_Click(2);
+  w->XL_Click(3);
+  const auto sheets = testing::ReadWorkbook(folder.path() / "KRVG Files" / "XL Files" / "KRVG_ExcelWorksheet.xlsx");
+  ASSERT_TRUE(sheets.has_value());
+  ASSERT_EQ(sheets->size(), 2u);
+  const testing::WorkbookSheet& reserved = (*sheets)[0];
+  EXPECT_EQ(reserved.Text(1, 1), "Reserved Inventory Levels");
+  EXPECT_EQ(reserved.Text(3, 1), "Unit");
+  EXPECT_EQ(reserved.Text(3, 2), "Region");
+  EXPECT_EQ(reserved.Text(3, 3), "Current Level " + kCrLf + "Kettle");
+  EXPECT_EQ(reserved.Text(4, 1), "Unit 1");
+  EXPECT_EQ(reserved.Text(4, 2), "North");
+  EXPECT_EQ((*sheets)[1].Text(1, 1), "Sales Revenue Report *  Markets");
+  EXPECT_EQ((*sheets)[1].Text(4, 3), "Market 2" + kCrLf + "South" + std::string(15, ' '));
+}
+
+TEST_F(SalesReportWindowTest, PassesTheWindowContract) {
+  EXPECT_TRUE(ControlNameFaults(SalesReportControlTable()).empty());
+  testing::CheckWindowContract(env, hooks);
+  EXPECT_NE(dynamic_cast<SalesReportWindow*>(env.Registry.Instance(kSalesReportClass)), nullptr);
+}
+
+}  // namespace
+}  // namespace krvg
