@@ -272,7 +272,7 @@ SalesReportTexts FillSalesReport(GameContext& ctx, int shown, OverviewGrid& sale
   for (int p = 0; p < np; ++p) {
     for (int r = 0; r < nr; ++r) prices.At(p * (nr + 1) + 1 + r, nc + 2).Back = kPriceRegionAverageBack;
     OverviewCell& cell = prices.At((p + 1) * (nr + 1), nc + 2);
-    cell.Fore = kWhite;
+    cell.Fore = kCellWhite;
     cell.Back = kOverviewAverageHeader;
   }
   return texts;

@@ -198,9 +198,9 @@ void LayOutOverviewGrid(const DataContext& ctx, OverviewKind kind, int view, con
   grid.FixedCols = 1;
   grid.ScrollBars = false;
   grid.MergeFirstCol = false;
-  grid.ForeColorFixed = kWhite;
+  grid.ForeColorFixed = kCellWhite;
   grid.BackColorFixed = OverviewFixedColour(view);
-  title = {grid.BackColorFixed, kWhite};
+  title = {grid.BackColorFixed, kCellWhite};
   grid.HeaderHeight = 720;
   grid.ColWidths.assign(size_t(grid.Cols), 1200);
   grid.ColAlignments.assign(size_t(grid.Cols), kAlignLeftCentre);
@@ -221,7 +221,7 @@ void LayOutPricesGrid(const DataContext& ctx, OverviewGrid& grid) {
   const int np = ctx.NumberOfProducts;
   ShapeSalesLikeGrid(ctx, np * (nr + 1) + 1, grid);
   grid.BackColorFixed = kSalesFixedBack;
-  grid.At(0, nc + 2) = MakeCell("Average", true, kAlignCentreCentre, kOverviewAverageHeader, kWhite);
+  grid.At(0, nc + 2) = MakeCell("Average", true, kAlignCentreCentre, kOverviewAverageHeader, kCellWhite);
   WriteProductColumn(ctx, nr + 1, grid);
   for (int p = 0; p < np; ++p)
     for (int r = 0; r <= nr; ++r)

@@ -23,7 +23,7 @@ inline constexpr uint32_t kSalesFixedBack = 0x00FFFF00;
 inline constexpr uint32_t kSalesTotalBack = 0x00FFFFC0;       // product totals and the Total column
 inline constexpr uint32_t kSalesCaptionBack = 0x00FFFF00;     // region and product-total caption rows
 inline constexpr uint32_t kPriceRegionAverageBack = 0x00C0C0FF;
-inline constexpr uint32_t kWhite = 0x00FFFFFF;
+inline constexpr uint32_t kCellWhite = 0x00FFFFFF;
 inline constexpr uint32_t kNearBlack = 1;
 inline constexpr int kOverviewRowsMax = 36;
 
@@ -40,8 +40,8 @@ struct OverviewGrid {
   int Rows = 0;
   int Cols = 0;
   int FixedCols = 1;
-  uint32_t BackColorFixed = kWhite;
-  uint32_t ForeColorFixed = kWhite;
+  uint32_t BackColorFixed = kCellWhite;
+  uint32_t ForeColorFixed = kCellWhite;
   bool ScrollBars = false;
   bool MergeFirstCol = false;
   std::vector<int> ColWidths;      // twips
@@ -61,8 +61,8 @@ struct OverviewGrid {
 
 // The title bar above the report grid takes the fixed cells' colours.
 struct OverviewTitleBar {
-  uint32_t Back = kWhite;
-  uint32_t Fore = kWhite;
+  uint32_t Back = kCellWhite;
+  uint32_t Fore = kCellWhite;
 };
 
 // The fixed colour of a view: the start of the game, a quarter, a year, a liquidation.

@@ -9,6 +9,9 @@
 namespace krvg {
 namespace {
 
+using testing::AlphaSales;
+using testing::BetaQuarter2;
+
 class FinOverviewFill : public testing::OverviewFixture {
  protected:
   // Lays the grid out for the view's kind as choosing it does, then fills it.
@@ -114,7 +117,7 @@ TEST_F(FinOverviewFill, SalesOfTheRunningQuarterAndTodaysPrices) {
   EXPECT_EQ((Texts{price(1, 5), price(2, 5), price(3, 5)}), (Texts{"200.", "200.", "225."}));
   EXPECT_EQ(prices.At(1, 5).Back, kPriceRegionAverageBack);
   EXPECT_EQ(prices.At(3, 5).Back, kOverviewAverageHeader);
-  EXPECT_EQ(prices.At(3, 5).Fore, kWhite);
+  EXPECT_EQ(prices.At(3, 5).Fore, kCellWhite);
   EXPECT_EQ(price(4, 1), "North");
   EXPECT_EQ(price(6, 1), "Average Lamp");
 

@@ -25,114 +25,121 @@
 
 namespace krvg::testing {
 
+// A corporation's company data written as the file of one period; WorkCompany is left empty.
+inline void WriteOverviewCompany(GameContext& ctx, int corporation, int period, const CompanyData& data) {
+  ctx.WorkCompany = data;
+  WriteCompanyFile(ctx, kWorkSlot, period, corporation);
+  ctx.WorkCompany = CompanyData{};
+}
+
+inline CompanyData BetaUnits() {
+  CompanyData c;
+  c.NumberOfUnits = 2;
+  c.NumberOfAdoptedProducts = 1;
+  c.NumberOfAccounts = 3;
+  c.UnitRegions = {0, 1};
+  c.AccountTypes = {0, 1, 2};
+  return c;
+}
+
+inline CompanyData BetaQuarter2() {
+  CompanyData c = BetaUnits();
+  c.CashBalance = -50000.0;
+  c.OverdraftFacility = 100000.0f;
+  c.FinishedGoodsValue(0, 0) = 20000.0f;
+  c.FinishedGoodsValue(1, 0) = 10000.0f;
+  c.InventoryAvailable(0, 0) = 600.0f;
+  c.InventoryAvailable(1, 0) = 200.0f;
+  c.BuildingsOriginalValue(0) = 1000000.0f;
+  c.BuildingsDepreciation(0) = 100000.0f;
+  c.BuildingsOriginalValue(1) = 200000.0f;
+  c.TradeCreditors(0) = 30000.0f;
+  c.AccruedInterest(1) = -2000.0f;
+  c.AccountPrincipal(2) = -300000.0f;
+  c.ShareCapital = 500000.0f;
+  c.RetainedProfitAtQuarterStart = 100000.0f;
+  c.WritedownProvisionAtQuarterStart = 9000.0f;
+  c.TaxAtQuarterStart = 40000.0f;
+  c.CostOfGoodsSold(0, 0) = 130000.0f;
+  c.CostOfGoodsSold(1, 0) = 60000.0f;
+  c.ProductionVolume(0, 0) = 400.0f;
+  c.ProductionVolume(1, 0) = 150.0f;
+  c.PlantCapacity(0) = 2000.0f;
+  c.PlantCapacity(1) = 1000.0f;
+  c.UnitWarehouseCapacity(0) = 1000.0f;
+  c.UnitWarehouseCapacity(1) = 500.0f;
+  return c;
+}
+
+inline CompanyData BetaQuarter1() {
+  CompanyData c = BetaUnits();
+  c.FinishedGoodsValue(0, 0) = 10000.0f;
+  c.FinishedGoodsValue(1, 0) = 6000.0f;
+  c.InventoryAvailable(0, 0) = 400.0f;
+  c.InventoryAvailable(1, 0) = 100.0f;
+  c.CostOfGoodsSold(0, 0) = 100000.0f;
+  c.CostOfGoodsSold(1, 0) = 42000.0f;
+  c.ProductionVolume(0, 0) = 250.0f;
+  c.ProductionVolume(1, 0) = 150.0f;
+  c.PlantCapacity(0) = 1000.0f;
+  c.PlantCapacity(1) = 1000.0f;
+  c.UnitWarehouseCapacity(0) = 1000.0f;
+  c.UnitWarehouseCapacity(1) = 300.0f;
+  c.BuildingsDepreciation(0) = 100000.0f;
+  return c;
+}
+
+inline CompanyData AlphaSales(float northOrders, float southOrders, float sold, bool withPrices) {
+  CompanyData c;
+  c.NumberOfMarkets = 2;
+  c.NumberOfAdoptedProducts = 1;
+  c.NumberOfUnits = 1;
+  c.MarketRegions = {0, 1};
+  c.UnitRegions = {0};
+  c.OrdersReceived(0, 0) = northOrders;
+  c.OrdersReceived(1, 0) = southOrders;
+  c.SalesVolume(0, 0) = sold;
+  if (withPrices) {
+    c.CurrentPrices(0, 0) = 100.0f;
+    c.CurrentPrices(1, 0) = 200.0f;
+  }
+  return c;
+}
+
+// The world of the overviews laid into ctx, with every file written.
+inline void LayOutOverviewWorld(GameContext& ctx, const std::filesystem::path& appFolder) {
+  CreateGameFolders(appFolder);
+  ctx.AppFolder = appFolder;
+  ctx.BaseYear = 2011;
+  ctx.NumberOfCorporations = 3;
+  ctx.NumberOfRegions = 2;
+  ctx.NumberOfProducts = 2;
+  ctx.Control.ControlProductCount = 2;
+  ctx.CorporationNames = {"Game Management", "Alpha", "Beta", "Gamma"};
+  ctx.RegionNames = {"North", "South"};
+  ctx.ProductNames = {"Kettle", "Lamp"};
+  SetDefaultParameters(ctx);
+  FillParameterTables(ctx);
+  ctx.CurrentQuarter = 3;
+  ctx.GameDate = DateSerial(2012, 8, 17) + 0.5;
+  for (int c = 1; c <= 3; ++c)
+    for (int period : {0, 1, 2, 3, 4, kLivePeriod}) WriteOverviewCompany(ctx, c, period, CompanyData{});
+  WriteOverviewCompany(ctx, 2, 2, BetaQuarter2());
+  WriteOverviewCompany(ctx, 2, 1, BetaQuarter1());
+  WriteOverviewCompany(ctx, 1, kLivePeriod, AlphaSales(500, 300, 450, true));
+  WriteOverviewCompany(ctx, 1, 2, AlphaSales(200, 100, 300, false));
+  CompanyData beta;
+  beta.NumberOfMarkets = 1;
+  beta.NumberOfAdoptedProducts = 1;
+  beta.CurrentPrices(0, 0) = 300.0f;
+  WriteOverviewCompany(ctx, 2, kLivePeriod, beta);
+}
+
 class OverviewFixture : public ::testing::Test {
  protected:
-  OverviewFixture() {
-    CreateGameFolders(folder.path());
-    ctx.AppFolder = folder.path();
-    ctx.BaseYear = 2011;
-    ctx.NumberOfCorporations = 3;
-    ctx.NumberOfRegions = 2;
-    ctx.NumberOfProducts = 2;
-    ctx.Control.ControlProductCount = 2;
-    ctx.CorporationNames = {"Game Management", "Alpha", "Beta", "Gamma"};
-    ctx.RegionNames = {"North", "South"};
-    ctx.ProductNames = {"Kettle", "Lamp"};
-    SetDefaultParameters(ctx);
-    FillParameterTables(ctx);
-    ctx.CurrentQuarter = 3;
-    ctx.GameDate = DateSerial(2012, 8, 17) + 0.5;
-    for (int c = 1; c <= 3; ++c)
-      for (int period : {0, 1, 2, 3, 4, kLivePeriod}) Write(c, period, CompanyData{});
-    Write(2, 2, BetaQuarter2());
-    Write(2, 1, BetaQuarter1());
-    Write(1, kLivePeriod, AlphaSales(500, 300, 450, true));
-    Write(1, 2, AlphaSales(200, 100, 300, false));
-    CompanyData beta;
-    beta.NumberOfMarkets = 1;
-    beta.NumberOfAdoptedProducts = 1;
-    beta.CurrentPrices(0, 0) = 300.0f;
-    Write(2, kLivePeriod, beta);
-  }
-
+  OverviewFixture() { LayOutOverviewWorld(ctx, folder.path()); }
   void Write(int corporation, int period, const CompanyData& data) {
-    ctx.WorkCompany = data;
-    WriteCompanyFile(ctx, kWorkSlot, period, corporation);
-    ctx.WorkCompany = CompanyData{};
-  }
-
-  static CompanyData BetaUnits() {
-    CompanyData c;
-    c.NumberOfUnits = 2;
-    c.NumberOfAdoptedProducts = 1;
-    c.NumberOfAccounts = 3;
-    c.UnitRegions = {0, 1};
-    c.AccountTypes = {0, 1, 2};
-    return c;
-  }
-
-  static CompanyData BetaQuarter2() {
-    CompanyData c = BetaUnits();
-    c.CashBalance = -50000.0;
-    c.OverdraftFacility = 100000.0f;
-    c.FinishedGoodsValue(0, 0) = 20000.0f;
-    c.FinishedGoodsValue(1, 0) = 10000.0f;
-    c.InventoryAvailable(0, 0) = 600.0f;
-    c.InventoryAvailable(1, 0) = 200.0f;
-    c.BuildingsOriginalValue(0) = 1000000.0f;
-    c.BuildingsDepreciation(0) = 100000.0f;
-    c.BuildingsOriginalValue(1) = 200000.0f;
-    c.TradeCreditors(0) = 30000.0f;
-    c.AccruedInterest(1) = -2000.0f;
-    c.AccountPrincipal(2) = -300000.0f;
-    c.ShareCapital = 500000.0f;
-    c.RetainedProfitAtQuarterStart = 100000.0f;
-    c.WritedownProvisionAtQuarterStart = 9000.0f;
-    c.TaxAtQuarterStart = 40000.0f;
-    c.CostOfGoodsSold(0, 0) = 130000.0f;
-    c.CostOfGoodsSold(1, 0) = 60000.0f;
-    c.ProductionVolume(0, 0) = 400.0f;
-    c.ProductionVolume(1, 0) = 150.0f;
-    c.PlantCapacity(0) = 2000.0f;
-    c.PlantCapacity(1) = 1000.0f;
-    c.UnitWarehouseCapacity(0) = 1000.0f;
-    c.UnitWarehouseCapacity(1) = 500.0f;
-    return c;
-  }
-
-  static CompanyData BetaQuarter1() {
-    CompanyData c = BetaUnits();
-    c.FinishedGoodsValue(0, 0) = 10000.0f;
-    c.FinishedGoodsValue(1, 0) = 6000.0f;
-    c.InventoryAvailable(0, 0) = 400.0f;
-    c.InventoryAvailable(1, 0) = 100.0f;
-    c.CostOfGoodsSold(0, 0) = 100000.0f;
-    c.CostOfGoodsSold(1, 0) = 42000.0f;
-    c.ProductionVolume(0, 0) = 250.0f;
-    c.ProductionVolume(1, 0) = 150.0f;
-    c.PlantCapacity(0) = 1000.0f;
-    c.PlantCapacity(1) = 1000.0f;
-    c.UnitWarehouseCapacity(0) = 1000.0f;
-    c.UnitWarehouseCapacity(1) = 300.0f;
-    c.BuildingsDepreciation(0) = 100000.0f;
-    return c;
-  }
-
-  static CompanyData AlphaSales(float northOrders, float southOrders, float sold, bool withPrices) {
-    CompanyData c;
-    c.NumberOfMarkets = 2;
-    c.NumberOfAdoptedProducts = 1;
-    c.NumberOfUnits = 1;
-    c.MarketRegions = {0, 1};
-    c.UnitRegions = {0};
-    c.OrdersReceived(0, 0) = northOrders;
-    c.OrdersReceived(1, 0) = southOrders;
-    c.SalesVolume(0, 0) = sold;
-    if (withPrices) {
-      c.CurrentPrices(0, 0) = 100.0f;
-      c.CurrentPrices(1, 0) = 200.0f;
-    }
-    return c;
+    WriteOverviewCompany(ctx, corporation, period, data);
   }
 
   TempFolder folder;
