@@ -58,4 +58,42 @@ inline void SetUpSalesWorld(DecisionContext& ctx, const std::filesystem::path& a
   ctx.LiveCompany = ctx.WorkCompany;
 }
 
+// The 2014 figures of the sales report's tests, to May: orders in market 1 of Kettle 100 in
+// January, 40 in April, 10 in May, in market 2 in May 1 Kettle and 30 Lamps; sold by unit 0 90
+// Kettles in January, 40 in April, 12 in May, by Harbour Plant 20 Lamps in May, by unit 2 in May 2
+// Kettles and 5 Lamps; revenue of unit 0 9,000, 4,000 and 1,200, of Harbour Plant 2,000 and of unit
+// 2 500 (Lamps) and 1 (Kettles) in May. Debtors: unit 0 Kettle 1,500, Harbour Plant Lamp 2,000,
+// unit 2 Lamp 250. Unit 0 holds 300 Kettles, makes 100 and has 50 ordered; Harbour Plant holds 40
+// Lamps; 60 Lamps are on their way to unit 2. Reserved: unit 0 20 Kettles, Harbour Plant 10 Lamps.
+inline void SetSalesFigures(CompanyData& c) {
+  constexpr int jan = 0, apr = 3, may = 4;
+  c.MonthlyOrders(0, 0, jan) = 100;
+  c.MonthlyOrders(0, 0, apr) = 40;
+  c.MonthlyOrders(0, 0, may) = 10;
+  c.MonthlyOrders(1, 0, may) = 1;
+  c.MonthlyOrders(1, 1, may) = 30;
+  c.MonthlySalesVolume(0, 0, jan) = 90;
+  c.MonthlySalesVolume(0, 0, apr) = 40;
+  c.MonthlySalesVolume(0, 0, may) = 12;
+  c.MonthlySalesVolume(1, 1, may) = 20;
+  c.MonthlySalesVolume(2, 0, may) = 2;
+  c.MonthlySalesVolume(2, 1, may) = 5;
+  c.MonthlyRevenue(0, 0, jan) = 9000;
+  c.MonthlyRevenue(0, 0, apr) = 4000;
+  c.MonthlyRevenue(0, 0, may) = 1200;
+  c.MonthlyRevenue(1, 1, may) = 2000;
+  c.MonthlyRevenue(2, 1, may) = 500;
+  c.MonthlyRevenue(2, 0, may) = 1;
+  c.TradeDebtors(0, 0) = 1500;
+  c.TradeDebtors(1, 1) = 2000;
+  c.TradeDebtors(2, 1) = 250;
+  c.InventoryAvailable(0, 0) = 300;
+  c.WorkInProgressVolume(0, 0) = 100;
+  c.ProductionOrderVolume(0, 0) = 50;
+  c.InventoryAvailable(1, 1) = 40;
+  c.GoodsInTransitVolume(2, 1) = 60;
+  c.ReservedInventoryLevels(0, 0) = 20;
+  c.ReservedInventoryLevels(1, 1) = 10;
+}
+
 }  // namespace krvg::testing

@@ -177,6 +177,8 @@ void SizeInventoryColumns(ReportGrid& g, int Par, const SalesLayoutSource& s) {
   }
   g.Table.SetMergeCol(grandTotal, true);
   for (int r = 2; r <= U + 1; ++r) SetLook(g, r, grandTotal, {kAlignRightCentre, 1, kSalesWhite});
+  // The Total row's cells of new columns look like the rest of the row at once.
+  for (int c = 5 * Par + 2; c <= grandTotal; ++c) SetLook(g, U + 2, c, {kAlignRightCentre, 1, kSalesCyan});
 }
 
 void SizeInventoryRows(ReportGrid& g, int Par, const SalesLayoutSource& s) {

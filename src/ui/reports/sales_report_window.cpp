@@ -141,11 +141,16 @@ void SalesReportWindow::formActivate() {
   WindowEnvironment& env = Env();
   env.Registry.SetCurrentForm(this);
   Text1->setFocus();
-  // Every activation returns all three reports to the game year.
+  // Every activation returns all three reports to the game year, recoloured throughout.
+  refresh_all = true;
+  activating_ = true;
+  drawnOnActivation_ = {};
   for (int r = 0; r < 3; ++r) {
     display_year[size_t(r)] = GameYear();
     update_display(2, uint8_t(r));
   }
+  activating_ = false;
+  PaintAll();
   ShellFormActivate(env, *this);
 }
 
@@ -219,13 +224,89 @@ void SalesReportWindow::PaintGrid(int index) {
 // ---- display -------------------------------------------------------------------------------------------------
 
 void SalesReportWindow::update_display(uint8_t distant_control, uint8_t Index1) {
-  (void)distant_control;
-  (void)Index1;
-  UpdateArrows();
-  for (int r = 0; r < 3; ++r) {
-    WriteReportTitle(grids_, r, display_year[size_t(r)]);
-    PaintGrid(ReportGridOf(r));
+  WindowEnvironment& env = Env();
+  GameContext& game = env.Game;
+  const int mode = distant_control;
+  const double now = game.Clock().MonotonicSeconds();
+  if (RefreshSkipped(mode, last_refresh, now, game.RefreshInterval)) return;
+  last_refresh = now;
+  if (env.DebugMode) Label2->SetCaption(DebugYearsCaption(display_year));
+
+  // What changed since the last refresh.
+  const CompanyData& live = game.LiveCompany;
+  RecolourFlags flags;
+  if (refresh_all) {
+    flags = {true, true, true};
+    refresh_all = false;
   }
+  if (saved_products_mask != live.AvailableProductsMask) flags.Products = true;
+  if (saved_markets_mask != live.OpenMarketsMask) flags.Markets = true;
+  const SalesCounts counts = SalesCountsOf(live);
+  for (int u = 0; u < counts.Units; ++u)
+    if (saved_unit_status[size_t(u)] != live.UnitStatus[size_t(u)]) flags.Units = true;
+  UpdateArrows();
+
+  // The grids grow with the corporation.
+  const SalesLayoutSource source = LayoutSource();
+  const RelayoutPlan plan = PlanRelayout(laidOutFor_, counts);
+  for (const auto& [type, par] : plan.Calls) krvg::grid_sizeX(grids_, type, par, source);
+  flags.Products |= plan.Products;
+  flags.Markets |= plan.Markets;
+  flags.Units |= plan.Units;
+  laidOutFor_ = plan.LaidOutFor;
+  RecolourSalesReport(grids_, flags, live, saved_unit_status, source);
+
+  // A report whose grid was laid out again is drawn in full at once, on the game year: its old
+  // figures and running totals stand under columns that have moved.
+  std::array<bool, 3> full = ReportsLaidOutAgain(plan);
+  if (mode == 3 && Index1 < 3) full[Index1] = false;
+  const int gameYear = GameYear();
+  const int month = Month(game.GameDate);
+  switch (mode) {
+    case 1:
+      for (int r = 0; r < 3; ++r)
+        if (!full[size_t(r)] && display_year[size_t(r)] == gameYear) DrawMonth(r, 1, month, live);
+      break;
+    case 2:
+      for (int r = 0; r < 3; ++r)
+        if (display_year[size_t(r)] == gameYear) full[size_t(r)] = true;
+      break;
+    case 3:
+      if (Index1 < 3) {
+        stores_[Index1].RestartTotals = true;
+        for (int m = 1; m <= 12; ++m) DrawMonth(Index1, 3, m, game.WorkCompany);
+      }
+      break;
+    default: break;
+  }
+  for (int r = 0; r < 3; ++r)
+    if (full[size_t(r)]) DrawGameYear(r);
+  if (mode == 1) {
+    const std::string debtors = DrawPresentPositions(grids_, live, laidOutFor_);
+    Label3[2]->SetCaption(debtors);
+  }
+  UpdateArrows();
+
+  saved_products_mask = live.AvailableProductsMask;
+  saved_markets_mask = live.OpenMarketsMask;
+  for (int u = 0; u < counts.Units; ++u) saved_unit_status[size_t(u)] = live.UnitStatus[size_t(u)];
+  if (!activating_) PaintAll();
+}
+
+void SalesReportWindow::DrawGameYear(int report) {
+  const GameContext& game = Env().Game;
+  // The live data do not change between the activation's redraws.
+  if (activating_ && drawnOnActivation_[size_t(report)]) return;
+  drawnOnActivation_[size_t(report)] = activating_;
+  display_year[size_t(report)] = GameYear();
+  stores_[size_t(report)].RestartTotals = true;
+  for (int m = 1; m <= Month(game.GameDate); ++m) DrawMonth(report, 2, m, game.LiveCompany);
+}
+
+void SalesReportWindow::DrawMonth(int report, int mode, int month, const CompanyData& company) {
+  const auto caption =
+      DrawReportMonth(grids_, stores_, report, mode, month, display_year[size_t(report)], company, laidOutFor_);
+  if (caption && report > 0) Label3[size_t(report - 1)]->SetCaption(*caption);
 }
 
 void SalesReportWindow::UpdateArrows() {

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "ui/framework/form.h"
 #include "ui/framework/window_capabilities.h"
 #include "ui/reports/sales_report_logic.h"
+#include "ui/reports/sales_report_refresh.h"
 #include "ui/reports/sales_report_layout.h"
 
 class QPushButton;
@@ -76,6 +78,10 @@ class SalesReportWindow : public Form, public IUpdateDisplayReport, public IUpda
   void FindControls();
   void WireControls();
   SalesLayoutSource LayoutSource() const;
+  // Draws month `month` of report `report` from `company` and sets its panel's grand total.
+  void DrawMonth(int report, int mode, int month, const CompanyData& company);
+  // Report `report` drawn from the live data from January to the game's month, on the game year.
+  void DrawGameYear(int report);
   // Reads the report's blocks of a past year into WorkCompany; false (the player told why) when
   // the file cannot be read.
   bool ReadPastYear(int report, int period);
@@ -86,6 +92,19 @@ class SalesReportWindow : public Form, public IUpdateDisplayReport, public IUpda
   void PaintAll();
 
   std::array<int, 3> display_year{};
+  // What the last refresh saw: when it ran (monotonic seconds), the masks and unit states it
+  // coloured, and the counts the grids are laid out for.
+  std::optional<double> last_refresh;
+  int32_t saved_products_mask = 0;
+  int32_t saved_markets_mask = 0;
+  std::array<uint8_t, kMaxEntities> saved_unit_status{};
+  SalesCounts laidOutFor_;
+  bool refresh_all = false;
+  SalesReportStores stores_;
+  // During an activation the three redraws of the game year share one drawing of each report
+  // and one painting of the grids.
+  bool activating_ = false;
+  std::array<bool, 3> drawnOnActivation_{};
   SalesReportGrids grids_;
   SalesReportGrids shown_;  // what each grid shows, to paint only what changed
   WindowShell* shell_ = nullptr;

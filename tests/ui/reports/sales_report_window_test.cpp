@@ -221,3 +221,108 @@ TEST_F(SalesReportWindowTest, PassesTheWindowContract) {
 
 }  // namespace
 }  // namespace krvg
+
+namespace krvg {
+namespace {
+
+// The window with the 2014 figures to May in the live data.
+class SalesReportRefreshTest : public SalesReportWindowTest {
+ protected:
+  SalesReportRefreshTest() { testing::SetSalesFigures(game.LiveCompany); }
+  static std::pair<uint32_t, uint32_t> Colours(FlexGrid* grid, int row, int col) {
+    grid->SetRow(row);
+    grid->SetCol(col);
+    return {grid->CellForeColor(), grid->CellBackColor()};
+  }
+  // A refresh from outside, `seconds` after the one before.
+  void RefreshAfter(SalesReportWindow* w, double seconds) {
+    clock.Advance(seconds);
+    w->update_display(1, 0);
+  }
+};
+
+TEST_F(SalesReportRefreshTest, OpeningDrawsTheYearAndRefreshesFromOutsideKeepItCurrent) {
+  SalesReportWindow* w = OpenReport();
+  FlexGrid* sales = w->MsflexGrid1[0];
+  EXPECT_EQ(Cell(sales, 8, 1), " 10");
+  EXPECT_EQ(Cell(sales, 19, 21), "10");
+  EXPECT_EQ(Cell(w->MsflexGrid2[0], 7, 7), "3,701");
+  EXPECT_EQ(Cell(w->MsflexGrid2[1], 18, 9), " 16,701");
+  EXPECT_EQ(w->Label3[0]->Caption(), "Grand Total: " + std::string(1, char(128)) + " 16,701");
+  // The present positions wait for the first refresh from outside.
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 2, 2), "");
+
+  game.LiveCompany.MonthlyOrders(0, 0, 4) = 25;
+  RefreshAfter(w, 0.3);
+  EXPECT_EQ(Cell(sales, 8, 1), " 10");
+  RefreshAfter(w, 0.3);
+  EXPECT_EQ(Cell(sales, 8, 1), " 25");
+  EXPECT_EQ(Cell(sales, 10, 1), " 65");
+  EXPECT_EQ(Cell(sales, 19, 1), "165");
+  EXPECT_EQ(Cell(w->MsflexGrid2[2], 4, 4), "3,750");
+  EXPECT_EQ(w->Label3[2]->Caption(), "Grand Total: " + std::string(1, char(128)) + " 3,750");
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 5, 12), " 550");
+  EXPECT_EQ(Cell(w->MsflexGrid1[2], 1, 2), " 20");
+
+  game.GameDate = DateSerial(2014, 6, 1) + 0.5;
+  game.LiveCompany.MonthlyOrders(0, 0, 5) = 5;
+  RefreshAfter(w, 0.6);
+  EXPECT_EQ(Cell(sales, 9, 1), "5");
+  EXPECT_EQ(Cell(sales, 10, 1), " 70");
+  EXPECT_EQ(Cell(sales, 19, 1), "170");
+  EXPECT_EQ(Cell(sales, 8, 1), " 25");
+}
+
+TEST_F(SalesReportRefreshTest, ANewMarketAndUnitRedrawTheReportsUnderTheirNewColumns) {
+  // The year-end of 2013 with the same figures, two markets and three units.
+  testing::LayOutSalesAlpha(game.WorkCompany);
+  testing::SetSalesFigures(game.WorkCompany);
+  WriteCompanyFile(game, kWorkSlot, 8, testing::kSalesAlpha);
+  SalesReportWindow* w = OpenReport();
+  CompanyData& live = game.LiveCompany;
+  live.NumberOfMarkets = 3;
+  live.MarketRegions[2] = 2;
+  live.NumberOfUnits = 4;
+  live.UnitRegions[3] = 2;
+  RefreshAfter(w, 1.0);
+  FlexGrid* sales = w->MsflexGrid1[0];
+  EXPECT_EQ(sales->Cols(), 28);
+  EXPECT_EQ(Cell(sales, 3, 19), "");  // Product B in market 3
+  EXPECT_EQ(Cell(sales, 3, 25), "100");
+  EXPECT_EQ(Cell(sales, 8, 16), "30");
+  EXPECT_EQ(Cell(sales, 8, 25), " 41");
+  EXPECT_EQ(w->MsflexGrid1[1]->Rows(), 7);
+  EXPECT_EQ(Cell(w->MsflexGrid1[1], 5, 1), "East");
+  EXPECT_EQ(Cell(w->MsflexGrid2[1], 7, 7), "2,000");  // Harbour Plant's Lamps, in columns of five units
+
+  w->ShowPreviousYear(0);
+  EXPECT_EQ(Cell(sales, 0, 0), "Company Year 2013");
+  EXPECT_EQ(Cell(sales, 8, 16), "30");
+  EXPECT_EQ(Cell(sales, 8, 13), " ");  // no digits
+  EXPECT_EQ(Cell(sales, 19, 25), "181");
+}
+
+TEST_F(SalesReportRefreshTest, HeadersAndUnitLabelsFollowTheirStates) {
+  env.DebugMode = true;
+  game.LiveCompany.AvailableProductsMask = 1;
+  game.LiveCompany.OpenMarketsMask = 1;
+  game.LiveCompany.UnitStatus[2] = 1;
+  SalesReportWindow* w = OpenReport();
+  const std::pair<uint32_t, uint32_t> on{0x00000001u, 0x00FFFF00u}, off{0x00FFFFFFu, 0x00000001u};
+  FlexGrid* sales = w->MsflexGrid1[0];
+  EXPECT_EQ(Colours(sales, 0, 1), on);
+  EXPECT_EQ(Colours(sales, 0, 10), off);
+  EXPECT_EQ(Colours(sales, 1, 4), off);
+  EXPECT_EQ(Colours(w->MsflexGrid1[1], 4, 0), off);
+  EXPECT_EQ(Colours(w->MsflexGrid1[2], 2, 0), on);
+  EXPECT_EQ(w->Label2->Caption(), "display_year(0))= 2014\r\ndisplay_year(1))= 2014\r\ndisplay_year(2))= 2014");
+
+  game.LiveCompany.AvailableProductsMask = 3;
+  game.LiveCompany.UnitStatus[2] = 3;
+  RefreshAfter(w, 1.0);
+  EXPECT_EQ(Colours(sales, 0, 10), on);
+  EXPECT_EQ(Colours(w->MsflexGrid1[1], 4, 0), (std::pair<uint32_t, uint32_t>{0x00FFFFFFu, 0x000000FFu}));
+}
+
+}  // namespace
+}  // namespace krvg
