@@ -31,6 +31,8 @@ namespace {
 QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
 
 constexpr int kPictureCentreBottom = 5;
+// Pixels of the 720-twip header row below a line of the name.
+constexpr int kLogoHeight = 30;
 // The grids' merging is restricted to rows, so a product's name spans its block in column 0.
 constexpr int kMergeRestrictRows = 2;
 
@@ -266,7 +268,13 @@ void FinOverviewWindow::Fill() {
 
 const QPixmap& FinOverviewWindow::Logo(const std::string& file) {
   auto found = logos_.find(file);
-  if (found == logos_.end()) found = logos_.emplace(file, LoadPictureFile(file)).first;
+  if (found == logos_.end()) {
+    // The logo stands below the name in the header row, so it is made to fit the room left there.
+    QPixmap logo = LoadPictureFile(file);
+    const int room = kLogoHeight;
+    if (!logo.isNull() && logo.height() > room) logo = logo.scaledToHeight(room, Qt::SmoothTransformation);
+    found = logos_.emplace(file, logo).first;
+  }
   return found->second;
 }
 
