@@ -84,6 +84,15 @@ void RunGameDay(GameContext& ctx) {
   Attempt(ctx, [&] { CallExecuteDueDecisions(ctx); });
 }
 
+// The automatic decisions of every corporation, when the game date is more than two game days
+// past their last run.
+void RunAutomaticDecisionsWhenDue(GameContext& ctx) {
+  HeartbeatState& hb = ctx.Heartbeat;
+  if (!(ctx.GameDate > hb.LastAutomaticRunDate + 2.0)) return;
+  hb.LastAutomaticRunDate = ctx.GameDate;
+  for (int c = 1; c <= ctx.NumberOfCorporations; ++c) Attempt(ctx, [&] { CallMakeAutomaticDecisions(ctx, c); });
+}
+
 // Every production batch in progress (code 61) moves on to the game date, in queue order; the
 // count is taken once, before the loop.
 void AdvanceProduction(GameContext& ctx) {
@@ -138,19 +147,23 @@ void Beat(GameContext& ctx) {
   if (ctx.CurrentQuarter > 0) {
     CatchUpMissedDays(ctx);
 
-    if (ctx.GameDate > hb.LastAutomaticRunDate + 2.0) {
-      hb.LastAutomaticRunDate = ctx.GameDate;
-      for (int c = 1; c <= ctx.NumberOfCorporations; ++c)
-        Attempt(ctx, [&] { CallMakeAutomaticDecisions(ctx, c); });
-    }
-
     const auto today = static_cast<int32_t>(Int(ctx.GameDate));
-    if (today != hb.LastProcessedDay) {
+    const bool newDay = today != hb.LastProcessedDay;
+    // The automatic decisions come before the day's work, except on the day that opens a new
+    // quarter: that day's work writes the snapshot of the quarter just ended, which must hold the
+    // books as they stood at its end. Decisions taken on the new quarter's first day (a loan
+    // paid out, a market fee) belong to the new quarter, so they wait until the snapshot is out.
+    const bool opensQuarter = newDay && ctx.LastQuarterSeen > 0 && ctx.LastQuarterSeen < ctx.CurrentQuarter;
+    if (!opensQuarter) RunAutomaticDecisionsWhenDue(ctx);
+
+    if (newDay) {
       // The price chart and the calendar are refreshed before the day's simulation.
       ctx.Hooks().NewGameDay();
       hb.LastProcessedDay = today;
       RunGameDay(ctx);
     }
+
+    if (opensQuarter) RunAutomaticDecisionsWhenDue(ctx);
 
     AdvanceProduction(ctx);
   }

@@ -210,6 +210,16 @@ TEST_F(HeartbeatTest, EveryGameDayRunsOnceInOrderAndEachQuarterOpensOnItsFirstDa
   EXPECT_EQ(Count(hooks.calls, "NewGameDay"), static_cast<int>(days.size()));
 }
 
+TEST_F(HeartbeatTest, OnTheDayThatOpensAQuarterTheDaysWorkComesBeforeTheAutomaticDecisions) {
+  Start(0);
+  while (Count(log, "daily 40999 q1/1") == 0) Run(0.25);  // through 31 March's work
+  // Due again from the first heartbeat of 1 April on, not before.
+  ctx.Heartbeat.LastAutomaticRunDate = DateSerial(2012, 3, 29) + 0.5;
+  log.clear();
+  while (Count(log, "due 41000") == 0) Run(0.25);
+  EXPECT_THAT(log, ElementsAre("daily 41000 q2/1", "due 41000", "auto 1", "auto 2", "auto 3", "quotes"));
+}
+
 TEST_F(HeartbeatTest, AfterAStallEveryDayPassedRunsInOrderBeforeTheDayOfTheClock) {
   Start(0);
   Run(0.25);
