@@ -7,6 +7,7 @@
 #include "data/company_file.h"
 #include "data/text_helpers.h"
 #include "support/small_world.h"
+#include "ui/reports/material_flow_window.h"
 #include "ui/reports/profitability_window.h"
 
 namespace {
@@ -32,6 +33,8 @@ void FillLargest(krvg::CompanyData& c, float scale) {
       c.ProductionVolume(i, j) = scale * 20.0f * float(i + j);
       c.InventoryAvailable(i, j) = scale * 5.0f * float(i + j);
       c.FinishedGoodsValue(i, j) = scale * 50.0f * float(i + j);
+      c.SalesVolume(i, j) = scale * 15.0f * float(i + j);
+      c.GoodsReceivedVolume(i, j) = scale * 2.0f * float(i + j);
     }
   }
 }
@@ -50,6 +53,7 @@ struct LargestReports : krvg::bench::BenchWindowGame {
     }
     FillLargest(game.LiveCompany, 4.0f);
     krvg::RegisterProfitabilityWindow(env);
+    krvg::RegisterMaterialFlowWindow(env);
   }
 };
 
@@ -59,5 +63,12 @@ void BM_ProfitabilityActivation(benchmark::State& state) {
   for (auto _ : state) w->formActivate();
 }
 BENCHMARK(BM_ProfitabilityActivation)->Unit(benchmark::kMillisecond);
+
+void BM_MaterialFlowActivation(benchmark::State& state) {
+  LargestReports f;
+  auto* w = f.ShowAsCurrent<krvg::MaterialFlowWindow>(krvg::kMaterialFlowClass);
+  for (auto _ : state) w->formActivate();
+}
+BENCHMARK(BM_MaterialFlowActivation)->Unit(benchmark::kMillisecond);
 
 }  // namespace

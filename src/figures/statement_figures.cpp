@@ -51,16 +51,14 @@ double InterestOfOtherAccounts(const CompanyData& c) {
 
 double AssetSales(const CompanyData& c) { return static_cast<double>(c.AssetSaleResult) + c.SecuritySaleResult; }
 
-// Machine hours one item of a catalogue product takes in a region; a column outside the table
-// takes none.
+}  // namespace
+
 double MachineHours(const GameContext& ctx, int region, int product) {
   const auto& table = ctx.Params.ProductionParameters;
   const int column = region * ctx.NumberOfProducts + product;
   if (column < 0 || column >= table.cols()) return 0.0;
   return table(1, column);
 }
-
-}  // namespace
 
 PeriodTaxFigures ComputePeriodTaxFigures(const CompanyData& later, const TaxPosition& tax, OpeningBasis basis) {
   const OpeningFigures opening = OpeningFiguresOf(later, basis);

@@ -91,6 +91,10 @@ struct KeyIndicators {
 KeyIndicators ComputeKeyIndicators(const GameContext& ctx, const CompanyData& later, const CompanyData& earlier,
                                    const TaxPosition& tax, IndicatorPeriod period);
 
+// Machine hours one item of a catalogue product takes in a region (row 1 of
+// ProductionParameters); a region and product whose column lies outside the table take none.
+double MachineHours(const GameContext& ctx, int region, int product);
+
 // Everything a statement or overview column shows of one corporation for one period.
 struct CorporationFigures {
   TaxPosition Tax;           // of the later state

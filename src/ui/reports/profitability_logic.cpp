@@ -160,16 +160,8 @@ FigureTable LayOutRegionalGrid(const DataContext& ctx) {
 }
 
 FigureTable LayOutProfitabilityStrategicGrid() {
-  FigureTable t(6, 3);
-  const int widths[] = {2530, 800, 500};
-  for (int c = 0; c < 3; ++c) t.SetColWidth(c, widths[c]);
-  t.Cell(0, 1).Text = "Beginning";
-  t.Cell(0, 2).Text = "End";
-  const char* labels[] = {"Strategic", "Number of Markets", "Number of Adopted Products", "Number of Corporate Units",
-                          "Number of Bank Accounts", "Number of Securities"};
-  for (int r = 0; r < 6; ++r) t.Set(r, 0, labels[r], r == 0, r == 0);
-  AlignReportBody(t, 1, 1);
-  return t;
+  return LayOutStrategicGrid({"Strategic", "Number of Markets", "Number of Adopted Products", "Number of Corporate Units",
+                              "Number of Bank Accounts", "Number of Securities"});
 }
 
 FigureTable LayOutValueAddedGrid(const DataContext& ctx, const CompanyData& W) {

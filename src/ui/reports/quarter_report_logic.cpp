@@ -56,6 +56,17 @@ std::string ReportPeriodText(const DataContext& ctx, int shownQuarter) {
 
 namespace krvg {
 
+FigureTable LayOutStrategicGrid(const std::array<const char*, 6>& labels) {
+  FigureTable t(6, 3);
+  const int widths[] = {2530, 800, 500};
+  for (int c = 0; c < 3; ++c) t.SetColWidth(c, widths[c]);
+  t.Cell(0, 1).Text = "Beginning";
+  t.Cell(0, 2).Text = "End";
+  for (int r = 0; r < 6; ++r) t.Set(r, 0, labels[static_cast<size_t>(r)], r == 0, r == 0);
+  AlignReportBody(t, 1, 1);
+  return t;
+}
+
 void FillStrategicCounts(const CompanyData& earlier, const CompanyData& later, FigureTable& table) {
   int col = 1;
   for (const CompanyData* c : {&earlier, &later}) {

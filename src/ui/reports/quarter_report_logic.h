@@ -47,6 +47,10 @@ namespace krvg {
 struct CompanyData;
 class FigureTable;
 
+// The strategic grid of a report: "Beginning" and "End" over columns 1 and 2, the report's own
+// labels in column 0 ("Strategic" first, in bold italics).
+FigureTable LayOutStrategicGrid(const std::array<const char*, 6>& labels);
+
 // The strategic counts: markets, adopted products, units, accounts and securities in rows 1 to 5,
 // at the quarter's start (column 1) and its end (column 2).
 void FillStrategicCounts(const CompanyData& earlier, const CompanyData& later, FigureTable& table);

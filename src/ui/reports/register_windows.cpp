@@ -1,5 +1,6 @@
 #include "ui/reports/register_windows.h"
 
+#include "ui/reports/material_flow_window.h"
 #include "ui/reports/profitability_window.h"
 #include "ui/reports/sales_report_window.h"
 
@@ -8,6 +9,7 @@ namespace krvg::ui_reports {
 void RegisterWindows(WindowEnvironment& env) {
   RegisterProfitabilityWindow(env);
   RegisterSalesReportWindow(env);
+  RegisterMaterialFlowWindow(env);
 }
 
 }  // namespace krvg::ui_reports

@@ -7,7 +7,7 @@ struct WindowEnvironment;
 
 namespace krvg::ui_reports {
 
-// The profitability breakdown report and the sales report.
+// The profitability breakdown report, the sales report and the material flow and capacity report.
 void RegisterWindows(WindowEnvironment& env);
 
 }  // namespace krvg::ui_reports

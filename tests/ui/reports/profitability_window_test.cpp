@@ -40,15 +40,8 @@ class ProfitabilityWindowTest : public testing::WindowTest {
     RegisterProfitabilityWindow(env);
   }
 
-  void WritePeriod(const CompanyData& company, int period) {
-    game.WorkCompany = company;
-    WriteCompanyFile(game, kWorkSlot, period, kAlpha);
-    game.WorkCompany = CompanyData{};
-  }
-  void SetQuarter(int quarter) {
-    game.CurrentQuarter = int16_t(quarter);
-    game.GameDate = FirstDayOfQuarter(game, quarter) + 10.5;
-  }
+  void WritePeriod(const CompanyData& company, int period) { testing::WritePeriodFile(game, company, period, kAlpha); }
+  void SetQuarter(int quarter) { testing::SetGameQuarter(game, quarter); }
   // Opens the report as a menu would, counting the company file reads.
   ProfitabilityWindow* OpenReport() {
     auto* w = dynamic_cast<ProfitabilityWindow*>(env.Registry.Instance(kProfitabilityClass));

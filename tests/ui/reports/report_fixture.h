@@ -8,6 +8,8 @@
 #include <string>
 
 #include "data/company_data.h"
+#include "data/company_file.h"
+#include "data/text_helpers.h"
 #include "engine/game_context.h"
 #include "figures/figures_fixture.h"
 
@@ -52,6 +54,19 @@ inline void LayOutReportEarlier(CompanyData& c) {
   ReportStates::LayOutEarlier(c);
   c.WageCosts(0) = 30000.0f;
   c.MaterialPurchaseCosts(0) = 5000.0f;
+}
+
+// Writes the company as the corporation's snapshot of the period; WorkCompany is left empty.
+inline void WritePeriodFile(GameContext& game, const CompanyData& company, int period, int corporation) {
+  game.WorkCompany = company;
+  WriteCompanyFile(game, kWorkSlot, period, corporation);
+  game.WorkCompany = CompanyData{};
+}
+
+// The game in the given quarter, ten days in.
+inline void SetGameQuarter(GameContext& game, int quarter) {
+  game.CurrentQuarter = int16_t(quarter);
+  game.GameDate = FirstDayOfQuarter(game, quarter) + 10.5;
 }
 
 }  // namespace krvg::testing
