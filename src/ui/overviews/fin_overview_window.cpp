@@ -4,7 +4,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "data/company_file.h"
+#include "data/files.h"
+#include "engine/accounting.h"
 #include "engine/game_context.h"
+#include "figures/indicator_breakdown.h"
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"
 #include "platform/key_catcher.h"
@@ -15,6 +19,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_option.h"
 #include "ui/framework/form_registry.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/grid_cells.h"
 #include "ui/framework/layout_builder.h"
@@ -79,6 +84,9 @@ void FinOverviewWindow::WireControls() {
   shell_->WireQuitPicture(Image1());
   shell_->WireStopButton(BuiltControl<QPushButton>(*this, "stopbutton"));
   connect(Text1, &KeyCatcher::KeyDown, this, &FinOverviewWindow::Text1_KeyDown);
+  connect(MsflexGrid1, &FlexGrid::MouseDown, this, &FinOverviewWindow::ShowFigureBreakdown);
+  for (FlexGrid* grid : {MsflexGrid1, MSFlexGrid200()})
+    connect(grid, &FlexGrid::MouseUp, this, [this] { MsflexGrid1_MouseUp(); });
   for (int k = 0; k < 4; ++k) connect(Option1[size_t(k)], &VbOptionButton::Click, this, [this, k] { Option1_Click(k); });
   for (int k = 0; k < 3; ++k) {
     // The lists take no typed text: a view is one of their items or none.
@@ -318,6 +326,70 @@ void FinOverviewWindow::Paint(FlexGrid& grid, const OverviewGrid& model) {
   grid.SetCol(model.FixedCols);
   grid.SetRedraw(true);
 }
+
+// ---- the figure breakdown ------------------------------------------------------------------------------
+
+namespace {
+
+// Both states of the corporation's column are on disk: a file gone since the fill leaves nothing
+// to explain, and no file is made for it.
+bool ColumnFilesReadable(GameContext& game, const OverviewLoadPlan& plan, int corporation) {
+  auto readable = [&](int period) { return game.Files().Read(CompanyFilePath(game, period, corporation)).exists(); };
+  return readable(plan.LaterPeriod) && (!plan.EarlierPeriod || readable(*plan.EarlierPeriod));
+}
+
+}  // namespace
+
+void FinOverviewWindow::ShowFigureBreakdown(int Button, int Shift, float X, float Y) {
+  WindowEnvironment& env = Env();
+  GameContext& game = env.Game;
+  HideFigurePopup(env);
+  // Only the statement on show is explained: after another report kind is chosen and before its
+  // view, the grid holds the new kind's rows over the old view's figures.
+  if (!reportShown_) return;
+  // The cell under the pointer: a press on the caption column leaves the current cell where it was.
+  const int row = MsflexGrid1->MouseRow();
+  const int col = MsflexGrid1->MouseCol();
+  const OverviewPress press =
+      OverviewPressAt(OverviewView, kind_ == OverviewKind::Sales, row, col, game.NumberOfCorporations, ShownQuarter);
+  if (press.What == OverviewPress::Opens::Nothing) return;
+  if (report_.At(1, col).Text == kNoDataText) return;
+  const OverviewLoadPlan plan = OverviewLoadPlanOf(OverviewView, ShownQuarter);
+  if (!ColumnFilesReadable(game, plan, press.Corporation)) return;
+  try {
+    switch (press.What) {
+      case OverviewPress::Opens::BalanceSheetItem:
+        ShowBalanceSheetItemBreakdown(env, {.Side = press.Side, .Item = press.Item, .Period = press.Period,
+                                            .Corporation = press.Corporation, .View = OverviewView,
+                                            .FromOverview = true});
+        break;
+      case OverviewPress::Opens::ProfitAndLossItem:
+        ShowProfitAndLossItemBreakdown(env, press.Item, press.Period, press.Corporation, AccountKindOfView(OverviewView),
+                                       BreakdownSource::SelfLoaded);
+        break;
+      case OverviewPress::Opens::Indicator: {
+        if (!LoadCorporationReportData(game, plan, press.Corporation)) return;
+        // The work totals follow the pressed corporation, as after every indicator's computation.
+        ComputeTaxPosition(game, kWorkSlot);
+        const std::optional<FigureTable> table =
+            IndicatorBreakdownTable(game, press.Item, game.WorkCompany, game.CompareCompany,
+                                    ComputeTaxPosition(game, game.WorkCompany),
+                                    OverviewView == 14 ? IndicatorPeriod::Quarter : IndicatorPeriod::Year);
+        if (table) RenderFigureTable(env, *table);
+        break;
+      }
+      case OverviewPress::Opens::Nothing: return;
+    }
+  } catch (const DataFileError&) {
+    // A damaged file explains nothing; the overview already shows what could be read.
+    HideFigurePopup(env);
+    return;
+  }
+  if (MSFlexGrid200()->isHidden()) return;
+  PlaceFigurePopup(env, *MsflexGrid1, X, Y, PopupAnchor::EndingAtPointer, press.Pause);
+}
+
+void FinOverviewWindow::MsflexGrid1_MouseUp() { HideFigurePopup(Env()); }
 
 // ---- the prices panel and the copy ------------------------------------------------------------------------
 

@@ -49,6 +49,10 @@ class FinOverviewWindow : public Form, public IUpdateArrows {
   void closebutton_Click();
   void XL_Click(int Index);
   void Text1_KeyDown(int KeyCode, int Shift);
+  // A button held on a figure of a corporation shows what the figure is made of beside the
+  // pointer (X, Y in twips on MsflexGrid1); its release hides it again.
+  void ShowFigureBreakdown(int Button, int Shift, float X, float Y);
+  void MsflexGrid1_MouseUp();
 
   OverviewKind Kind() const { return kind_; }
   int OverviewView = 0;
