@@ -2,15 +2,19 @@
 // corporation's files read, figures computed and written, grid painted) for three corporations at
 // the largest size the company data allow (21 units, adopted products, markets and accounts), and
 // the sales report with today's prices refreshed for 20 catalogue products in 2 regions. The fills
-// of the grid values alone are measured beside them. Target: every fill under 16 ms.
+// of the grid values alone are measured beside them. Target: every fill under 16 ms. A press on a
+// key indicator (two files read, the figures, the stock turnover table of 21 units and 21 products
+// painted into the pop-up) likewise.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QMouseEvent>
 
 #include "bench_windows.h"
 #include "data/company_file.h"
 #include "data/dates.h"
 #include "decisions/parameter_tables.h"
+#include "platform/flex_grid.h"
 #include "ui/overviews/fin_overview_fill.h"
 #include "ui/overviews/fin_overview_window.h"
 
@@ -93,6 +97,32 @@ void BM_RefreshSalesReport(benchmark::State& state) {
   state.counters["rows"] = double(w->Report().Rows);
 }
 BENCHMARK(BM_RefreshSalesReport)->Unit(benchmark::kMillisecond);
+
+// A button pressed and released on a corporation's key indicator of the shown quarter: row 5 the
+// stock turnover (the widest table), row 1 the liquidity.
+void BM_IndicatorPress(benchmark::State& state) {
+  BenchWindowGame g;
+  SetUpWorld(g.game);
+  krvg::RegisterFinOverviewWindow(g.env);
+  auto* w = g.ShowAsCurrent<krvg::FinOverviewWindow>(krvg::kFinOverviewClass);
+  w->Option1_Click(2);
+  w->Combo1[2]->setCurrentIndex(krvg::OverviewItemOfView(14));
+  w->Combo1_Click(2);
+  krvg::FlexGrid* grid = w->MsflexGrid1;
+  const int row = int(state.range(0));
+  const QPointF at(grid->ColLeftPixels(1) + 4, grid->RowTopPixels(row) + 4);
+  auto mouse = [&](QEvent::Type type) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &event);
+  };
+  for (auto _ : state) {
+    mouse(QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonRelease);
+  }
+  state.counters["cells"] = double(w->MSFlexGrid200()->Rows() * w->MSFlexGrid200()->Cols());
+}
+BENCHMARK(BM_IndicatorPress)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The grid values alone, without the window.
 void BM_FillValues(benchmark::State& state) {
