@@ -40,24 +40,3 @@ inline constexpr double kBalanceSheetPause = 1.0;
 inline constexpr double kAccountPause = 2.0;
 
 }  // namespace krvg
-
-namespace krvg {
-
-// What a press on a figure of the financial overviews opens. The caption column, the "Average"
-// column, the sales reports and every heading and total row open nothing.
-struct OverviewPress {
-  enum class Opens { Nothing, BalanceSheetItem, ProfitAndLossItem, Indicator };
-  Opens What = Opens::Nothing;
-  int Corporation = 0;  // the pressed column
-  int Side = 0;         // balance sheet: 0 assets, 1 liabilities and equity
-  int Item = 0;         // the item of the statement window, or the indicator row (1 to 7)
-  int Period = 0;       // the period code of an item breakdown: 10000, or the shown quarter
-  std::optional<double> Pause;  // the wait before an item pop-up slides; indicators never slide
-};
-
-// view: the overview's view (0 to 5 balance sheets, 7 to 12 accounts, 14 and 15 indicators);
-// salesReportShown: the quarterly sales reports are on show (whatever view was chosen last).
-OverviewPress OverviewPressAt(int view, bool salesReportShown, int row, int column, int corporations,
-                              int shownQuarter);
-
-}  // namespace krvg

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/dates.h"
+#include "ui/framework/figure_popup_logic.h"
 
 namespace krvg {
 namespace {
@@ -143,6 +144,48 @@ TEST(FinOverviewTitles, DatesOfTheViews) {
   EXPECT_EQ(SalesTitle(SalesPeriodOf(2011, 3, 3, aug17)), "Sales Report for the period July 1, 2012 to August 17, 2012");
   EXPECT_EQ(SalesTitle(SalesPeriodOf(2011, 2, 3, aug17)), "Sales Report for the period April 1, 2012 to June 30, 2012");
   EXPECT_EQ(CurrentPricesCaption(aug17), "Current Prices at August 17, 2012");
+}
+
+TEST(OverviewPresses, OnlyDetailFiguresOfACorporationOpenAPopup) {
+  using Opens = OverviewPress::Opens;
+  struct Case {
+    const char* what;
+    int view;
+    bool sales;
+    int row, column;
+    Opens opens;
+    int side, item, period;
+  } cases[] = {
+      {"debit bank account, live", 0, false, 3, 1, Opens::BalanceSheetItem, 0, 1, 10000},
+      {"plants under construction, stored", 3, false, 16, 2, Opens::BalanceSheetItem, 0, 14, 6},
+      {"provision for stock writedown", 4, false, 26, 3, Opens::BalanceSheetItem, 1, 6, 6},
+      {"retained for the period", 5, false, 32, 3, Opens::BalanceSheetItem, 1, 12, 10000},
+      {"current assets heading", 0, false, 2, 1, Opens::Nothing, 0, 0, 0},
+      {"total equity", 0, false, 34, 1, Opens::Nothing, 0, 0, 0},
+      {"miscellaneous costs", 8, false, 5, 1, Opens::ProfitAndLossItem, 0, 6, 10000},
+      {"taxation of a stored year", 11, false, 16, 2, Opens::ProfitAndLossItem, 0, 20, 6},
+      {"miscellaneous income", 7, false, 2, 1, Opens::Nothing, 0, 0, 0},
+      {"operating profits", 10, false, 8, 1, Opens::Nothing, 0, 0, 0},
+      {"warehouse utilisation", 15, false, 7, 1, Opens::Indicator, 0, 7, 6},
+      {"the caption column", 14, false, 1, 0, Opens::Nothing, 0, 0, 0},
+      {"the average column", 14, false, 1, 4, Opens::Nothing, 0, 0, 0},
+      {"the sales reports", 14, true, 1, 1, Opens::Nothing, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const OverviewPress p = OverviewPressAt(k.view, k.sales, k.row, k.column, 3, 6);
+    EXPECT_EQ(p.What, k.opens);
+    if (p.What == Opens::Nothing) continue;
+    EXPECT_EQ(p.Corporation, k.column);
+    EXPECT_EQ(p.Side, k.side);
+    EXPECT_EQ(p.Item, k.item);
+    if (p.What != Opens::Indicator) {
+      EXPECT_EQ(p.Period, k.period);
+    }
+    EXPECT_EQ(p.Pause.has_value(), p.What != Opens::Indicator);
+  }
+  EXPECT_EQ(OverviewPressAt(4, false, 3, 1, 3, 6).Pause, kBalanceSheetPause);
+  EXPECT_EQ(OverviewPressAt(10, false, 1, 1, 3, 6).Pause, kAccountPause);
 }
 
 }  // namespace
