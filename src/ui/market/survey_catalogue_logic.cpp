@@ -14,8 +14,8 @@ namespace {
 const char* const kClasses = "Market Related,Production Related,Investment Related,";
 const char* const kTypes[] = {
     "Business Cycle Index Forecast,Company Pricing,Company Advertising,Company Sales,Research & Development,",
-    "Regional Productivity Forecast,Wage Level Forecast,Products; Markets & Corporate Units,Production Capacity,"
-    "Capacity Utilisation,Warehouse Capacity,Warehouse Utilisation,",
+    ("Regional Productivity Forecast,Wage Level Forecast,Products; Markets & Corporate Units,Production Capacity,"
+     "Capacity Utilisation,Warehouse Capacity,Warehouse Utilisation,"),
     "Prime Rate Forecast,Production Improvements,Capacity Investments,Warehouse Investments,",
 };
 constexpr int kTypeCounts[] = {5, 7, 4};
