@@ -14,14 +14,7 @@ namespace {
 
 struct LargestProductionWindow : krvg::bench::BenchWindowGame {
   LargestProductionWindow() {
-    game.NumberOfCorporations = 3;
-    game.NumberOfRegions = 21;
-    game.NumberOfProducts = 21;
-    for (int i = 0; i < 21; ++i) {
-      game.RegionNames[size_t(i)] = krvg::FitText("Region " + std::to_string(i + 1), 20);
-      game.ProductNames[size_t(i)] = krvg::FitText("Product " + std::to_string(i + 1), 20);
-    }
-    game.OwnCorporation = 1;
+    NameLargestWorld();
     game.GameDate = 40923.3;
     krvg::CompanyData& live = game.LiveCompany;
     live.NumberOfAdoptedProducts = live.NumberOfUnits = 21;

@@ -15,15 +15,8 @@ namespace {
 
 struct LargestSalesReport : krvg::bench::BenchWindowGame {
   LargestSalesReport() {
-    game.NumberOfCorporations = 3;
-    game.NumberOfRegions = 21;
-    game.NumberOfProducts = 21;
+    NameLargestWorld();
     game.BaseYear = 2011;
-    for (int i = 0; i < 21; ++i) {
-      game.RegionNames[size_t(i)] = krvg::FitText("Region " + std::to_string(i + 1), 20);
-      game.ProductNames[size_t(i)] = krvg::FitText("Product " + std::to_string(i + 1), 20);
-    }
-    game.OwnCorporation = 1;
     game.GameDate = krvg::DateSerial(2014, 12, 20);
     krvg::CompanyData& live = game.LiveCompany;
     live.NumberOfMarkets = live.NumberOfAdoptedProducts = live.NumberOfUnits = 21;
