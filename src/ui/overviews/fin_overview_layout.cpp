@@ -78,9 +78,10 @@ constexpr auto BuildTable() {
   t[n++] = {.Type = T::CommandButton, .Name = "closebutton", .Container = "Frame5", .ContainerIndex = 0,
             .Box = {kPanelWidth - 1320, kPanelHeight - 495, 1100, 375}, .Caption = "Close", .Font = kSansSerif8Bold,
             .BackColor = kWhite, .ToolTip = "Close"};
-  // The breakdown pop-up last, so that it stands above everything.
+  // The breakdown pop-up last, so that it stands above everything; the headings of its tall rows
+  // wrap.
   t[n++] = {.Type = T::FlexGrid, .Name = "MSFlexGrid200", .Box = {0, 0, 3000, 2000}, .Font = kSansSerif8,
-            .Visible = false, .BorderStyle = 1, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0,
+            .Visible = false, .BorderStyle = 1, .WordWrap = true, .Rows = 1, .Cols = 1, .FixedRows = 0, .FixedCols = 0, .ScrollBars = 0,
             .GridLines = 1};
   if (n != t.size()) throw "the table's size is not its number of rows";
   return t;
