@@ -383,7 +383,7 @@ void ProductionWindow::ExecuteOvertime() {
   auto clear = [&](int u) {
     WriteCell(grid, u + 3, 4, "");
     SetLook(grid, u + 3, 4, {.Back = kProdWindowBack});
-    if (Inside(grid, u + 3, 4)) grid.SetCellForeColor(0);
+    if (CellInside(grid, u + 3, 4)) grid.SetCellForeColor(0);
     inputs_.Set(0, u, 0, 0);
   };
   bool allSent = true;

@@ -37,19 +37,7 @@ namespace {
 const std::string kLineBreak = "\r\n";
 const std::string kEuro(1, char(128));
 
-void WriteHeadingList(FlexGrid& grid, const char* list) {
-  for (int c = 0; c < grid.Cols(); ++c) WriteCell(grid, 0, c, GetListItem(list, c + 1));
-}
-
-void ApplyShape(FlexGrid& grid, const ProdGridShape& s) {
-  // Shrunk to one body row and column first, so the fixed counts always fit.
-  grid.SetRows(std::max(s.FixedRows + 1, 1));
-  grid.SetCols(std::max(s.FixedCols + 1, 1));
-  grid.SetFixedRows(s.FixedRows);
-  grid.SetFixedCols(s.FixedCols);
-  grid.SetRows(s.Rows);
-  grid.SetCols(s.Cols);
-}
+void ApplyShape(FlexGrid& grid, const ProdGridShape& s) { ShapeGrid(grid, s.Rows, s.Cols, s.FixedRows, s.FixedCols); }
 
 const CellLook kProductionInput{kProdWindowBack, kProdBlack};
 const CellLook kMaterialsInput{kProdMaterialsInput, kProdBlack};
@@ -658,7 +646,7 @@ void ProductionWindow::ShowCellHint(FlexGrid& grid, QWidget& container, float X,
     if (&grid == MsflexGrid3[size_t(i)]) number = 3, index = i;
     if (&grid == MsflexGrid4[size_t(i)]) number = 4, index = i;
   }
-  const std::string text = Inside(grid, r, c) ? QStringToGameText(grid.TextMatrix(r, c)) : std::string();
+  const std::string text = CellInside(grid, r, c) ? QStringToGameText(grid.TextMatrix(r, c)) : std::string();
   const ProductionHint hint = ProductionCellHint(number, index, r, c, text, env.Game, codes_);
   ShowPopupGrid(env, hint.Text, grid, container, hint.Mode, hint.Unit, X, Y);
 }
