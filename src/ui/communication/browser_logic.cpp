@@ -51,19 +51,22 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
   return out;
 }
 
-// The file, made canonical, when it lies inside the program folder.
-std::optional<fs::path> InsideProgramFolder(const fs::path& appFolder, const fs::path& file) {
+// The page file an address names, as the page display opens it, when it is one of ours: every part
+// of the path must exist and is resolved in turn (links followed, ".." taken from where the part
+// before it really lies), and what it leads to must be a regular file inside the program folder.
+// A missing part, a link to nowhere, a folder or anything else names no page.
+std::optional<fs::path> PageFileInside(const fs::path& appFolder, const fs::path& file) {
   std::error_code ec;
-  const fs::path root = fs::weakly_canonical(appFolder, ec);
-  if (ec || root.empty()) return std::nullopt;
-  const fs::path target = fs::weakly_canonical(file.is_absolute() ? file : root / file, ec);
+  const fs::path root = fs::canonical(appFolder, ec);
   if (ec) return std::nullopt;
-  auto r = root.begin(), t = target.begin();
-  for (; r != root.end(); ++r, ++t) {
-    // A trailing separator of the folder reads as an empty last part.
-    if (r->empty() && std::next(r) == root.end()) break;
-    if (t == target.end() || *r != *t) return std::nullopt;
-  }
+  const fs::path given = file.is_absolute() ? file : root / file;
+  const fs::path target = fs::canonical(given, ec);
+  if (ec) return std::nullopt;
+  // A web address drops its ".." parts by the letter before anything looks at the disk; an
+  // address read one way on the disk and another as a web address is no page of ours.
+  if (fs::canonical(given.lexically_normal(), ec) != target) return std::nullopt;
+  if (!fs::is_regular_file(target, ec)) return std::nullopt;
+  if (std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first != root.end()) return std::nullopt;
   return target;
 }
 
@@ -105,7 +108,7 @@ std::optional<BrowserTarget> CheckBrowserAddress(const fs::path& appFolder, std:
   // Backslashes are how the game writes paths.
   std::string name = *decoded;
   std::replace(name.begin(), name.end(), '\\', '/');
-  const std::optional<fs::path> file = InsideProgramFolder(appFolder, fs::path(name));
+  const std::optional<fs::path> file = PageFileInside(appFolder, fs::path(name));
   if (!file) return std::nullopt;
   return BrowserTarget{BrowserTarget::Kind::File, {}, *file};
 }

@@ -2,10 +2,11 @@
 //
 // The browser opens addresses that come from outside the program (the Gazette's page file, the
 // comments files, what the player types, links in the pages shown), so each one is checked before
-// the page display sees it: only web pages (http, https) and files that lie inside the program
-// folder are opened. An address without a scheme is a file relative to the program folder ("Web/
-// index.html"); everything else (script addresses, other schemes, files elsewhere, a path that
-// climbs out of the program folder) is refused, silently, and handed to no other program.
+// the page display sees it: only web pages (http, https) and page files that really lie inside the
+// program folder are opened. An address without a scheme is a file relative to the program folder
+// ("Web/index.html"); everything else (script addresses, other schemes, files elsewhere, a path or
+// a link that leads out of the program folder, a file that is not there, a folder) is refused,
+// silently, and handed to no other program.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +25,7 @@ struct BrowserTarget {
   enum class Kind { Web, File };
   Kind What = Kind::Web;
   std::string Url;                  // Web: the address as given (trimmed)
-  std::filesystem::path LocalFile;  // File: the file's canonical path inside the program folder
+  std::filesystem::path LocalFile;  // File: the page file's real path (links resolved) inside the program folder
 };
 
 // The place an address leads to, or nothing when the browser must not open it.

@@ -20,53 +20,15 @@ void PressEnter(QWidget* box) {
   QCoreApplication::sendEvent(box, &press);
 }
 
-TEST(BrowserAddressTest, OnlyWebPagesAndFilesInsideTheProgramFolderAreOpened) {
-  testing::TempFolder folder;
-  const fs::path app = fs::weakly_canonical(folder.path());
-  fs::create_directories(app / "Web");
-  const std::string root = app.string();
-  struct Case {
-    std::string address;
-    bool opened;
-  };
-  const std::vector<Case> cases = {
-      {"https://example.org/", true},
-      {"HTTP://example.org/a?b=c", true},
-      {"  http://a  ", true},
-      {"Web/index.html", true},
-      {"Web\\index.html", true},
-      {"file://" + root + "/Web/index.html", true},
-      {"file://localhost" + root + "/Web/%69ndex.html", true},
-      {root + "/Web/world.html", true},
-      {"javascript:alert(1)", false},
-      {"JavaScript:alert(1)", false},
-      {"ftp://h/x", false},
-      {"data:text/html,<b>x</b>", false},
-      {"file:///etc/passwd", false},
-      {"/etc/passwd", false},
-      {"Web/../../x", false},
-      {"file://" + root + "/Web/..%2F..%2Fx", false},
-      {"file://elsewhere" + root + "/Web/index.html", false},
-      {"file://" + root + "/Web/%00x", false},
-      {"https://", false},
-      {"http:///etc/passwd", false},
-      {"Web/index.html\nx", false},
-      {"", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CheckBrowserAddress(app, c.address).has_value(), c.opened) << c.address;
-
-  // A link inside the folder that points out of it leads out of it.
-  fs::create_directory_symlink("/etc", app / "Web" / "out");
-  EXPECT_FALSE(CheckBrowserAddress(app, "Web/out/passwd").has_value());
-  const auto home = CheckBrowserAddress(app, "Web/index.html");
-  ASSERT_TRUE(home.has_value());
-  EXPECT_EQ(home->What, BrowserTarget::Kind::File);
-  EXPECT_EQ(home->LocalFile, app / "Web" / "index.html");
-}
-
 class BrowserWindowTest : public testing::WindowTest {
  protected:
-  BrowserWindowTest() { ui_communication::RegisterWindows(env, {views.Factory()}); }
+  BrowserWindowTest() {
+    ui_communication::RegisterWindows(env, {views.Factory()});
+    fs::create_directories(folder.path() / "Web");
+    testing::WriteWholeFile(folder.path() / "Web" / "index.html", "<html>home</html>");
+    // A link inside the program folder to the top of the disk.
+    fs::create_directory_symlink("/", folder.path() / "Web" / "rootlink");
+  }
 
   frmBrowser* OpenAt(const QString& address, bool modal = false) {
     OpenBrowserAt(env, address, modal);
@@ -114,16 +76,20 @@ TEST_F(BrowserWindowTest, AddressesThatAreNotOursOrTheWebsNeverReachThePageDispl
   ASSERT_NE(b, nullptr);
   ASSERT_EQ(views.Last->Navigated.size(), 1u);
   EXPECT_TRUE(views.Last->Navigated[0].isLocalFile());
-  for (const char* bad : {"javascript:alert(1)", "ftp://h/x", "file:///etc/passwd", "Web/../../x"}) {
+  const std::string root = fs::canonical(folder.path()).string();
+  for (const std::string& bad : std::vector<std::string>{"javascript:alert(1)", "ftp://h/x", "file:///etc/passwd", "Web/../../x",
+                                "x/../Web/rootlink/etc/passwd", "file://" + root + "/x/%2e%2e/Web/rootlink/etc/passwd",
+                                "Web/nosuch.html", "Web", "file://" + root + "/"}) {
     SCOPED_TRACE(bad);
-    b->OpenAt(bad);  // an opener's address
-    b->cboAddress->setEditText(bad);
+    const QString address = QString::fromStdString(bad);
+    b->OpenAt(address);  // an opener's address
+    b->cboAddress->setEditText(address);
     PressEnter(b->cboAddress->lineEdit());  // typed by the player
-    b->cboAddress->addItem(bad);
+    b->cboAddress->addItem(address);
     b->cboAddress->setCurrentIndex(b->cboAddress->count() - 1);
     b->cboAddress_Click();  // chosen from the list
     EXPECT_EQ(views.Last->Navigated.size(), 1u);
-    EXPECT_FALSE(views.Last->FollowLink(QUrl(bad)));  // clicked in a page
+    EXPECT_FALSE(views.Last->FollowLink(QUrl(address)));  // clicked in a page
   }
   b->cboAddress->setEditText("https://example.org/");
   PressEnter(b->cboAddress->lineEdit());

@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "data/dates.h"
 #include "platform/vb_label.h"
+#include "ui/communication/browser_window.h"
 #include "ui/communication/fake_page_view.h"
 #include "ui/communication/register_windows.h"
 #include "ui/framework/contract_conformance.h"
@@ -87,10 +89,14 @@ TEST_F(CommentsWindowTest, AScreensCommentsShowInPlaceOfItsWindowWhichStaysCurre
 
 TEST_F(CommentsWindowTest, EmptyEntriesMissingFilesAndWindowsWithoutCommentsAreTakenAsTheyCome) {
   Form* market = Open("market");
-  WriteComments(7, "\"Web/a.html" + kEnd + kEnd + "Text\"");
+  fs::create_directories(folder.path() / "Web");
+  testing::WriteWholeFile(folder.path() / "Web" / "a.html", "<html>a</html>");
+  fs::create_directory_symlink("/", folder.path() / "Web" / "rootlink");
+  // The last link leads out of the program folder: it never reaches the page display.
+  WriteComments(7, "\"Web/a.html" + kEnd + kEnd + "Web/nosuch/../rootlink/etc/passwd" + kEnd + "Text\"");
   Comments* c = Press(market, 7);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(Links(c), QStringList({"Web/a.html", ""}));
+  EXPECT_EQ(Links(c), QStringList({"Web/a.html", "", "Web/nosuch/../rootlink/etc/passwd"}));
   EXPECT_EQ(c->CommentsText->toPlainText(), "Text");
   c->List1_Click(0);
   c->List1_Click(1);  // the empty entry goes to the address before
@@ -98,6 +104,17 @@ TEST_F(CommentsWindowTest, EmptyEntriesMissingFilesAndWindowsWithoutCommentsAreT
   ASSERT_EQ(views.Last->Navigated.size(), 2u);
   EXPECT_EQ(views.Last->Navigated[0], views.Last->Navigated[1]);
   EXPECT_TRUE(views.Last->Navigated[1].toLocalFile().endsWith("/Web/a.html"));
+  // Clicked by the player.
+  const QPoint at = c->List1->visualItemRect(c->List1->item(2)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, c->List1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c->List1->viewport(), &event);
+  }
+  auto* browser = dynamic_cast<frmBrowser*>(env.Registry.Existing(kBrowserClass));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->cboAddress->currentText(), "Web/nosuch/../rootlink/etc/passwd");
+  EXPECT_EQ(views.Last->Navigated.size(), 2u);
 
   const std::vector<std::pair<std::string, std::string>> files = {
       {"\"Web/a.html" + kEnd + "\"", ""}, {"abc, def", "abc"}};
