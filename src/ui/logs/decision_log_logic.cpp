@@ -306,7 +306,7 @@ void SecuritiesLog(const DecisionLogSource& source, bool development, DecisionLo
       // The development chart keeps what the chart can hold; later points are dropped.
       if (development && i <= size_t(kMaxDevelopmentPoint) && t.Security <= kMaxDevelopmentSeries)
         out.Development.push_back({t.Security, int(i), v / 1000.0f,
-                                   t.Day - static_cast<int>(DateSerial(game.BaseYear, 12, 31))});
+                                   int64_t(t.Day) - int64_t(DateSerial(game.BaseYear, 12, 31))});
     }
     if (a > 0.0f) {
       result = 0.0f;

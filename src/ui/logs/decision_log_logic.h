@@ -93,12 +93,13 @@ struct LogListFill {
 };
 
 // A point of the corporation's development series: the purchase value in thousands of the
-// security traded at transaction Point, and the transaction's day counted from the game's start.
+// security traded at transaction Point, and the transaction's day counted from the game's start
+// (in 64 bits: a decision file may hold any day).
 struct DevelopmentPoint {
   int Security = 0;
   int Point = 0;
   float Value = 0;
-  int Day = 0;
+  int64_t Day = 0;
   bool operator==(const DevelopmentPoint&) const = default;
 };
 inline constexpr int kMaxDevelopmentPoint = 1000;

@@ -1,5 +1,6 @@
 #include "ui/logs/decision_log_logic.h"
 
+#include <climits>
 #include <filesystem>
 #include <map>
 
@@ -344,10 +345,18 @@ TEST_F(DecisionLogLogicTest, IdleLogsWriteOnlyTheirOwnWindows) {
   buy.Amount = 4000;
   buy.PurchasePrice = 10;
   buy.Day = Day(1, 5);
-  File<TransactionRecord>(DecisionFile::Transactions, {buy, buy});
+  // Days a damaged file may hold, at the ends of what the file can store.
+  TransactionRecord earliest = buy, latest = buy;
+  earliest.Day = INT32_MIN;
+  latest.Day = INT32_MAX;
+  File<TransactionRecord>(DecisionFile::Transactions, {buy, buy, earliest, latest});
   EXPECT_TRUE(BuildDecisionLog(game, kAlpha, 16, "finance").Development.empty());
   const DecisionLogFill develop = BuildDecisionLog(game, kAlpha, 16, "develop");
-  EXPECT_EQ(develop.Development, (std::vector<DevelopmentPoint>{{1, 0, 4.0f, 5}, {1, 1, 8.0f, 5}}));
+  const int64_t yearEnd = int64_t(DateSerial(2011, 12, 31));
+  EXPECT_EQ(develop.Development, (std::vector<DevelopmentPoint>{{1, 0, 4.0f, 5},
+                                                                {1, 1, 8.0f, 5},
+                                                                {1, 2, 12.0f, int64_t(INT32_MIN) - yearEnd},
+                                                                {1, 3, 16.0f, int64_t(INT32_MAX) - yearEnd}}));
 
   // Surveys only on the survey display: the grid row and the six numbers of each survey.
   SurveyOrderRecord survey{Day(1, 10), Day(1, 20), 1, 2, 2, 3, 2, 1};
