@@ -34,8 +34,8 @@ class IPageView {
   virtual QString LocationName() const = 0;
   virtual QUrl LocationUrl() const = 0;
 
-  // Asked before the view follows an address, a link clicked in a page or a redirect; false drops
-  // the navigation.
+  // Asked before the view follows an address, a link clicked in a page or a redirect, and before
+  // it fetches what a page asks for (pictures, style sheets, scripts, frames); false drops it.
   std::function<bool(const QUrl&)> AcceptNavigation;
   // Told when a page has finished loading (or failed to).
   std::function<void()> NavigationComplete;

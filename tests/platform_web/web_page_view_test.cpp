@@ -3,6 +3,7 @@
 // application object exists.
 #include "platform/web/web_page_view.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <QApplication>
@@ -55,6 +56,30 @@ TEST(WebPageViewTest, TheEngineLoadsOurHomePageAndReportsItsTitle) {
   EXPECT_FALSE(view->Busy());
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_EQ(view->LocationUrl(), home);
+}
+
+TEST(WebPageViewTest, WhatAPageFetchesPassesTheOwnersCheckToo) {
+  testing::TempFolder folder;
+  const std::filesystem::path page = folder.path() / "index.html";
+  testing::WriteWholeFile(folder.path() / "plain.txt", "ours");
+  std::filesystem::create_directory_symlink("/", folder.path() / "rootlink");
+  // The page reads a file beside it, and one through the link, and says in its title what came.
+  std::ofstream(page) << "<html><body><img src='rootlink/etc/hostname'><script>"
+                         "function read(name) { const x = new XMLHttpRequest(); x.open('GET', name, false);"
+                         "  try { x.send(); return x.responseText; } catch (e) { return 'refused'; } }"
+                         "document.title = read('plain.txt') + ' ' + read('rootlink/etc/hostname');"
+                         "</script></body></html>";
+  QWidget window;
+  std::unique_ptr<IPageView> view = MakeWebPageView(&window);
+  std::vector<QString> asked;
+  view->AcceptNavigation = [&](const QUrl& url) {
+    asked.push_back(url.fileName());
+    return url.isLocalFile() && !url.path().contains("rootlink");
+  };
+  view->Navigate(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+  ASSERT_TRUE(WaitForLoad(*view, 60000));
+  EXPECT_EQ(view->LocationName(), "ours refused");
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "hostname"), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace krvg {
@@ -30,6 +31,20 @@ class CheckedPage : public QWebEnginePage {
   IPageView& owner_;
 };
 
+// Everything else a page asks the engine for (pictures, style sheets, scripts, frames, what its
+// scripts fetch) passes the same check as the pages themselves, so a page of ours cannot read
+// through its folder's links what the browser would not open.
+class CheckedRequests : public QWebEngineUrlRequestInterceptor {
+ public:
+  CheckedRequests(IPageView& owner, QObject* parent) : QWebEngineUrlRequestInterceptor(parent), owner_(owner) {}
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (!owner_.AcceptNavigation || !owner_.AcceptNavigation(info.requestUrl())) info.block(true);
+  }
+
+ private:
+  IPageView& owner_;
+};
+
 class WebPageView : public IPageView {
  public:
   explicit WebPageView(QWidget* parent) : view_(new QWebEngineView(parent)) {
@@ -37,6 +52,7 @@ class WebPageView : public IPageView {
     profile_ = new QWebEngineProfile(view_);
     QObject::connect(profile_, &QWebEngineProfile::downloadRequested, view_,
                      [](QWebEngineDownloadRequest* download) { download->cancel(); });
+    profile_->setUrlRequestInterceptor(new CheckedRequests(*this, profile_));
     // The page is ours, not the view's: it must go before its profile does.
     page_ = new CheckedPage(profile_, *this, nullptr);
     view_->setPage(page_);
@@ -46,7 +62,11 @@ class WebPageView : public IPageView {
       if (NavigationComplete) NavigationComplete();
     });
   }
-  ~WebPageView() override { delete page_; }
+  ~WebPageView() override {
+    delete page_;
+    // The profile may outlive this view for a moment (it goes with the widget); it asks no more.
+    if (view_) profile_->setUrlRequestInterceptor(nullptr);
+  }
 
   QWidget* Widget() override { return view_; }
   void Navigate(const QUrl& url) override {

@@ -1,6 +1,7 @@
 // The game's page display on the web engine. It browses off the record (no cookies, cache or
 // history are kept on the disk), refuses every download, opens no new windows, and asks the
-// owner before it follows any address, whether handed to it or clicked in a page.
+// owner before it follows any address, whether handed to it or clicked in a page, and before it
+// fetches anything else a page asks for.
 #pragma once
 
 #include <memory>
