@@ -64,7 +64,7 @@ class WebPageView : public IPageView {
   }
   ~WebPageView() override {
     delete page_;
-    // The profile may outlive this view for a moment (it goes with the widget); it asks no more.
+    // The profile goes with the widget, which may outlive this view: from now on it asks no one.
     if (view_) profile_->setUrlRequestInterceptor(nullptr);
   }
 

@@ -77,9 +77,11 @@ TEST_F(BrowserWindowTest, AddressesThatAreNotOursOrTheWebsNeverReachThePageDispl
   ASSERT_EQ(views.Last->Navigated.size(), 1u);
   EXPECT_TRUE(views.Last->Navigated[0].isLocalFile());
   const std::string root = fs::canonical(folder.path()).string();
-  for (const std::string& bad : std::vector<std::string>{"javascript:alert(1)", "ftp://h/x", "file:///etc/passwd", "Web/../../x",
-                                "x/../Web/rootlink/etc/passwd", "file://" + root + "/x/%2e%2e/Web/rootlink/etc/passwd",
-                                "Web/nosuch.html", "Web", "file://" + root + "/"}) {
+  const std::vector<std::string> refused = {"javascript:alert(1)", "ftp://h/x", "file:///etc/passwd", "Web/../../x",
+                                            "x/../Web/rootlink/etc/passwd",
+                                            "file://" + root + "/x/%2e%2e/Web/rootlink/etc/passwd",
+                                            "Web/nosuch.html", "Web", "file://" + root + "/"};
+  for (const std::string& bad : refused) {
     SCOPED_TRACE(bad);
     const QString address = QString::fromStdString(bad);
     b->OpenAt(address);  // an opener's address
