@@ -17,6 +17,7 @@
 #include "data/text_helpers.h"
 #include "ui/framework/corporation_badge.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/grid_cells.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
@@ -31,10 +32,6 @@ namespace krvg {
 namespace {
 
 QString Q(const std::string& gameText) { return GameTextToQString(gameText); }
-
-void WriteCell(FlexGrid& grid, int row, int col, const std::string& text) {
-  if (row < grid.Rows() && col < grid.Cols()) grid.SetTextMatrix(row, col, Q(text));
-}
 
 void ColourCell(FlexGrid& grid, int row, int col, CellColors colors) {
   if (row >= grid.Rows() || col >= grid.Cols()) return;
@@ -474,8 +471,11 @@ void MarketWindow::ShowCellHint(FlexGrid& grid, QWidget& container, float X, flo
   int index = 0;
   for (int i = 0; i < 4; ++i)
     if (MsflexGrid1[size_t(i)] == &grid) index = i;
-  const MarketCellHint hint =
-      CellHintFor(index, env.HintCell.Row, env.HintCell.Col, QStringToGameText(grid.Text()), env.Game);
+  // The pressed cell's own text: a press never makes a current-value cell (a fixed column) current,
+  // so the grid's current cell may be another market's or unit's.
+  const int r = env.HintCell.Row, c = env.HintCell.Col;
+  const std::string text = CellInside(grid, r, c) ? QStringToGameText(grid.TextMatrix(r, c)) : std::string();
+  const MarketCellHint hint = CellHintFor(index, r, c, text, env.Game);
   ShowPopupGrid(env, hint.Text, grid, container, hint.Mode, hint.Unit, X, Y);
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "engine/game_context.h"
@@ -46,6 +47,15 @@ inline uint32_t CellFore(FlexGrid* grid, int row, int col) {
   grid->SetRow(row);
   grid->SetCol(col);
   return grid->CellForeColor();
+}
+
+// A real mouse press (or release) on a grid cell, at its middle as the player's pointer gives it;
+// the cell must show.
+inline void MouseOnCell(FlexGrid* grid, int row, int col, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF at(grid->ColLeftPixels(col) + grid->ColWidthPixels(col) / 2, grid->RowTopPixels(row) + grid->RowHeightPixels(row) / 2);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &event);
 }
 
 // Game 40909 (1 January 2012) at 14:30:10 on the fake clock unless a test sets another.

@@ -409,5 +409,45 @@ TEST_F(MarketWindowTest, ACorporationWithNothingYetOpensAndTakesNoInput) {
   EXPECT_TRUE(env.Breaches.empty());
 }
 
+// The hint of a current-value cell names that cell's own figure. Such cells are fixed columns, which
+// a press never makes current, so the figure must come from the pressed cell, not the current one.
+TEST_F(MarketWindowTest, APressOnACurrentValueHintsThePressedCellsFigure) {
+  game.UnitNames[0] = FitText("Mill", 20) + "1";
+  game.LiveCompany.ReservedInventoryLevels(0, 0) = 300;
+  MarketWindow* w = OpenMarket();
+  w->show();
+  FlexGrid* prices = w->MsflexGrid1[0];
+  auto hintWhilePressed = [&](FlexGrid* grid, int row, int col) {
+    testing::MouseOnCell(grid, row, col, QEvent::MouseButtonPress);
+    FlexGrid* hint = w->MSFlexGrid100();
+    const QString text = hint->isHidden() ? QString() : hint->TextMatrix(0, 0);
+    testing::MouseOnCell(grid, row, col, QEvent::MouseButtonRelease);
+    return text.toStdString();
+  };
+  const std::string euro = "\u20ac";
+  struct Case {
+    int grid, row, col;
+    bool afterTypedPrice;  // North's Gear price typed before: its input cell is then the current cell
+    std::string hint;
+  };
+  const Case cases[] = {
+      {0, 3, 2, false, "Current Price of Product A: Gear in North = " + euro + "2,000 Per Item"},
+      {3, 3, 2, false, "Current Reserved Inventory Level of Product A: Gear in Mill in North = 300 Items"},
+      {0, 4, 2, true, "Current Price of Product A: Gear in East = " + euro + " 1,500 Per Item"},
+      {0, 3, 2, true, "Current Price of Product A: Gear in North = " + euro + "2,000 Per Item"},
+  };
+  bool typed = false;
+  for (const Case& c : cases) {
+    if (c.afterTypedPrice && !typed) {
+      typed = true;
+      testing::MouseOnCell(prices, 3, 4, QEvent::MouseButtonPress);
+      testing::MouseOnCell(prices, 3, 4, QEvent::MouseButtonRelease);
+      Spin(w, 0, 1);
+      ASSERT_EQ(Cell(w, 0, 3, 4), " 2,010");
+    }
+    EXPECT_EQ(hintWhilePressed(w->MsflexGrid1[size_t(c.grid)], c.row, c.col), c.hint) << c.grid << " " << c.row << "," << c.col;
+  }
+}
+
 }  // namespace
 }  // namespace krvg
