@@ -299,6 +299,9 @@ void SalesReportWindow::DrawGameYear(int report) {
   if (activating_ && drawnOnActivation_[size_t(report)]) return;
   drawnOnActivation_[size_t(report)] = activating_;
   display_year[size_t(report)] = GameYear();
+  // The months after the game's month, and the quarters after its quarter, may still show another
+  // year's figures, or figures under columns that have since moved: the report starts empty.
+  krvg::clear_grid(grids_, report);
   stores_[size_t(report)].RestartTotals = true;
   for (int m = 1; m <= Month(game.GameDate); ++m) DrawMonth(report, 2, m, game.LiveCompany);
 }

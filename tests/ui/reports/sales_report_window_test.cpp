@@ -14,6 +14,7 @@
 #include "ui/framework/control_names.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
+#include "ui/communication/register_windows.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/main_window.h"
 
@@ -322,6 +323,92 @@ TEST_F(SalesReportRefreshTest, HeadersAndUnitLabelsFollowTheirStates) {
   RefreshAfter(w, 1.0);
   EXPECT_EQ(Colours(sales, 0, 10), on);
   EXPECT_EQ(Colours(w->MsflexGrid1[1], 4, 0), (std::pair<uint32_t, uint32_t>{0x00FFFFFFu, 0x000000FFu}));
+}
+
+// A full redraw on the game year starts from an empty report: nothing of another year, nor of
+// columns that have moved, stays in the months after the game's month.
+TEST_F(SalesReportRefreshTest, AReportDrawnAgainOnTheGameYearShowsNothingAfterTheGamesMonth) {
+  ui_communication::RegisterWindows(env);
+  // 2013 with orders, sales and revenue in every month of every market and unit.
+  auto fillYear = [](CompanyData& c) {
+    for (int k = 0; k < 12; ++k)
+      for (int i = 0; i < 3; ++i)
+        for (int p = 0; p < 2; ++p) {
+          c.MonthlyOrders(i, p, k) = 70;
+          c.MonthlySalesVolume(i, p, k) = 60;
+          c.MonthlyRevenue(i, p, k) = 7000;
+        }
+  };
+  testing::LayOutSalesAlpha(game.WorkCompany);
+  fillYear(game.WorkCompany);
+  WriteCompanyFile(game, kWorkSlot, 8, testing::kSalesAlpha);
+  // Away to the comments page and back, as its button and its Close button take the player.
+  auto backFromComments = [&](SalesReportWindow* w) {
+    w->CommentsButton()->click();
+    Form* comments = env.Registry.Existing("Comments");
+    ASSERT_NE(comments, nullptr);
+    ASSERT_TRUE(comments->isVisible());
+    comments->ControlAs<QPushButton>("CloseCommentsButton")->click();
+    ASSERT_TRUE(w->isVisible());
+  };
+  struct Case {
+    const char* what;
+    double openedOn;
+    std::function<void(SalesReportWindow*)> then;
+    int month;  // the game's month at the end
+  };
+  const Case cases[] = {
+      {"two reports stepped back a year, then the comments and back", DateSerial(2014, 5, 15) + 0.5,
+       [&](SalesReportWindow* w) {
+         w->ShowPreviousYear(0);
+         w->ShowPreviousYear(1);
+         backFromComments(w);
+       },
+       5},
+      {"opened in December, the year turns, the comments and back", DateSerial(2013, 12, 20) + 0.5,
+       [&](SalesReportWindow* w) {
+         game.GameDate = DateSerial(2014, 1, 10) + 0.5;
+         testing::LayOutSalesAlpha(game.LiveCompany);
+         game.LiveCompany.MonthlyOrders(0, 0, 0) = 5;
+         RefreshAfter(w, 1.0);
+         backFromComments(w);
+       },
+       1},
+      {"a market added while report 0 shows the year before", DateSerial(2014, 5, 15) + 0.5,
+       [&](SalesReportWindow* w) {
+         w->ShowPreviousYear(0);
+         game.LiveCompany.NumberOfMarkets = 3;
+         game.LiveCompany.MarketRegions[2] = 2;
+         RefreshAfter(w, 1.0);
+       },
+       5},
+  };
+  for (const Case& c : cases) {
+    game.GameDate = c.openedOn;
+    testing::LayOutSalesAlpha(game.LiveCompany);
+    if (c.openedOn < DateSerial(2014, 1, 1)) fillYear(game.LiveCompany);
+    else testing::SetSalesFigures(game.LiveCompany);
+    SalesReportWindow* w = OpenReport();
+    c.then(w);
+    // The month rows after the game's month and the quarter rows after its quarter, of each report.
+    for (int report = 0; report < 3; ++report) {
+      FlexGrid* grid = report == 0 ? w->MsflexGrid1[0] : w->MsflexGrid2[size_t(report - 1)];
+      const int h = report == 0 ? 3 : 2;
+      EXPECT_EQ(w->DisplayYear(report), 2014) << c.what;
+      EXPECT_EQ(Cell(grid, 0, 0), "Company Year 2014") << c.what;
+      std::vector<int> rows;
+      for (int m = c.month + 1; m <= 12; ++m) rows.push_back(h + (m - 1) + (m - 1) / 3);
+      for (int q = (c.month + 2) / 3 + 1; q <= 4; ++q) rows.push_back(h - 1 + 4 * q);
+      QString left;  // the first figure found there
+      for (int row : rows)
+        for (int col = 1; col < grid->Cols() && left.isEmpty(); ++col)
+          if (!Cell(grid, row, col).trimmed().isEmpty())
+            left = QString("%1,%2: %3").arg(row).arg(col).arg(Cell(grid, row, col));
+      EXPECT_EQ(left.toStdString(), "") << c.what << ": report " << report;
+    }
+    env.Registry.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
