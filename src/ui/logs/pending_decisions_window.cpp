@@ -319,10 +319,9 @@ void PendingDecisions::MsflexGrid2_MouseUp(int Button) {
 
 void PendingDecisions::XL_Click(int Index) {
   if (Index != 0) return;
-  const VbLabel* name = label1000(0);
-  const VbLabel* date = label1000(1);
-  const QString title =
-      "Pending Decisions " + (name ? name->text() : QString()) + " " + (date ? date->text() : QString());
+  // The badge's captions as the game wrote them: the date and time keep their carriage returns.
+  auto caption = [](const VbLabel* label) { return label ? GameTextToQString(label->Caption()) : QString(); };
+  const QString title = "Pending Decisions " + caption(label1000(0)) + " " + caption(label1000(1));
   CopyToSpreadsheet(Env(), *this, 0, {{1, title}}, {MsflexGrid1});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/vb_label.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
+#include "ui/framework/heartbeat_window.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/logs/pending_decisions_logic.h"
@@ -192,13 +193,13 @@ TEST_F(PendingDecisionsWindowTest, ZoomWhileAButtonIsHeldAndTheShellsKeys) {
 
 TEST_F(PendingDecisionsWindowTest, CopiesTheListUnderItsTitleAndKeepsTheContract) {
   PendingDecisions* w = OpenWindow();
-  w->label1000(0)->SetCaption("Alpha");
-  w->label1000(1)->SetCaption("Company Date");
+  // The badge as the game's clock writes it.
+  RunHeartbeatOnWindow(env);
   w->XL[0]->click();
   const auto sheets = testing::ReadWorkbook(folder.path() / "KRVG Files" / "XL Files" / "KRVG_ExcelWorksheet.xlsx");
   ASSERT_TRUE(sheets.has_value());
   const testing::WorkbookSheet& sheet = sheets->back();
-  EXPECT_EQ(sheet.Text(1, 1), "Pending Decisions Alpha Company Date");
+  EXPECT_EQ(sheet.Text(1, 1), "Pending Decisions Alpha Company Date and Time\r\nJanuary 11, 2012\r\n at 10:00:00");
   EXPECT_EQ(sheet.Text(3, 1), "Decision Type");
   EXPECT_EQ(sheet.Text(3, 2), "");  // the repeated heading is written once
   EXPECT_EQ(sheet.Text(5, 2), "Price");
