@@ -1,6 +1,7 @@
 #include "platform/key_catcher.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 #include "platform/vb_events.h"
 
@@ -34,6 +35,16 @@ void KeyCatcher::keyReleaseEvent(QKeyEvent* e) {
     if (keyCode != 0) emit KeyUp(keyCode, VbShiftState(e->modifiers()));
   }
   QLineEdit::keyReleaseEvent(e);
+}
+
+void GiveKeysBackTo(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  window->activateWindow();
+  for (KeyCatcher* catcher : window->findChildren<KeyCatcher*>())
+    if (catcher->window() == window && catcher->isVisible() && catcher->isEnabled()) {
+      catcher->setFocus();
+      return;
+    }
 }
 
 }  // namespace krvg

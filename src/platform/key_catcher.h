@@ -23,4 +23,11 @@ class KeyCatcher : public QLineEdit {
   bool event(QEvent* e) override;
 };
 
+// Makes `window` the active window again and puts the keyboard focus on its key catcher (the first
+// one on show that takes input), so that its keys work at once. A modal box that closes leaves no
+// window active on some desktops: without this no key reaches the game until the player clicks a
+// window. A window that is gone or hidden is left alone; one without a key catcher is only
+// activated.
+void GiveKeysBackTo(QWidget* window);
+
 }  // namespace krvg

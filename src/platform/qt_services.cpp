@@ -17,6 +17,7 @@
 
 #include "data/files.h"
 #include "platform/game_text.h"
+#include "platform/key_catcher.h"
 
 namespace krvg {
 
@@ -49,7 +50,10 @@ QMessageBox::StandardButton ButtonFor(int answer) {
 // ---- message box ---------------------------------------------------------------------------
 
 int QtMessageBox::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  QMessageBox box(QApplication::activeWindow());
+  QWidget* active = QApplication::activeWindow();
+  if (active && !qobject_cast<QMessageBox*>(active)) lastOwner_ = active;
+  const QPointer<QWidget> owner = lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : nullptr;
+  QMessageBox box(owner.data());
   box.setWindowTitle(title.empty() ? QStringLiteral("KRVG") : GameTextToQString(title));
   // The game breaks its lines with carriage return and line feed.
   QString text = GameTextToQString(prompt);
@@ -80,6 +84,7 @@ int QtMessageBox::MsgBox(const std::string& prompt, int style, const std::string
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   }
   const int clicked = box.exec();
+  GiveKeysBackTo(owner.data());
   switch (clicked) {
     case QMessageBox::Ok: return vbOK;
     case QMessageBox::Cancel: return vbCancel;

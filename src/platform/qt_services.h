@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <memory>
 
+#include <QPointer>
+#include <QWidget>
+
 #include "platform/platform_services.h"
 #include "platform/xlsx_writer.h"
 
@@ -13,9 +16,14 @@ class QAudioOutput;
 
 namespace krvg {
 
+// When a box closes, the window it was asked over gets the keys back, at its key catcher.
 class QtMessageBox : public IMessageBox {
  public:
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+
+ private:
+  // The window of the last box, for a box asked before the desktop has made it active again.
+  QPointer<QWidget> lastOwner_;
 };
 
 class QtSoundPlayer : public ISoundPlayer {

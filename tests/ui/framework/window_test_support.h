@@ -58,6 +58,16 @@ inline void MouseOnCell(FlexGrid* grid, int row, int col, QEvent::Type type, Qt:
   QApplication::sendEvent(grid->viewport(), &event);
 }
 
+// A real left click on a control, at its middle.
+inline void ClickOn(QWidget* control) {
+  const QPointF at(control->width() / 2, control->height() / 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+  }
+}
+
 // Game 40909 (1 January 2012) at 14:30:10 on the fake clock unless a test sets another.
 class WindowTest : public ::testing::Test {
  protected:

@@ -2,13 +2,20 @@
 
 #include <fstream>
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "data/company_file.h"
 #include "data/dates.h"
 #include "data/files.h"
 #include "data/text_helpers.h"
 #include "platform/game_text.h"
+#include "platform/key_catcher.h"
+#include "platform/qt_services.h"
 #include "platform/flex_grid.h"
 #include "platform/vb_colors.h"
 #include "platform/vb_label.h"
@@ -152,6 +159,33 @@ TEST_F(BalanceSheetWindowTest, CompetitorsSheetWaitsForACompetitorAndTheSecondYe
   w = OpenView(6);
   EXPECT_FALSE(w->MsflexGrid1[0]->isHidden());
   EXPECT_EQ(Cell(w, 0, 22, 6), "900,000");
+}
+
+// The notice of a liquidity action as the desktop shows it: a modal box that the player closes
+// with its OK button. The window takes its keys again at once, at its key catcher: Esc, as the
+// desktop delivers a key (to the window with the keyboard focus), leaves it.
+TEST_F(BalanceSheetWindowTest, AfterANoticeTheWindowTakesItsKeysAtOnce) {
+  BalanceSheetWindow* w = OpenView(kLiquidityView);
+  QApplication::processEvents();
+  QtMessageBox desktop;
+  fakes.MessageBox.WhileOpen = [&desktop](const MessageBoxCall& call) {
+    QTimer::singleShot(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->defaultButton()->click();
+    });
+    desktop.MsgBox(call.Prompt, call.Style, call.Title);
+  };
+  testing::ClickOn(w->Action1[0]);
+  fakes.MessageBox.WhileOpen = nullptr;
+  ASSERT_EQ(fakes.MessageBox.Last().Prompt, kEditionNoticeText);
+  QApplication::processEvents();
+  QWindow* keys = QGuiApplication::focusWindow();
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys, w->windowHandle());
+  EXPECT_EQ(QApplication::focusWidget(), w->ControlAs<KeyCatcher>("Text1"));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QGuiApplication::sendEvent(keys, &esc);
+  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "KRVGDemo");
+  EXPECT_FALSE(env.Registry.IsLoaded(kBalanceSheetClass));
 }
 
 TEST_F(BalanceSheetWindowTest, LiquidityViewOffersActionsThatThisEditionDoesNotHave) {
