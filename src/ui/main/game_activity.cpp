@@ -62,11 +62,14 @@ void GameActivityGrid::Layout(const QWidget* clockPanel) {
     if (c > 0) grid_->SetCellAlignment(4);
   }
   if (clockPanel) {
-    // As high as its rows, so that every corporation shows.
-    int height = FlexGridModel::kDefaultRowHeight + kActivityRowHeight * (grid_->Rows() - 1) + 60;
-    const QRect clock = clockPanel->geometry();
+    // As high as its rows, so that every corporation shows, and as wide as the clock panel. It
+    // stands beside the panel on its left, level with the panel's bottom edge: under the panel lie
+    // the corporation box and the management-menu button, which the grid would cover.
+    const double height = FlexGridModel::kDefaultRowHeight + kActivityRowHeight * (grid_->Rows() - 1) + 60;
     const ScreenMetrics& m = Env().Platform.Screen;
-    PlaceTwips(grid_, m, m.ToTwips(clock.x()), m.ToTwips(clock.y() + clock.height()), m.ToTwips(clock.width()), height);
+    const TwipsRect clock = GeometryInTwips(clockPanel, m);
+    PlaceTwips(grid_, m, clock.Left - kActivityGap - clock.Width, clock.Top + clock.Height - height, clock.Width,
+               height);
   }
 }
 

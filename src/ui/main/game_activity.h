@@ -1,5 +1,5 @@
-// The Current Game Activity grid of the main window (MsflexGrid2(1)): directly under the clock
-// panel and as wide as it, hidden at start, switched on and off by the menu item "Current Game
+// The Current Game Activity grid of the main window (MsflexGrid2(1)): beside the clock panel and
+// as wide as it, hidden at start, switched on and off by the menu item "Current Game
 // Activity", showing per corporation whether its main station and its satellites are active.
 // The rows are game_activity_logic's.
 #pragma once
@@ -23,7 +23,7 @@ class GameActivityGrid : public QObject {
   // Builds the grid (hidden) on the main window's client area and registers it as MsflexGrid2(1).
   GameActivityGrid(Form& mainWindow, QWidget* client);
 
-  // At the main window's load: under the clock panel, as wide as it; the head row.
+  // At the main window's load: beside the clock panel, as wide as it; the head row.
   void Layout(const QWidget* clockPanel);
   // The menu item: the grid's visibility switches (in front when shown) and its rows are written
   // afresh either way. Returns whether the grid is shown now, for the item's check mark.

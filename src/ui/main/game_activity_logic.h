@@ -13,6 +13,8 @@ inline constexpr int kActivityCols = 3;
 inline constexpr std::array<int, kActivityCols> kActivityColWidths = {1950, 750, 750};
 inline constexpr const char* kActivityHeadList = "Current Game Activity,Main,Satellite,";
 inline constexpr int kActivityRowHeight = 480;
+// The space between the grid and the clock panel beside it, in twips.
+inline constexpr double kActivityGap = 120;
 
 // Image3(0) nothing active, Image3(1) satellites active, Image3(2) the main station active.
 struct GameActivityRow {

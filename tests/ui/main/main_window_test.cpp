@@ -26,6 +26,7 @@
 #include "platform/vb_label.h"
 #include "support/memo_parties.h"
 #include "ui/framework/window_test_support.h"
+#include "ui/main/game_activity.h"
 #include "ui/main/help_window.h"
 #include "ui/main/company_login.h"
 #include "ui/main/intro.h"
@@ -467,6 +468,38 @@ TEST_F(MainWindowTest, SettingsItemsOpenTheirPanelsAndAnotherWindowClosesThem) {
   // The stored screen-update option sets the interval the decision windows keep.
   main->SelectScreenUpdateOption(4);
   EXPECT_FLOAT_EQ(game.RefreshInterval, static_cast<float>(5.0 / 86400.0));
+}
+
+// Switched on from its menu, the activity grid stands clear of what the player keeps using beside
+// it (the clock panel, the corporation box, the management-menu button with its heading and its
+// indicator, the scenario button) and lies on the screen, small or large.
+TEST_F(MainWindowTest, TheGameActivityGridLeavesTheCorporationBoxAndTheManagementButtonFree) {
+  for (const ScreenMetrics& screen : {ScreenMetrics(1024, 768), ScreenMetrics(1366, 768)}) {
+    SCOPED_TRACE(screen.Width());
+    env.Platform.Screen = screen;
+    env.ManagementMenuShown = false;
+    KRVGDemo* main = ShowMain();
+    main->ClickMenu("MenuGameActivity");
+    main->Command3->click();
+    FlexGrid* grid = main->GameActivity->Grid();
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_TRUE(main->MsflexGrid3->isVisible());
+    auto onWindow = [main](const QWidget* w) { return QRect(w->mapTo(main, QPoint(0, 0)), w->size()); };
+    const QRect shown = onWindow(grid);
+    const std::pair<const char*, QWidget*> neighbours[] = {
+        {"Frame2", main->Frame2},           {"ComboBox1", main->ComboBox1}, {"Command3", main->Command3},
+        {"Label7(0)", main->Label7[0]},     {"Label7(1)", main->Label7[1]}, {"Label7(2)", main->Label7[2]},
+        {"MsflexGrid3", main->MsflexGrid3}};
+    for (const auto& [name, widget] : neighbours) EXPECT_FALSE(shown.intersects(onWindow(widget))) << name;
+    // Every row shows, and the grid lies on the screen.
+    EXPECT_GE(grid->height(), grid->RowBottomPixels(grid->Rows() - 1));
+    const QRect client = onWindow(main->Client);
+    EXPECT_GE(shown.left(), client.left());
+    EXPECT_GE(shown.top(), client.top());
+    EXPECT_LE(shown.right(), screen.ToPixels(screen.Width()));
+    env.Registry.Unload(main);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(MainWindowTest, MemoIconsBlinkWhileAMemoIsUnread) {

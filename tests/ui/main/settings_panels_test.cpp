@@ -229,8 +229,10 @@ TEST_F(SettingsPanelsTest, TheGameActivityGridSwitchesAndShowsEachCorporationsSt
   FlexGrid* grid = activity.Grid();
   EXPECT_EQ(grid->Rows(), 4);
   EXPECT_EQ(grid->TextMatrix(0, 0), "Current Game Activity");
-  EXPECT_EQ(grid->geometry().top(), 225);
-  EXPECT_EQ(grid->geometry().left(), 760);
+  // Beside the clock panel, as wide as it and level with its bottom edge.
+  EXPECT_EQ(grid->geometry().bottom(), clock.geometry().bottom());
+  EXPECT_EQ(grid->geometry().right(), clock.geometry().left() - 9);
+  EXPECT_EQ(grid->width(), clock.width());
 
   EXPECT_TRUE(activity.MenuGameActivity_Click());
   EXPECT_TRUE(grid->isVisibleTo(main));
