@@ -1,5 +1,7 @@
 #include "ui/main/help_window.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,7 +15,7 @@ namespace krvg {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("KRVG Help");
-  resize(640, 560);
+  resize(kWidth, kHeight);
   browser_ = new QTextBrowser(this);
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
@@ -37,11 +39,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
   connect(contents, &QPushButton::clicked, this,
-          [this] { ShowHelpPage(folder_ / HelpPageForContext(kHelpContents)); });
+          [this] { ShowHelpPage(folder_ / HelpPageForContext(kHelpContents), QRect()); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void HelpWindow::ShowHelpPage(const std::filesystem::path& page) {
+void HelpWindow::ShowHelpPage(const std::filesystem::path& page, const QRect& room) {
+  if (!isVisible() && room.isValid()) OpenIn(room);
   folder_ = page.parent_path();
   std::error_code error;
   if (std::filesystem::is_regular_file(page, error)) {
@@ -53,6 +56,13 @@ void HelpWindow::ShowHelpPage(const std::filesystem::path& page) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::OpenIn(const QRect& room) {
+  // The window manager's frame, known once the window has been shown, counts against the room.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(std::min(kWidth, room.width() - frame.width()), std::min(kHeight, room.height() - frame.height()));
+  move(room.topLeft());
 }
 
 std::filesystem::path HelpWindow::CurrentPage() const {

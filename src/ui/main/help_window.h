@@ -19,8 +19,9 @@ class HelpWindow : public QWidget, public IHelpViewer {
   explicit HelpWindow(QWidget* parent = nullptr);
 
   // Shows the page (its folder is where the links and Contents lead). A missing page shows a
-  // note that names it.
-  void ShowHelpPage(const std::filesystem::path& page) override;
+  // note that names it. A window that was closed opens again at the top left of `room`, no larger
+  // than the room; an open one stays where the player has put it.
+  void ShowHelpPage(const std::filesystem::path& page, const QRect& room) override;
 
   QTextBrowser* Browser() const { return browser_; }
   // The page on show (empty when it was missing).
@@ -30,6 +31,10 @@ class HelpWindow : public QWidget, public IHelpViewer {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 560;
+  void OpenIn(const QRect& room);
+
   QTextBrowser* browser_;
   QPushButton* back_;
   QPushButton* forward_;

@@ -215,7 +215,11 @@ void KRVGDemo::Menu_HelpSelection_Click(int Index) {
 
 void KRVGDemo::ShowHelp(const std::string& page) {
   if (!services_.Help) return;
-  services_.Help->ShowHelpPage(Env().Game.AppFolder / kHelpFolder / page);
+  services_.Help->ShowHelpPage(Env().Game.AppFolder / kHelpFolder / page, RoomBelowMenuBar());
+}
+
+QRect KRVGDemo::RoomBelowMenuBar() const {
+  return {MenuBar->mapToGlobal(QPoint(0, MenuBar->height())), Client->mapToGlobal(Client->rect().bottomRight())};
 }
 
 }  // namespace krvg

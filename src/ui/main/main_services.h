@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include <QRect>
+
 class QWidget;
 
 namespace krvg {
@@ -26,11 +28,12 @@ class QtPrinterSetup : public IPrinterSetup {
   void ShowPrinterSetup(QWidget* parent) override;
 };
 
-// Our help: a page of the help folder under the program folder.
+// Our help: a page of the help folder under the program folder. `room` is where the viewer may
+// open, in screen pixels: the main window below its menu bar, so that the menus stay in reach.
 class IHelpViewer {
  public:
   virtual ~IHelpViewer() = default;
-  virtual void ShowHelpPage(const std::filesystem::path& page) = 0;
+  virtual void ShowHelpPage(const std::filesystem::path& page, const QRect& room) = 0;
 };
 
 struct MainWindowServices {

@@ -61,6 +61,8 @@ class KRVGDemo : public Form, public IQuitGame {
   void MenuMemo_Click();
   // Runs the menu item of that control name (and index) as a click would.
   void ClickMenu(const std::string& name, int index = -1);
+  // The window below its menu bar, in screen pixels: where the windows that open beside it go.
+  QRect RoomBelowMenuBar() const;
 
   // ---- the corporation box and the management menu -----------------------------------------
   // The player picks entry k (counted from 0).

@@ -48,7 +48,7 @@ class FakePrinterSetup : public IPrinterSetup {
 
 class FakeHelpViewer : public IHelpViewer {
  public:
-  void ShowHelpPage(const std::filesystem::path& page) override { Pages.push_back(page); }
+  void ShowHelpPage(const std::filesystem::path& page, const QRect&) override { Pages.push_back(page); }
   std::vector<std::filesystem::path> Pages;
 };
 
@@ -521,6 +521,31 @@ TEST_F(MainWindowTest, MemoIconsBlinkWhileAMemoIsUnread) {
   EXPECT_FALSE(main->Image7[1]->isVisible());
 }
 
+// The help opens below the main window's menu bar, so that the menus stay in reach; once open it
+// stays where the player has put it, and after Close it opens below the menu bar again.
+TEST_F(MainWindowTest, HelpOpensBelowTheMenuBar) {
+  HelpWindow viewer;
+  MainWindowServices services;
+  services.Help = &viewer;
+  RegisterMainWindow(env, services);
+  KRVGDemo* main = ShowMain();
+  const int menuBarBottom = main->MenuBar->mapToGlobal(QPoint(0, main->MenuBar->height())).y();
+  const QRect window(main->mapToGlobal(QPoint(0, 0)), main->size());
+  main->ClickMenu("Menu_HelpSelection", 1);
+  ASSERT_TRUE(viewer.isVisible());
+  EXPECT_GE(viewer.frameGeometry().top(), menuBarBottom);
+  EXPECT_TRUE(window.contains(viewer.frameGeometry())) << viewer.frameGeometry().bottom() << " " << window.bottom();
+
+  viewer.move(viewer.x() + 40, viewer.y() + 30);
+  const QPoint moved = viewer.pos();
+  main->ClickMenu("Menu_HelpSelection", 2);
+  EXPECT_EQ(viewer.pos(), moved);
+
+  viewer.hide();
+  main->ClickMenu("Menu_HelpSelection", 3);
+  EXPECT_EQ(viewer.frameGeometry().top(), menuBarBottom);
+}
+
 TEST(HelpWindow, ShowsOurPageAndNamesAMissingOne) {
   EnsureTestApplication();
   TempFolder folder;
@@ -530,10 +555,10 @@ TEST(HelpWindow, ShowsOurPageAndNamesAMissingOne) {
     out << "<html><body><h1>Contents of the game</h1></body></html>";
   }
   HelpWindow window;
-  window.ShowHelpPage(page);
+  window.ShowHelpPage(page, QRect());
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.Browser()->toPlainText().contains("Contents of the game"));
-  window.ShowHelpPage(folder.path() / "nowhere.html");
+  window.ShowHelpPage(folder.path() / "nowhere.html", QRect());
   EXPECT_TRUE(window.Browser()->toPlainText().contains("nowhere.html"));
 }
 
