@@ -27,11 +27,24 @@ namespace {
 constexpr VbColor kNavy = 0x00800000u;
 constexpr VbColor kDarkRed = 0x00000080u;
 constexpr double kBannerWidth = 4920, kBannerHeight = 1065;
+// Top to bottom: the banner, the version with the revision under it, the line, the buttons. The
+// banner keeps its place at the top and the buttons theirs at the bottom; the version and the line
+// share the room between them in equal gaps, so that the box has no empty band.
+constexpr double kBannerTop = 360;
+constexpr double kButtonsTop = 5160;
+constexpr double kVersionHeight = 300, kRevisionHeight = 255;
+constexpr double kGap = (kButtonsTop - (kBannerTop + kBannerHeight) - kVersionHeight - kRevisionHeight) / 3;
+constexpr double kVersionTop = kBannerTop + kBannerHeight + kGap;
+constexpr double kRevisionTop = kVersionTop + kVersionHeight;
+constexpr double kLineY = kRevisionTop + kRevisionHeight + kGap;
+// The version line that Ctrl+Shift+Home shows, in the middle of the gap above the line.
+constexpr double kVersionLineHeight = 420;
+constexpr double kVersionLineTop = (kRevisionTop + kRevisionHeight + kLineY - kVersionLineHeight) / 2;
 constexpr ControlFont kVersionFont = {"MS Sans Serif", 9.75, true};
 constexpr ControlFont kVersionLineFont = {"MS Sans Serif", 12, true};
 
 constexpr ControlSpec kAboutBoxControls[] = {
-    {.Type = ControlType::Image, .Name = "Image2", .Box = {0, 360, kBannerWidth, kBannerHeight},
+    {.Type = ControlType::Image, .Name = "Image2", .Box = {0, kBannerTop, kBannerWidth, kBannerHeight},
      .Picture = "about_banner", .Stretch = true},
     {.Type = ControlType::Image, .Name = "Image1", .Box = {360, 360, 720, 720}, .ToolTip = "Quit", .Stretch = true},
     // The clock's hands on the quit picture.
@@ -39,18 +52,18 @@ constexpr ControlSpec kAboutBoxControls[] = {
      .BorderColor = kVbWhite},
     {.Type = ControlType::Line, .Name = "Line2", .Box = {720, 720, 720, 720}, .BorderWidth = 3,
      .BorderColor = kVbWhite},
-    {.Type = ControlType::Label, .Name = "Lbl_Version", .Box = {360, 1620, kAboutBoxWidth - 720, 300},
+    {.Type = ControlType::Label, .Name = "Lbl_Version", .Box = {360, kVersionTop, kAboutBoxWidth - 720, kVersionHeight},
      .Caption = kAboutVersion, .Font = kVersionFont, .ForeColor = kNavy, .Alignment = 2, .BackStyle = 0},
-    {.Type = ControlType::Label, .Name = "Label2", .Box = {360, 1920, kAboutBoxWidth - 720, 255},
+    {.Type = ControlType::Label, .Name = "Label2", .Box = {360, kRevisionTop, kAboutBoxWidth - 720, kRevisionHeight},
      .Caption = "Revision", .Font = kSansSerif8, .ForeColor = kNavy, .Alignment = 2, .BackStyle = 0},
-    {.Type = ControlType::Line, .Name = "lin_HorizontalLine1", .Box = {360, 2280, kAboutBoxWidth - 360, 2280},
+    {.Type = ControlType::Line, .Name = "lin_HorizontalLine1", .Box = {360, kLineY, kAboutBoxWidth - 360, kLineY},
      .BorderWidth = 3, .BorderColor = kNavy},
-    {.Type = ControlType::Label, .Name = "Label3", .Box = {960, 2640, kAboutBoxWidth - 1920, 420},
+    {.Type = ControlType::Label, .Name = "Label3", .Box = {960, kVersionLineTop, kAboutBoxWidth - 1920, kVersionLineHeight},
      .Font = kVersionLineFont, .ForeColor = kVbWhite, .BackColor = kDarkRed, .Visible = false, .Alignment = 2,
      .BorderStyle = 1},
-    {.Type = ControlType::CommandButton, .Name = "Cmd_OK", .Box = {2400, 5160, 615, 615}, .Picture = "close",
+    {.Type = ControlType::CommandButton, .Name = "Cmd_OK", .Box = {2400, kButtonsTop, 615, 615}, .Picture = "close",
      .ToolTip = "Close"},
-    {.Type = ControlType::CommandButton, .Name = "Command1", .Box = {4920, 5160, 735, 615},
+    {.Type = ControlType::CommandButton, .Name = "Command1", .Box = {4920, kButtonsTop, 735, 615},
      .Picture = "about_acknowledgements", .ToolTip = "Acknowledgements"},
     {.Type = ControlType::FlexGrid, .Name = "panel3d18", .Index = 1, .Box = {720, 2040, 5775, 3735},
      .ForeColor = kNavy, .BackColor = kVbWhite, .Visible = false, .ToolTip = "Click to close ", .WordWrap = true,
@@ -124,7 +137,7 @@ void AboutBox::formLoad() {
   if (icon.isNull()) icon = LoadDesignPicture(env.Game.AppFolder, "icon_frame0");
   Image1->SetPicture(icon);
   Move(static_cast<int>((m.Width() - Width()) / 2), static_cast<int>((m.Height() - Height()) / 2));
-  Image2->Place(static_cast<int>((Width() - kBannerWidth) / 2), 360, kBannerWidth, kBannerHeight);
+  Image2->Place(static_cast<int>((Width() - kBannerWidth) / 2), kBannerTop, kBannerWidth, kBannerHeight);
   Label2->SetCaption(RevisionCaption(kAboutRevision));
 }
 

@@ -2,12 +2,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "platform/flex_grid.h"
 #include "platform/pictures.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
+#include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/about_box.h"
@@ -49,6 +51,37 @@ TEST_F(AboutBoxTest, ShowsVersionAndRevisionCentredOnTheScreen) {
   EXPECT_EQ(box->x(), m.ToPixels(static_cast<int>((m.Width() - box->Width()) / 2)));
   EXPECT_EQ(box->Image2->x(), m.ToPixels(static_cast<int>((box->Width() - 4920) / 2)));
   EXPECT_EQ(box->Control("Line1"), static_cast<QObject*>(box->Control("LINE1")));
+}
+
+// From the banner down to the buttons the version with its revision and the line follow one
+// another in equal gaps: the box has no empty band; and the texts fit their labels.
+TEST_F(AboutBoxTest, BannerVersionLineAndButtonsShareTheBoxInEqualGaps) {
+  const ScreenMetrics& m = env.Platform.Screen;
+  const int line = m.ToPixels(box->lin_HorizontalLine1->Y1());
+  ASSERT_EQ(box->lin_HorizontalLine1->Y1(), box->lin_HorizontalLine1->Y2());
+  const int gaps[] = {box->Lbl_Version->y() - (box->Image2->y() + box->Image2->height()),
+                      line - (box->Label2->y() + box->Label2->height()),
+                      box->Cmd_OK->y() - line};
+  for (int gap : gaps) {
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(gap, gaps[0], 1);
+  }
+  EXPECT_EQ(box->Label2->y(), box->Lbl_Version->y() + box->Lbl_Version->height());
+  EXPECT_EQ(box->Command1->y(), box->Cmd_OK->y());
+  // The buttons keep their places at the bottom, the acknowledgements still cover them.
+  EXPECT_EQ(box->Command1->geometry(), QRect(m.ToPixels(4920), m.ToPixels(5160), m.ToPixels(735), m.ToPixels(615)));
+  EXPECT_TRUE(box->panel3d18_1->geometry().contains(box->Command1->geometry()));
+  EXPECT_TRUE(box->panel3d18_1->geometry().contains(box->Cmd_OK->geometry()));
+  EXPECT_LE(box->panel3d18_1->geometry().bottom(), box->height());
+  box->Form_KeyDown(36, 3);
+  for (VbLabel* label : {box->Lbl_Version, box->Label2, box->Label3}) {
+    const QFontMetrics metrics(label->font());
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
+  }
+  // The version line shows between the revision and the line.
+  EXPECT_GT(box->Label3->y(), box->Label2->y() + box->Label2->height());
+  EXPECT_LT(box->Label3->y() + box->Label3->height(), line);
 }
 
 TEST_F(AboutBoxTest, CtrlShiftHomeShowsAndHidesTheVersionLine) {
