@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +29,15 @@ Qt::Alignment AlignmentFlags(int code) {
 }
 
 float ToTwips(qreal pixels) { return float(pixels * FlexGridModel::kTwipsPerPixel); }
+
+// A cell's text as it is painted: a carriage return, alone or before a line feed, breaks the line.
+QString ShownText(QString text) {
+  if (text.contains(u'\r')) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -181,6 +191,29 @@ const QFont& FlexGrid::FontFor(int row, int col) {
   return *it;
 }
 
+QRect FlexGrid::ContentBox(const QRect& cell, bool fixed) const {
+  const int lines = fixed ? GridLinesFixed() : GridLines();
+  const int lw = lines == 0 ? 0 : GridLineWidth();
+  QRect content = cell.adjusted(0, 0, -lw, -lw);
+  if (lines >= 2) content.adjust(1, 1, 0, 0);
+  return content;
+}
+
+QRect FlexGrid::TextBox(const QRect& content) { return content.adjusted(2, 0, -2, 0); }
+
+int FlexGrid::TextHeightTwips(int row, int col) {
+  if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return 0;
+  const QString text = ShownText(TextMatrix(row, col));
+  if (text.isEmpty()) return 0;
+  // The cell as tall as it could be: only its width limits the text.
+  const QRect cell(0, 0, ColWidthPixels(col), 1 << 20);
+  const QRect content = ContentBox(cell, IsFixedCell(row, col));
+  const int flags = Qt::AlignLeft | Qt::AlignTop | (WordWrap() ? int(Qt::TextWordWrap) : 0);
+  const QFontMetrics metrics(FontFor(row, col));
+  const int textHeight = metrics.boundingRect(TextBox(content), flags, text).height();
+  return (textHeight + cell.height() - content.height()) * kTwipsPerPixel;
+}
+
 void FlexGrid::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   const QRect view = viewport()->rect();
@@ -235,7 +268,7 @@ void FlexGrid::PaintRange(QPainter& painter, const FlexCellRange& range, const Q
   // Grid lines on the cell's right and bottom edges.
   const int lines = fixed ? GridLinesFixed() : GridLines();
   const int lw = lines == 0 ? 0 : GridLineWidth();
-  QRect content = cell.adjusted(0, 0, -lw, -lw);
+  const QRect content = ContentBox(cell, fixed);
   if (lines == 1) {
     const QColor color = VbColorToQColor(fixed ? GridColorFixed() : GridColor());
     painter.fillRect(QRect(cell.right() - lw + 1, cell.top(), lw, cell.height()), color);
@@ -250,7 +283,6 @@ void FlexGrid::PaintRange(QPainter& painter, const FlexCellRange& range, const Q
     painter.fillRect(QRect(cell.left(), cell.top(), 1, cell.height() - lw), topLeft);
     painter.fillRect(QRect(cell.right() - lw + 1, cell.top(), lw, cell.height()), bottomRight);
     painter.fillRect(QRect(cell.left(), cell.bottom() - lw + 1, cell.width(), lw), bottomRight);
-    content.adjust(1, 1, 0, 0);
   }
 
   if (const QPixmap* picture = PaintPicture(r, c)) {
@@ -264,15 +296,11 @@ void FlexGrid::PaintRange(QPainter& painter, const FlexCellRange& range, const Q
     }
   }
 
-  QString text = TextMatrix(r, c);
+  const QString text = ShownText(TextMatrix(r, c));
   if (text.isEmpty()) return;
-  if (text.contains(u'\r')) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-  }
   painter.setFont(FontFor(r, c));
   painter.setPen(VbColorToQColor(PaintForeColor(r, c)));
-  const QRect box = content.adjusted(2, 0, -2, 0);
+  const QRect box = TextBox(content);
   int flags = int(AlignmentFlags(PaintAlignment(r, c)));
   if (WordWrap()) flags |= Qt::TextWordWrap;
   // Lines that do not fit the cell's height start at its top, so that a long sentence shows

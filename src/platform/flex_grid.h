@@ -51,6 +51,10 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
 
   ClientArea CurrentClientArea() const override;
 
+  // The height in twips a row needs for the text of this cell to show whole at its column's width
+  // (wrapped when WordWrap is on), painted as the grid paints it; 0 for an empty cell.
+  int TextHeightTwips(int row, int col);
+
  signals:
   void MouseDown(int button, int shift, float x, float y);
   void MouseUp(int button, int shift, float x, float y);
@@ -76,6 +80,9 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   bool NoteMouse(const QPointF& pos);
   void PaintRange(QPainter& painter, const FlexCellRange& range, const QRect& view);
   const QFont& FontFor(int row, int col);
+  // Inside a cell's grid lines, and the part of that the text is written in.
+  QRect ContentBox(const QRect& cell, bool fixed) const;
+  static QRect TextBox(const QRect& content);
 
   bool redraw_ = true;
   int borderStyle_ = 1;

@@ -529,6 +529,48 @@ TEST_F(FlexGridWidgetTest, PressOnAScrolledGridFindsTheCellOnView) {
   EXPECT_LT(grid_->LeftCol(), 11);  // never past the last page
 }
 
+// The height a cell's text needs: nothing for an empty cell, a line for each line of the text, more
+// lines for a sentence that wraps in a narrow column; and a row of that height paints all of it,
+// just as a far taller row does.
+TEST_F(FlexGridWidgetTest, TextHeightIsWhatTheWrappedTextPaintsIn) {
+  FlexGrid& g = *grid_;
+  g.resize(402, 602);
+  g.SetWordWrap(true);
+  g.SetColWidth(2, 1900);
+  EXPECT_EQ(g.TextHeightTwips(2, 2), 0);
+  g.SetTextMatrix(2, 2, "one");
+  const int oneLine = g.TextHeightTwips(2, 2);
+  EXPECT_GT(oneLine, 0);
+  g.SetTextMatrix(2, 2, "one\r\ntwo\r\nthree");
+  EXPECT_GE(g.TextHeightTwips(2, 2), 3 * oneLine - 2 * 15);
+  const QString sentence = "Spring Steel Coils 2 amounting to 1019 items shipped from Northern Works Plant "
+                           "shipped to Southern Works Plant in Express Mode due";
+  g.SetTextMatrix(2, 2, sentence);
+  const int wrapped = g.TextHeightTwips(2, 2);
+  EXPECT_GT(wrapped, 4 * oneLine - 4 * 15);
+  g.SetColWidth(2, 3800);
+  EXPECT_LT(g.TextHeightTwips(2, 2), wrapped);
+  g.SetColWidth(2, 1900);
+  g.SetWordWrap(false);
+  EXPECT_EQ(g.TextHeightTwips(2, 2), oneLine);
+  g.SetWordWrap(true);
+
+  g.SetRow(2);
+  g.SetCol(2);
+  g.SetCellAlignment(0);
+  g.SetCellForeColor(0x000000FFu);
+  auto paintedCell = [&g, wrapped](int rowTwips) {
+    g.SetRowHeight(2, rowTwips);
+    QImage image(g.size(), QImage::Format_RGB32);
+    g.render(&image);
+    const int top = g.RowTopPixels(2) + g.frameWidth();
+    const int left = g.ColLeftPixels(2) + g.frameWidth();
+    return image.copy(left, top, g.ColWidthPixels(2), FlexGridModel::TwipsToPixels(wrapped) - 1);
+  };
+  EXPECT_EQ(paintedCell(wrapped), paintedCell(wrapped + 2000));
+  EXPECT_NE(paintedCell(wrapped - oneLine), paintedCell(wrapped + 2000));
+}
+
 TEST_F(FlexGridWidgetTest, HiddenFillPaintsOnceWhenShownAgain) {
   grid_->SetVisible(false);
   grid_->SetRedraw(false);

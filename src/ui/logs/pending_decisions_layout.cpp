@@ -45,14 +45,14 @@ constexpr auto BuildTable() {
             .GridLines = 1};
   t[n++] = {.Type = T::CommandButton, .Name = "XL", .Index = 0, .Box = {11880, 5520, 495, 495}, .BackColor = kWhite,
             .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"};
-  // The calendar between its ring strip and its edges.
+  // The calendar between its ring strip and its edges; its lines scroll under the headings.
   t[n++] = {.Type = T::Image, .Name = "Image5", .Box = {720, 6600, 14460, 255}, .Picture = "calendar_strip",
             .Stretch = true};
   t[n++] = {.Type = T::Image, .Name = "Image3", .Box = {120, 6720, 1140, 2955}, .Picture = "calendar_edge",
             .Stretch = true};
   t[n++] = {.Type = T::FlexGrid, .Name = "MsflexGrid2", .Box = {1200, 6840, 13935, 2775},
             .Font = {"Arial", 8.25, false}, .BorderStyle = 0, .WordWrap = true, .Rows = kCalendarRows,
-            .Cols = 8, .FixedRows = 3, .FixedCols = 0, .ScrollBars = 0, .GridLines = 1};
+            .Cols = 8, .FixedRows = 3, .FixedCols = 0, .ScrollBars = 2, .GridLines = 1};
   t[n++] = {.Type = T::Image, .Name = "Image4", .Box = {15120, 6840, 45, 2775}, .Picture = "calendar_edge",
             .Stretch = true};
   // The turning buttons.

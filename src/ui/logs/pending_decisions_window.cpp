@@ -1,5 +1,7 @@
 #include "ui/logs/pending_decisions_window.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QEvent>
 #include <QPushButton>
@@ -110,7 +112,12 @@ void PendingDecisions::SetGridLooks() {
   calendar.SetBackColorFixed(kPendingWhite);
   calendar.SetBackColorBkg(kPendingWindowBack);
   calendar.SetMergeCells(1);
-  // Column 0 is the calendar's margin: it shows, though nothing is written in it.
+  // Column 0 is the calendar's margin: it shows, though nothing is written in it. It takes what
+  // the seven days and the scroll bar leave of the calendar's width, so that Sunday shows whole.
+  const FlexGridModel::ClientArea area = calendar.CurrentClientArea();
+  const int dayWidth = kCalendarColWidth * (kCalendarCols - 1);
+  const int margin = (area.Width - area.ScrollBarExtent) * FlexGridModel::kTwipsPerPixel - dayWidth;
+  calendar.SetColWidth(0, std::clamp(margin, 0, FlexGridModel::kDefaultColWidth));
   calendar.SetLeftCol(0);
   const QPixmap pointer = LoadDesignPicture(Env().Game.AppFolder, "calendar_pointer");
   if (!pointer.isNull()) calendar.viewport()->setCursor(QCursor(pointer, pointer.width() * 2 / 5, pointer.height() * 2 / 5));
@@ -236,6 +243,13 @@ void PendingDecisions::ShowWeekCalendar() {
     grid.SetText(GameTextToQString(line.Text));
     grid.SetCellForeColor(line.Color);
   }
+  // Every line reads whole: its row grows to the tallest of its texts, and the rows scroll.
+  for (int r = kFirstLineRow; r < grid.Rows(); ++r) {
+    int height = kCalendarLineHeight;
+    for (int c = 1; c < grid.Cols(); ++c) height = std::max(height, grid.TextHeightTwips(r, c));
+    grid.SetRowHeight(r, height);
+  }
+  grid.SetTopRow(grid.FixedRows());
   SetCell(grid, kFirstLineRow, 2);
 }
 

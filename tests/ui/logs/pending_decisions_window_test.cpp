@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/flex_grid.h"
 #include "platform/key_catcher.h"
@@ -77,7 +79,12 @@ TEST_F(PendingDecisionsWindowTest, OpensOnTheWeekOfTheGameDayWithTheListAndTheCa
     EXPECT_EQ(Back(calendar, r, 3), 0x00C0FFC0u);
     EXPECT_EQ(Back(calendar, r, 2), 0x00FFFFFFu);
   }
-  for (int r = 4; r < kCalendarRows; ++r) EXPECT_EQ(calendar->RowHeight(r), 480);
+  // A line row is as tall as its longest text needs, two lines at least.
+  for (int r = 4; r < kCalendarRows; ++r) {
+    EXPECT_GE(calendar->RowHeight(r), 480);
+    for (int c = 1; c <= 7; ++c) EXPECT_GE(calendar->RowHeight(r), calendar->TextHeightTwips(r, c)) << r << " " << c;
+  }
+  EXPECT_EQ(calendar->RowHeight(kCalendarRows - 1), 480);
   EXPECT_EQ(Text(calendar, 4, 3), "Price at level \u20ac1,250 decided for Gear in North");
   EXPECT_EQ(Fore(calendar, 4, 3), kPendingBlue);
   EXPECT_EQ(Text(calendar, 5, 3), "Material of 120 tons ordered for Plant 2 (South) from Vendor");
@@ -150,6 +157,63 @@ TEST_F(PendingDecisionsWindowTest, TurningTheCalendarAndTheHeartbeatsNewDay) {
   w->rightarrow[2]->click();
   EXPECT_EQ(SoundsOf(3), sounds);
   EXPECT_EQ(w->WeekStart, WeekStartOf(DateSerial(9999, 12, 27)));
+}
+
+// A day full of long lines: every line reads whole, the wheel scrolls the lines under the
+// headings down to the day's last one, a press on it zooms that line, and Sunday's column shows
+// whole beside the scroll bar.
+TEST_F(PendingDecisionsWindowTest, AFullDayScrollsToItsLastLineWhichAPressZooms) {
+  game.ProductNames[2] = FitText("Spring Steel Coils 2", 20);
+  game.UnitNames[0] = FitText("Northern Works Plant", 20);
+  game.UnitNames[1] = FitText("Southern Works Plant", 20);
+  auto& shipments = game.Decisions.TransportActivities[testing::kPendingAlpha];
+  for (int i = 0; i < 24; ++i)
+    shipments.push_back({0, 1000.0f + float(i), 1, 1, Jan(15), Jan(20), uint8_t(i % 2)});
+  for (const ScreenMetrics& screen : {ScreenMetrics(1024, 768), ScreenMetrics(1366, 768)}) {
+    SCOPED_TRACE(screen.Width());
+    env.Platform.Screen = screen;
+    PendingDecisions* w = OpenWindow();
+    FlexGrid* calendar = w->MsflexGrid2;
+    QCoreApplication::processEvents();
+    const int sunday = 7;
+    const int last = kFirstLineRow + 19;
+    ASSERT_EQ(Text(calendar, last, sunday).rfind("Spring Steel Coils 2 amounting to 1019 items", 0), 0u);
+    EXPECT_TRUE(calendar->verticalScrollBar()->isVisible());
+    EXPECT_LE(calendar->ColRightPixels(sunday), calendar->ViewWidthPixels());
+    EXPECT_LE(calendar->geometry().right(), screen.ToPixels(screen.Width()));
+    for (int r = kFirstLineRow; r <= last; ++r) {
+      EXPECT_GT(calendar->RowHeight(r), 480) << r;
+      EXPECT_GE(calendar->RowHeight(r), calendar->TextHeightTwips(r, sunday)) << r;
+      EXPECT_LE(calendar->RowHeightPixels(r), calendar->ViewHeightPixels() - calendar->FixedHeightPixels()) << r;
+    }
+
+    // The wheel, as the player turns it over the calendar, until the lines go no further.
+    EXPECT_EQ(calendar->TopRow(), 3);
+    for (int turns = 0; turns < 40; ++turns) {
+      const QPointF at(calendar->viewport()->width() / 2.0, calendar->viewport()->height() / 2.0);
+      QWheelEvent wheel(at, calendar->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(calendar->viewport(), &wheel);
+    }
+    EXPECT_EQ(calendar->TopRow(), calendar->MaxTopRow());
+    EXPECT_LE(calendar->RowBottomPixels(last), calendar->ViewHeightPixels());
+    EXPECT_GE(calendar->RowTopPixels(last), calendar->FixedHeightPixels());
+
+    Mouse(calendar, QEvent::MouseButtonPress, Qt::LeftButton, last, sunday);
+    EXPECT_EQ(calendar->Row(), last);
+    EXPECT_EQ(calendar->Col(), sunday);
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w));
+    EXPECT_EQ(w->Picture1->ForeColor(), kPendingRed);  // an express shipment
+    Mouse(calendar, QEvent::MouseButtonRelease, Qt::LeftButton, last, sunday);
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w));
+
+    // A turn of the calendar starts again at its first line.
+    w->rightarrow[0]->click();
+    w->leftarrow[0]->click();
+    EXPECT_EQ(calendar->TopRow(), 3);
+    env.Registry.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(PendingDecisionsWindowTest, ZoomWhileAButtonIsHeldAndTheShellsKeys) {
