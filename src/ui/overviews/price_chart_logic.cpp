@@ -205,6 +205,8 @@ void DrawIndexCurves(const PriceChartData& data, int kind, double start, ChartDr
 }
 
 // Step 6: the names right of the curve ends, topmost first, at least 30 units apart.
+constexpr double kLegendSpacing = 30;
+
 void DrawLegend(const CurveEnds& ends, double x, ChartDrawing& d) {
   std::array<bool, kMaxChartCurves> labelled{};
   bool firstLabel = true;
@@ -220,11 +222,28 @@ void DrawLegend(const CurveEnds& ends, double x, ChartDrawing& d) {
       }
     }
     if (pick < 0) return;
-    const double y = (firstLabel ? pickY : std::max(pickY, lastY + 50)) - 20;
+    const double y = (firstLabel ? pickY : std::max(pickY, lastY + kLegendSpacing + 20)) - 20;
     firstLabel = false;
     lastY = y;
     d.Texts.push_back({x, y, ends.Name[size_t(pick)], ends.Color[size_t(pick)], kChartLabelPoints});
     labelled[size_t(pick)] = true;
+  }
+}
+
+// The legend's names, the texts from `first` on (topmost first), moved inside the chart's frame
+// where they would run past it: each too long a name left by what it lacks; the last name up to
+// the bottom edge, and those above it up as far as they must to stay 30 units apart.
+void KeepLegendInsideFrame(ChartDrawing& d, size_t first, const ChartTextMeasure& measure) {
+  if (!measure.Width || first >= d.Texts.size()) return;
+  constexpr double kMargin = 10;
+  for (size_t i = first; i < d.Texts.size(); ++i) {
+    ChartText& t = d.Texts[i];
+    t.X = std::max(std::min(t.X, kChartScaleWidth - kMargin - measure.Width(t.Text)), kMargin);
+  }
+  double lowest = kChartScaleHeight - kMargin - measure.Height;
+  for (size_t i = d.Texts.size(); i-- > first;) {
+    d.Texts[i].Y = std::min(d.Texts[i].Y, lowest);
+    lowest = d.Texts[i].Y - kLegendSpacing;
   }
 }
 
@@ -320,7 +339,7 @@ int ChartMonthCount(int baseYear, double gameDate) {
   return 12 * (Year(gameDate) - baseYear - 1) + 3 * int(Int(1 + (Month(gameDate) - 1) / 3.0));
 }
 
-ChartDrawing DrawPriceChart(const PriceChartData& data, int kind) {
+ChartDrawing DrawPriceChart(const PriceChartData& data, int kind, const ChartTextMeasure& measure) {
   ChartDrawing d;
   // The chart area: background, frame and plot box.
   d.Rects.push_back({0, 0, kChartScaleWidth, kChartScaleHeight, kChartBackColor, true});
@@ -366,7 +385,9 @@ ChartDrawing DrawPriceChart(const PriceChartData& data, int kind) {
   else if (kind == kBusinessCycleIndex)
     DrawIndexCurves(data, kind, start, d, ends);
   ends.AppendTo(d);
+  const size_t legend = d.Texts.size();
   DrawLegend(ends, kChartLeft + (data.GameDate - start) * d.ChartScaleX + 20, d);
+  KeepLegendInsideFrame(d, legend, measure);
   return d;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -118,8 +119,17 @@ double ChartStartDate(int baseYear);
 // below 3 before the game's first quarter.
 int ChartMonthCount(int baseYear, double gameDate);
 
-// The whole chart of a series.
-ChartDrawing DrawPriceChart(const PriceChartData& data, int kind);
+// How large the chart prints a name, in chart units: its width, and the height of a line.
+struct ChartTextMeasure {
+  std::function<double(const std::string&)> Width;
+  double Height = 0;
+};
+
+// The whole chart of a series. With a measure the legend keeps inside the chart's frame: a name
+// too long for the room right of the curve ends moves left by what it lacks, and names that would
+// run past the bottom move up, keeping their distance. Without one the names stand as the curves
+// place them.
+ChartDrawing DrawPriceChart(const PriceChartData& data, int kind, const ChartTextMeasure& measure = {});
 
 // ---- the values at a date --------------------------------------------------------------------
 struct ValuePanel {

@@ -103,7 +103,12 @@ double PriceDev::PixelX(double x) const { return Picture1->ToPixelX(x) + (Pictur
 void PriceDev::display() {
   Line3->hide();
   Label6->hide();
-  drawing_ = DrawPriceChart(PriceChartDataOf(Env().Game), ChartKind);
+  // The legend is measured in the chart's own units and font, as Paint prints it.
+  VbPictureBox& box = *Picture1;
+  box.Scale(0, 0, kChartScaleWidth, kChartScaleHeight);
+  box.SetFontSize(kChartLabelPoints);
+  const ChartTextMeasure measure{[&box](const std::string& text) { return box.TextWidth(text); }, box.TextHeight("")};
+  drawing_ = DrawPriceChart(PriceChartDataOf(Env().Game), ChartKind, measure);
   Paint(drawing_);
   Label1->SetCaption(drawing_.Title);
   if (drawing_.MarkerShown) PlaceMarker();

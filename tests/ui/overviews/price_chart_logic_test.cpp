@@ -218,6 +218,50 @@ TEST(PriceChart, MaterialPriceCurvesUseTheColoursAfterTheSecurities) {
   EXPECT_EQ(TextOf(d, "Ostvale")->Color, 49152);
 }
 
+// Measured, the legend keeps inside the chart's frame (1250 x 1200 units, 10 units clear): a name
+// that fits right of the curve ends stays there, a longer one moves left by what it lacks, and a
+// column of names that runs past the bottom moves up from there, its names still 30 units apart.
+TEST(PriceChart, AMeasuredLegendKeepsInsideTheChartFrame) {
+  const ChartTextMeasure measure{[](const std::string& text) { return 8.0 * double(text.size()); }, 24};
+  FixtureP p;
+  p.gameDate = DateSerial(2012, 3, 31) + 0.5;  // the curve ends at the right of the plot box
+  p.securities[0] = "Meridan Mining      ";
+  p.securities[1] = "Ostvale Consolidated";
+  const double x = 100 + 90.5 * 1000 / 90 + 20;
+  const ChartDrawing spec = DrawPriceChart(p.Data(), kSecurityPrices);
+  const ChartDrawing d = DrawPriceChart(p.Data(), kSecurityPrices, measure);
+  ASSERT_TRUE(TextOf(d, "Meridan Mining") && TextOf(d, "Ostvale Consolidated"));
+  EXPECT_NEAR(TextOf(spec, "Meridan Mining")->X, x, kNear);
+  EXPECT_NEAR(TextOf(d, "Meridan Mining")->X, x, kNear);  // 112 units fit the 114.4 left
+  EXPECT_NEAR(TextOf(d, "Ostvale Consolidated")->X, 1240 - 160, kNear);
+  EXPECT_EQ(TextOf(d, "Ostvale Consolidated")->Y, TextOf(spec, "Ostvale Consolidated")->Y);
+
+  // Twenty-one regions whose material prices all end near the bottom of the plot box.
+  FixtureP low;
+  low.prices = {};
+  std::vector<int16_t> quotes = {1200, 800};
+  for (int r = 0; r < 21; ++r) {
+    quotes.push_back(int16_t(r == 0 ? 600 : 5 + r));
+    low.regions[size_t(r)] = FitText("Region " + std::to_string(r + 1), 20);
+  }
+  low.prices.Add(0, 2, quotes);
+  low.prices.History[4] = 600;
+  const ChartDrawing column = DrawPriceChart(low.Data(), kMaterialsPrices, measure);
+  std::vector<double> ys;
+  for (int r = 0; r < 21; ++r) {
+    const ChartText* label = TextOf(column, "Region " + std::to_string(r + 1));
+    ASSERT_NE(label, nullptr) << r;
+    EXPECT_GE(label->X, 10);
+    EXPECT_LE(label->X + measure.Width(label->Text), 1240);
+    ys.push_back(label->Y);
+  }
+  std::sort(ys.begin(), ys.end());
+  // The top curve's name, far above the others, stays where its curve ends.
+  EXPECT_EQ(ys.front(), TextOf(DrawPriceChart(low.Data(), kMaterialsPrices), "Region 1")->Y);
+  EXPECT_NEAR(ys.back() + 24, 1190, kNear);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], 30 - kNear);
+}
+
 TEST(PriceChart, CurvesStayInsideThePlotBoxAndAZeroQuotationGetsNoLabel) {
   FixtureP p;
   p.prices = {};

@@ -1,12 +1,16 @@
 #include "ui/overviews/price_dev_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include "data/text_helpers.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/vb_image.h"
@@ -168,6 +172,56 @@ TEST_F(PriceDevWindowTest, ANewGameDayRedrawsTheChartWhileItIsOnShow) {
   hooks.NewGameDay();
   EXPECT_EQ(w->Label6->Caption(), "04.01.2012");
   EXPECT_EQ(w->Drawing().Lines.size(), before + 2);
+}
+
+// On the last day of a quarter the names stand at the right edge of the plot box: "Meridan
+// Mining", a twenty-character name and twenty-one regions that end low all keep inside the chart's
+// frame, measured with the chart's font.
+TEST_F(PriceDevWindowTest, TheLegendKeepsInsideTheChartFrame) {
+  game.GameDate = DateSerial(2012, 3, 31) + 0.5;
+  game.SecurityNames[0] = FitText("Meridan Mining", 20);
+  game.SecurityNames[1] = FitText("Ostvale Consolidated", 20);
+  std::vector<std::string> names = {"Meridan Mining", "Ostvale Consolidated"};
+  testing::PriceHistory prices;
+  std::vector<int16_t> quotes = {1200, 800};
+  game.NumberOfRegions = 21;
+  for (int r = 0; r < 21; ++r) {
+    game.RegionNames[size_t(r)] = FitText("Ostvale Lowlands " + std::to_string(100 + r), 20);
+    names.push_back(Trim(game.RegionNames[size_t(r)]));
+    quotes.push_back(int16_t(r == 0 ? 600 : 5 + r));
+  }
+  prices.Add(0, 2, quotes);
+  prices.History[2] = 1200;
+  prices.History[4] = 600;
+  game.QuoteHistory = prices.History;
+  game.QuoteHistoryLength = prices.Length;
+  for (const ScreenMetrics& screen : {ScreenMetrics(1024, 768), ScreenMetrics(1366, 768)}) {
+    env.Platform.Screen = screen;
+    PriceDev* w = OpenChart();
+    for (int kind : {kSecurityPrices, kMaterialsPrices}) {
+      SCOPED_TRACE(std::to_string(screen.Width()) + " " + std::to_string(kind));
+      w->Option1[size_t(kind)]->SetValue(true);
+      VbPictureBox& chart = *w->Picture1;
+      const QRect frame(QPoint(int(chart.ToPixelX(0)), int(chart.ToPixelY(0))),
+                        QPoint(int(chart.ToPixelX(kChartScaleWidth)), int(chart.ToPixelY(kChartScaleHeight))));
+      QFont font = chart.LayoutFont();
+      font.setPointSizeF(kChartLabelPoints);
+      const QFontMetrics metrics(font);
+      int legend = 0;
+      for (const ChartText& t : w->Drawing().Texts) {
+        if (std::find(names.begin(), names.end(), t.Text) == names.end()) continue;
+        ++legend;
+        const QString text = QString::fromStdString(t.Text);
+        const QRect box(int(chart.ToPixelX(t.X)), int(chart.ToPixelY(t.Y)), metrics.horizontalAdvance(text),
+                        metrics.height());
+        EXPECT_TRUE(frame.contains(box)) << t.Text << " at " << box.x() << "," << box.y() << " right "
+                                         << box.right() << " bottom " << box.bottom();
+      }
+      EXPECT_EQ(legend, kind == kSecurityPrices ? 2 : 21);
+    }
+    env.Registry.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
