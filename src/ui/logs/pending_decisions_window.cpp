@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/flex_grid.h"
 #include "platform/fonts.h"
@@ -94,6 +96,8 @@ void PendingDecisions::WireControls() {
   connect(MsflexGrid2, &FlexGrid::MouseDown, this, [this](int button, int, float, float) { MsflexGrid2_MouseDown(button); });
   connect(MsflexGrid2, &FlexGrid::MouseUp, this, [this](int button, int, float, float) { MsflexGrid2_MouseUp(button); });
   connect(&Timer1, &QTimer::timeout, this, &PendingDecisions::Timer1_Timer);
+  MsflexGrid2->viewport()->installEventFilter(this);
+  MsflexGrid2->verticalScrollBar()->installEventFilter(this);
   // The return from another top-level window (the cash-flow tool window) is seen here.
   installEventFilter(this);
 }
@@ -152,12 +156,28 @@ void PendingDecisions::formActivate() {
 }
 
 bool PendingDecisions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel &&
+      (watched == MsflexGrid2->viewport() || watched == MsflexGrid2->verticalScrollBar())) {
+    ScrollCalendarByWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    return true;
+  }
   if (watched == cashFlowWatched_ && event->type() == QEvent::WindowActivate) cashFlowHadFocus_ = true;
   if (watched == this && event->type() == QEvent::WindowActivate && cashFlowHadFocus_) {
     cashFlowHadFocus_ = false;
     if (Env().Registry.CurrentForm() == this) formActivate();
   }
   return Form::eventFilter(watched, event);
+}
+
+// A notch of the wheel (120 eighths of a degree, however finely the wheel reports them) moves the
+// calendar's lines by one row: the rows are tall, and a larger step would carry a line past before
+// it could be read.
+void PendingDecisions::ScrollCalendarByWheel(int angle) {
+  constexpr int kNotch = 120;
+  wheelAngle_ += angle;
+  const int rows = wheelAngle_ / kNotch;
+  wheelAngle_ -= rows * kNotch;
+  if (rows != 0) MsflexGrid2->SetTopRow(std::max(MsflexGrid2->TopRow() - rows, MsflexGrid2->FixedRows()));
 }
 
 void PendingDecisions::WatchCashFlowWindow() {

@@ -76,10 +76,12 @@ class PendingDecisions : public Form, public IUpdateCalendar {
   void ShowPageTurn();
   // Ctrl+Shift+C shows the cash-flow tool window; the return from it activates this window again.
   void WatchCashFlowWindow();
+  void ScrollCalendarByWheel(int angle);
 
   WindowShell* shell_ = nullptr;
   QPointer<QObject> cashFlowWatched_;
   bool cashFlowHadFocus_ = false;
+  int wheelAngle_ = 0;  // what the wheel has turned short of a notch
 };
 
 // Registers the window's class.

@@ -187,13 +187,23 @@ TEST_F(PendingDecisionsWindowTest, AFullDayScrollsToItsLastLineWhichAPressZooms)
       EXPECT_LE(calendar->RowHeightPixels(r), calendar->ViewHeightPixels() - calendar->FixedHeightPixels()) << r;
     }
 
-    // The wheel, as the player turns it over the calendar, until the lines go no further.
+    // The wheel, as the player turns it over the calendar, a row a notch, until the lines go no
+    // further; a wheel that reports in finer steps moves a row a notch all the same.
+    auto turnWheel = [calendar](QWidget* over, int angle) {
+      const QPointF at(over->width() / 2.0, over->height() / 2.0);
+      QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(over, &wheel);
+      return calendar->TopRow();
+    };
     EXPECT_EQ(calendar->TopRow(), 3);
+    EXPECT_EQ(turnWheel(calendar->viewport(), -60), 3);
+    EXPECT_EQ(turnWheel(calendar->viewport(), -60), 4);
+    EXPECT_EQ(turnWheel(calendar->verticalScrollBar(), -120), 5);
+    EXPECT_EQ(turnWheel(calendar->viewport(), 120), 4);
     for (int turns = 0; turns < 40; ++turns) {
-      const QPointF at(calendar->viewport()->width() / 2.0, calendar->viewport()->height() / 2.0);
-      QWheelEvent wheel(at, calendar->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-      QCoreApplication::sendEvent(calendar->viewport(), &wheel);
+      const int before = calendar->TopRow();
+      EXPECT_LE(turnWheel(calendar->viewport(), -120), before + 1);
     }
     EXPECT_EQ(calendar->TopRow(), calendar->MaxTopRow());
     EXPECT_LE(calendar->RowBottomPixels(last), calendar->ViewHeightPixels());
