@@ -13,6 +13,10 @@ namespace {
 
 int Held(int count) { return std::clamp(count, 0, kMaxEntities); }
 
+// Map positions are compared in whole twips: the ring's points carry the sine's residue, so two
+// units at one height differ by a fraction of a twip, and a route between them is level.
+bool AtOrBeyond(double a, double b) { return std::round(a - b) >= 0; }
+
 }  // namespace
 
 // ---- routes on the map ------------------------------------------------------------------------------
@@ -25,8 +29,8 @@ RouteGeometry RouteBetween(const TwipBox& from, const TwipBox& to) {
   const double dx = std::abs(fx - tx), dy = std::abs(fy - ty);
   const double d = std::sqrt(dx * dx + dy * dy);
   if (d == 0) return r;
-  const double sx = from.Left >= to.Left ? 1 : -1;
-  const double sy = from.Top >= to.Top ? 1 : -1;
+  const double sx = AtOrBeyond(from.Left, to.Left) ? 1 : -1;
+  const double sy = AtOrBeyond(from.Top, to.Top) ? 1 : -1;
   r.Drawn = true;
   r.X1 = fx - sx * rho * dx / d;
   r.Y1 = fy - sy * rho * dy / d;
@@ -55,8 +59,8 @@ TwipBox PreviewBox(const RouteGeometry& route, double width, double height) {
 }
 
 VehiclePicture VehicleFor(const RouteGeometry& route, bool express) {
-  const bool right = route.X2 >= route.X1;
-  const bool down = route.Y1 < route.Y2;
+  const bool right = AtOrBeyond(route.X2, route.X1);
+  const bool down = !AtOrBeyond(route.Y1, route.Y2);
   if (!express) return right ? VehiclePicture::ShipRight : VehiclePicture::ShipLeft;
   if (right) return down ? VehiclePicture::AircraftRightDown : VehiclePicture::AircraftRightUp;
   return down ? VehiclePicture::AircraftLeftDown : VehiclePicture::AircraftLeftUp;

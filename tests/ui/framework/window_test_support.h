@@ -4,11 +4,16 @@
 // test binaries of the other window groups can use it too.
 #pragma once
 
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -65,6 +70,20 @@ inline void ClickOn(QWidget* control) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
     QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(control, &event);
+  }
+}
+
+// Design pictures (Images/<name>.png) of distinct content, each a small square of its own colour,
+// so that a test can tell which picture a control shows. A folder without them gives every
+// control the same empty picture.
+inline void PaintDesignPictures(const std::filesystem::path& appFolder, std::initializer_list<const char*> names) {
+  std::filesystem::create_directories(appFolder / "Images");
+  int hue = 0;
+  for (const char* name : names) {
+    QImage square(8, 8, QImage::Format_RGB32);
+    square.fill(QColor::fromHsv(hue, 255, 255));
+    hue = (hue + 47) % 360;
+    square.save(QString::fromStdString((appFolder / "Images" / (std::string(name) + ".png")).string()));
   }
 }
 

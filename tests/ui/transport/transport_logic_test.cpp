@@ -9,6 +9,7 @@
 #include "ui/transport/transport_scene.h"
 
 #include <cmath>
+#include <utility>
 
 namespace krvg {
 namespace {
@@ -313,6 +314,14 @@ TEST(TransportRouteTest, ARouteRunsFromRimToRimWithItsHeadAtTheDestination) {
   EXPECT_NEAR(std::hypot(diagonal.X2 - 10327.5, diagonal.Y2 - 10215), 607.5, 0.01);
   EXPECT_LT(diagonal.X1, 14475);
   EXPECT_FALSE(RouteBetween(c[3], c[3]).Drawn);
+  // A level route between the units at one height on the ring: the same head both ways, its first
+  // stroke below the line and its second above.
+  for (const auto& [from, to] : {std::pair{1, 3}, std::pair{3, 1}}) {
+    const RouteGeometry level = RouteBetween(c[size_t(from)], c[size_t(to)]);
+    EXPECT_NEAR(level.Y1, 6067.5, 0.01) << from << "->" << to;
+    EXPECT_NEAR(level.Head7.Y, 6067.5 + 157.2, 0.1) << from << "->" << to;
+    EXPECT_NEAR(level.Head8.Y, 6067.5 - 157.2, 0.1) << from << "->" << to;
+  }
 }
 
 TEST(TransportRouteTest, TheVehicleFacesTheWayTheRouteRuns) {
@@ -331,6 +340,7 @@ TEST(TransportRouteTest, TheVehicleFacesTheWayTheRouteRuns) {
       {0, 3, true, VehiclePicture::AircraftLeftDown},
       {2, 3, true, VehiclePicture::AircraftLeftUp},
       {3, 1, true, VehiclePicture::AircraftRightUp},  // level counts as up
+      {1, 3, true, VehiclePicture::AircraftLeftUp},   // both ways, whatever the sine leaves over
   };
   for (const Case& k : cases)
     EXPECT_EQ(VehicleFor(RouteBetween(c[size_t(k.from)], c[size_t(k.to)]), k.express), k.picture)

@@ -31,6 +31,8 @@ class TransportWindowTest : public testing::WindowTest {
  protected:
   TransportWindowTest() {
     testing::SetUpTransportWorld(game, folder.path());
+    testing::PaintDesignPictures(folder.path(), {"ship_left", "ship_right", "aircraft_right_down", "aircraft_right_up",
+                                                 "aircraft_left_down", "aircraft_left_up"});
     RegisterTransportWindows(env);
     InstallDecisionLogs(env);
   }
@@ -340,6 +342,23 @@ TEST_F(TransportWindowTest, TheEntryPreviewsItsRouteAsAnArrowWithItsVehicle) {
   Spin(w, 2);  // round to unit 0 itself
   EXPECT_FALSE(line->isVisibleTo(w));
   EXPECT_FALSE(w->Picture1->isVisibleTo(w));
+}
+
+TEST_F(TransportWindowTest, ARouteBetweenUnitsAtOneHeightIsLevel) {
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  w->Option1[1]->SetValue(true);
+  // Unit 2 on the right of the ring to unit 4 on its left, by air.
+  Click(w, 2, 4);
+  Spin(w, 3);
+  ASSERT_TRUE(w->Line6[0]->isVisibleTo(w));
+  const double y = w->Line6[0]->Y2();
+  EXPECT_NEAR(w->Line6[0]->Y1(), y, 0.01);
+  EXPECT_GT(w->Line7[0]->Y2(), y);
+  EXPECT_LT(w->Line8[0]->Y2(), y);
+  EXPECT_EQ(w->Image9->Picture().cacheKey(), w->Image4[3]->Picture().cacheKey());
+  EXPECT_NE(w->Image9->Picture().cacheKey(), w->Image4[2]->Picture().cacheKey());
 }
 
 TEST_F(TransportWindowTest, ClicksSpinsAndTypingFillTheRowAndCheckIt) {
