@@ -226,7 +226,7 @@ void ProductionWindow::LayOutDecisionGrid() {
     for (int k = 0; k < 3; ++k) WriteCell(grid, r, 2 + k, headings[k]);
   }
   for (int c = 0; c <= 4; ++c) grid.SetMergeCol(c, true);
-  for (int u = 0; u < n.Units; ++u) WriteUnitLabels(0, u);
+  for (int u = 0; u < n.Units; ++u) WriteUnitLabels(0, u, LabelBlank::OwnRow);
 }
 
 void ProductionWindow::LayOutProductHeadings() {
@@ -267,7 +267,7 @@ void ProductionWindow::LayOutInventoryGrid() {
   grid.SetMergeCol(1, true);
   for (int u = 0; u < n.Units; ++u) {
     WriteCell(grid, u + 2, 0, GetUnitName(game, u));
-    WriteCell(grid, u + 2, 1, RegionLabel(game, u, u + 3));
+    WriteCell(grid, u + 2, 1, RegionLabel(game, u, u + 2));
     for (int p = 0; p < n.Products; ++p) {
       for (int k = 1; k <= 3; ++k) SetLook(grid, u + 2, 5 * p + 2 + k, {.Back = kProdLightGreen});
       SetLook(grid, u + 2, 5 * p + 6, {.Back = kProdYellow});
@@ -305,7 +305,7 @@ void ProductionWindow::LayOutMaterialGrids() {
   }
   for (int c = 2; c <= 6; ++c) SetLook(stock, totalRow, c, {.Back = kProdMaterialsFixed, .Fore = kProdWhite});
   // Both grids of the side are shaped now: the unit labels go into both.
-  for (int u = 0; u < n.Units; ++u) WriteUnitLabels(1, u);
+  for (int u = 0; u < n.Units; ++u) WriteUnitLabels(1, u, LabelBlank::OwnRow);
 }
 
 void ProductionWindow::LayOutListGrid(FlexGrid& grid, ProdGrid which) {
@@ -378,18 +378,17 @@ void ProductionWindow::LayOutBatchSheet() {
 }
 
 // The unit's name and region label in the unit's row of the side's decision and position grids.
-void ProductionWindow::WriteUnitLabels(int side, int u) {
+void ProductionWindow::WriteUnitLabels(int side, int u, LabelBlank blank) {
   const DataContext& game = Env().Game;
   FlexGrid& decisions = *MsflexGrid1[size_t(side)];
   FlexGrid& position = *MsflexGrid4[size_t(side)];
   const int decisionRow = side == 0 ? u + 3 : u + 1;
   const int positionRow = side == 0 ? u + 2 : u + 1;
-  // The blank of an odd unit comes from its row in the decision grid, in both grids alike.
-  const std::string region = RegionLabel(game, u, side == 0 ? decisionRow : decisionRow + 2);
+  const bool ownRow = blank == LabelBlank::OwnRow;
   WriteCell(decisions, decisionRow, 0, GetUnitName(game, u));
-  WriteCell(decisions, decisionRow, 1, region);
+  WriteCell(decisions, decisionRow, 1, RegionLabel(game, u, ownRow ? decisionRow : decisionRow + 1));
   WriteCell(position, positionRow, 0, GetUnitName(game, u));
-  WriteCell(position, positionRow, 1, region);
+  WriteCell(position, positionRow, 1, RegionLabel(game, u, ownRow ? positionRow : decisionRow + 1));
 }
 
 void ProductionWindow::ResetDecisionGridColours(int g) {
@@ -506,7 +505,7 @@ void ProductionWindow::update_display() {
     MsflexGrid4[1]->SetRows(n.Units + 2);
     for (int side = 0; side < 2; ++side) {
       for (int u = std::max(shownUnits, 0); u < n.Units; ++u) {
-        WriteUnitLabels(side, u);
+        WriteUnitLabels(side, u, LabelBlank::DecisionCell);
         ColourNewUnitRows(side, u);
       }
       WriteTotalRow(side);
@@ -545,7 +544,7 @@ void ProductionWindow::update_display() {
       for (int u = 0; u < n.Units; ++u) {
         const int status = live.UnitStatus[size_t(u)];
         // A move has just been completed: the unit's new region.
-        if (status == 0 && refresh_.SeenUnitStatus[size_t(u)] >= 4) WriteUnitLabels(side, u);
+        if (status == 0 && refresh_.SeenUnitStatus[size_t(u)] >= 4) WriteUnitLabels(side, u, LabelBlank::DecisionCell);
         const ProdColors colours = UnitStatusColours(side, status);
         const int r = side == 0 ? u + 3 : u + 1;
         const int pr = side == 0 ? u + 2 : u + 1;

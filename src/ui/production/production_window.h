@@ -108,7 +108,10 @@ class ProductionWindow : public Form, public IUpdateDisplay, public IUpDateBours
   void LayOutListGrid(FlexGrid& grid, ProdGrid which);
   void LayOutTariffGrids();
   void LayOutBatchSheet();
-  void WriteUnitLabels(int side, int unit);
+  // At the layout each grid's region label takes the blank of its own row; a refresh writes the
+  // label of the unit's cell in the decision grid (row and column) into both grids of the side.
+  enum class LabelBlank { OwnRow, DecisionCell };
+  void WriteUnitLabels(int side, int unit, LabelBlank blank);
   void ColourNewUnitRows(int side, int unit);
   void WriteTotalRow(int side);
   void WriteBoursePrices();

@@ -45,8 +45,20 @@ TEST_F(ProductionWindowTest, GridsLaidOutFromTheLiveCounts) {
   EXPECT_EQ(decisions->FixedCols(), 4);
   EXPECT_EQ(Cell(decisions, 0, 5), "Product A   Gear");
   EXPECT_EQ(Cell(decisions, 2, 9), "Lot Size");
-  EXPECT_EQ(Cell(decisions, 3, 1), "North ");
-  EXPECT_EQ(Cell(decisions, 4, 1), "South");
+  // Each grid's region labels take the blank of their own rows, so that equal neighbours never merge.
+  const struct {
+    FlexGrid* grid;
+    int firstRow;
+    const char* unit0;
+    const char* unit1;
+  } labels[] = {{decisions, 3, "North ", "South"},
+                {w->MsflexGrid4[0], 2, "North", "South "},
+                {w->MsflexGrid1[1], 1, "North ", "South"},
+                {w->MsflexGrid4[1], 1, "North ", "South"}};
+  for (const auto& l : labels) {
+    EXPECT_EQ(Cell(l.grid, l.firstRow, 1), l.unit0) << l.grid->objectName().toStdString();
+    EXPECT_EQ(Cell(l.grid, l.firstRow + 1, 1), l.unit1) << l.grid->objectName().toStdString();
+  }
   EXPECT_EQ(Back(decisions, 3, 0), 0x0000FFFFu);
   EXPECT_EQ(Fore(decisions, 3, 0), 0x00000001u);
   EXPECT_EQ(Back(decisions, 3, 5), 0x00C0FFFFu);  // a lot-size input
@@ -221,11 +233,25 @@ TEST_F(ProductionWindowTest, RefreshIsThrottledAndActivationForcesAFullOne) {
   game.LiveCompany.UnitStatus[2] = 1;
   Refresh(w);
   EXPECT_EQ(w->MsflexGrid1[0]->Rows(), 6);
-  EXPECT_EQ(Cell(w->MsflexGrid1[0], 5, 1), "East ");
   EXPECT_EQ(Back(w->MsflexGrid1[0], 5, 0), 0x00000001u);
   EXPECT_EQ(Cell(w->MsflexGrid4[0], 5, 0), "Total");
   EXPECT_EQ(Cell(w->MsflexGrid4[1], 4, 0), "Total");
-  EXPECT_EQ(Cell(w->MsflexGrid4[1], 3, 1), "East ");
+  // A refresh writes a unit's region label with the blank of its decision cell (row and column)
+  // in both grids of a side: the odd units carry it. Unit 2 is even; unit 1, once moved to East,
+  // is odd.
+  game.LiveCompany.UnitStatus[1] = 4 + 2;
+  Refresh(w);
+  game.LiveCompany.UnitStatus[1] = 0;
+  game.LiveCompany.UnitRegions[1] = 2;
+  Refresh(w);
+  const struct {
+    FlexGrid* grid;
+    int unit1Row;
+  } sides[] = {{w->MsflexGrid1[0], 4}, {w->MsflexGrid4[0], 3}, {w->MsflexGrid1[1], 2}, {w->MsflexGrid4[1], 2}};
+  for (const auto& g : sides) {
+    EXPECT_EQ(Cell(g.grid, g.unit1Row, 1), "East ") << g.grid->objectName().toStdString();
+    EXPECT_EQ(Cell(g.grid, g.unit1Row + 1, 1), "East") << g.grid->objectName().toStdString();
+  }
 }
 
 }  // namespace
