@@ -4,6 +4,7 @@
 #include "ui/production/production_window.h"
 
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -587,7 +588,13 @@ void ProductionWindow::WriteOrders() {
     const int r = int(e) + 1;
     // A passed-over entry shows an empty row: what stood there may belong to another order.
     for (int c = 0; c < 7; ++c) WriteCell(production, r, c, row.Texts[size_t(c)]);
-    if (!row.Order) continue;
+    if (!row.Order) {
+      // A finished batch stays listed until the day's closing takes it out; there is nothing
+      // left to cancel, so its row carries no state colour and no Cancel mark either.
+      for (int c = 1; c <= 7; ++c) SetLook(production, r, c, {.Back = production.BackColor()});
+      production.SetCellPicture(QPixmap());
+      continue;
+    }
     for (int c = 1; c <= 6; ++c) SetLook(production, r, c, {.Back = row.StateBack, .Alignment = c >= 4 ? kRight : -1});
     SetLook(production, r, 7, {.Back = kProdWhite});
     production.SetCellPicture(env.Pictures.CancelOrder);

@@ -126,6 +126,16 @@ TEST_F(ProductionWindowTest, CurrentOrdersWithTheirStateColours) {
   EXPECT_EQ(Cell(w->MsflexGrid3[1], 1, 3), "20.0");
   EXPECT_EQ(Cell(w->MsflexGrid3[1], 1, 4), "50,150");
   EXPECT_EQ(Cell(w->MsflexGrid3[1], 1, 5), "Vendor");
+  // Once the running batch's due day has passed it waits, still counted, for the day's closing to
+  // take it out: its row is blank, with nothing to cancel.
+  game.GameDate = DateSerial(2012, 3, 1) + 0.5;
+  Refresh(w);
+  EXPECT_EQ(Caption(w->Frame6[0]), "Current Production Orders (2)");
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(Cell(list, 2, c), "") << c;
+  EXPECT_EQ(Back(list, 2, 3), list->BackColor());
+  list->SetRow(2);
+  list->SetCol(7);
+  EXPECT_TRUE(list->CellPicture().isNull());
 }
 
 TEST_F(ProductionWindowTest, CancellingAnOrderThroughTheIntake) {
