@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 
 #include "platform/flex_grid.h"
@@ -31,7 +32,8 @@ constexpr ControlSpec kCashFlowControls[] = {
      .ScrollBars = 0, .GridLines = 1},
     {.Type = ControlType::CommandButton, .Name = "XL", .Index = 0, .Box = {kWidth - 240 - 495, 120, 495, 375},
      .BackColor = kVbWhite, .Picture = "xl", .ToolTip = "Copy to Excel Worksheet"},
-    {.Type = ControlType::KeyCatcher, .Name = "Text1", .Box = {240, 120, 255, 495}},
+    // The key catcher takes the keys out of sight.
+    {.Type = ControlType::KeyCatcher, .Name = "Text1", .Box = {-2000, -2000, 255, 495}},
 };
 
 }  // namespace
@@ -60,10 +62,7 @@ CashFlow::CashFlow(WindowEnvironment& env) : Form(env, kCashFlowClass, "") {
 }
 
 void CashFlow::formLoad() {
-  // Its right edge lines up with the window on show.
-  double left = 0;
-  if (Form* current = Env().Registry.CurrentForm()) left = current->Left() + current->Width() - Width();
-  Move(left, kTop);
+  AlignWithCurrentWindow();
 
   FlexGrid* grid = MsflexGrid1[0];
   grid->SetColWidth(0, 2500);
@@ -99,6 +98,23 @@ void CashFlow::showEvent(QShowEvent* event) {
   Form::showEvent(event);
   // The key catcher takes the keys while the window is up.
   Text1->setFocus();
+}
+
+void CashFlow::AlignWithCurrentWindow() {
+  const ScreenMetrics& m = Env().Platform.Screen;
+  // Left and width as the window manager has them: the frame included.
+  const auto outerRight = [&m](const QWidget& w) { return m.ToTwips(w.frameGeometry().x() + w.frameGeometry().width()); };
+  const double width = m.ToTwips(frameGeometry().width());
+  double left = 0;
+  if (Form* current = Env().Registry.CurrentForm()) left = outerRight(*current) - width;
+  Move(left, kTop);
+}
+
+void CashFlow::moveEvent(QMoveEvent* event) {
+  Form::moveEvent(event);
+  if (framedPlacementDone_ || frameGeometry().width() == width()) return;
+  framedPlacementDone_ = true;
+  AlignWithCurrentWindow();
 }
 
 void CashFlow::closeEvent(QCloseEvent* event) {

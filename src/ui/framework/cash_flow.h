@@ -42,9 +42,16 @@ class CashFlow : public Form, public IUpdateDisplay {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  // Its right edge, frame included, on the right edge of the window on show.
+  void AlignWithCurrentWindow();
+
   CashFlowMarks marks_;
+  // The window manager frames the window only once it is first shown: until then its outer width
+  // is not known, and the placement of the load is made once more when the frame appears.
+  bool framedPlacementDone_ = false;
 };
 
 // The tool window's controls.

@@ -100,6 +100,8 @@ TEST_F(CashFlowTest, ItLinesUpWithTheRightEdgeOfTheWindowOnShowAndItsCloseBoxOnl
   ShowCashFlowWindow(env);
   CashFlow* window = Window();
   EXPECT_NEAR(window->Left() + window->Width(), current->Left() + current->Width(), 15);
+  // Its key catcher takes the keys from out of sight: no empty box on the window.
+  EXPECT_TRUE(window->Text1->geometry().intersected(window->rect()).isEmpty());
   window->close();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Window(), window);  // still loaded, marks and all
