@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
+
 namespace krvg {
 
 VbScrollBar::VbScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
@@ -14,5 +16,17 @@ VbScrollBar::VbScrollBar(Qt::Orientation orientation, QWidget* parent) : QScroll
 }
 
 void VbScrollBar::SetRange(int min, int max) { setRange(std::min(min, max), std::max(min, max)); }
+
+void VbScrollBar::keyPressEvent(QKeyEvent* event) {
+  // A scroll bar's own key handling runs Left and Right the other way round on a horizontal bar.
+  const bool horizontal = orientation() == Qt::Horizontal;
+  if (horizontal && event->modifiers() == Qt::NoModifier &&
+      (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+    triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+    event->accept();
+    return;
+  }
+  QScrollBar::keyPressEvent(event);
+}
 
 }  // namespace krvg

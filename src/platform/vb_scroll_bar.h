@@ -29,6 +29,11 @@ class VbScrollBar : public QScrollBar {
  signals:
   void Change();
   void Scroll();
+
+ protected:
+  // The Right arrow key steps a horizontal bar up by SmallChange and the Left arrow key down, as
+  // its arrow buttons do.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace krvg

@@ -1,8 +1,11 @@
 #include "ui/transport/transport_window.h"
 
+#include <functional>
+
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "data/company_file.h"
@@ -359,6 +362,48 @@ TEST_F(TransportWindowTest, ARouteBetweenUnitsAtOneHeightIsLevel) {
   EXPECT_LT(w->Line8[0]->Y2(), y);
   EXPECT_EQ(w->Image9->Picture().cacheKey(), w->Image4[3]->Picture().cacheKey());
   EXPECT_NE(w->Image9->Picture().cacheKey(), w->Image4[2]->Picture().cacheKey());
+}
+
+TEST_F(TransportWindowTest, TheSpinBarStepsTheWayThePlayerPressesIt) {
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  FlexGrid* grid = w->MsflexGrid1[0];
+  VbScrollBar* bar = w->HScroll1[0];
+  const auto key = [bar](Qt::Key k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+  };
+  // A press on one of the bar's arrow buttons, at its end.
+  const auto arrow = [bar](bool right) {
+    const QPointF at(right ? bar->width() - 3 : 3, bar->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+  };
+  struct Step {
+    std::function<void()> press;
+    const char* to;
+  };
+  Click(w, 1, 4);
+  const Step steps[] = {{[&] { key(Qt::Key_Right); }, "Unit 2"}, {[&] { arrow(true); }, "Unit 3"},
+                        {[&] { key(Qt::Key_Left); }, "Unit 2"},  {[&] { arrow(false); }, "Unit 1"},
+                        {[&] { key(Qt::Key_Left); }, "Unit 4"},  {[&] { key(Qt::Key_Right); }, "Unit 1"}};
+  for (const Step& step : steps) {
+    step.press();
+    EXPECT_EQ(Cell(grid, 1, 4), step.to);
+    EXPECT_EQ(bar->Value(), 0);
+  }
+  Click(w, 1, 3);
+  key(Qt::Key_Right);
+  EXPECT_EQ(Cell(grid, 1, 3), "10");
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(Cell(grid, 1, 3), "110");
+  key(Qt::Key_PageUp);
+  EXPECT_EQ(Cell(grid, 1, 3), "10");
 }
 
 TEST_F(TransportWindowTest, ClicksSpinsAndTypingFillTheRowAndCheckIt) {
