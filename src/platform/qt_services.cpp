@@ -8,11 +8,14 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
+#include <QSpacerItem>
 #include <QUrl>
 
 #include "data/files.h"
@@ -83,6 +86,17 @@ int QtMessageBox::MsgBox(const std::string& prompt, int style, const std::string
   if (style & vbMsgBoxSetForeground) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   }
+  // The window manager writes the title in bold between the box's icon and its buttons: a short
+  // question under a long title ("Are you really sure?" under "Execute Transport") would leave the
+  // box too narrow for it, and the title would be cut short. The box is made wide enough
+  // (in its final layout: setting the icon or the buttons lays it out anew).
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  constexpr int kTitleBarRoom = 140;  // the frame's icon and buttons, in pixels
+  const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   const int clicked = box.exec();
   GiveKeysBackTo(owner.data());
   switch (clicked) {

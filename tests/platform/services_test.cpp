@@ -5,6 +5,8 @@
 
 #include <QCursor>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -166,6 +168,7 @@ struct ShownBox {
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
+  int width = 0;
 };
 
 int AnswerRealBox(const std::string& prompt, int style, const std::string& title, int qtKey, ShownBox& shown) {
@@ -176,6 +179,7 @@ int AnswerRealBox(const std::string& prompt, int style, const std::string& title
     shown.text = box->text();
     shown.icon = box->icon();
     shown.buttons = static_cast<int>(box->buttons().size());
+    shown.width = box->width();
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QApplication::sendEvent(box, &press);
     if (box->isVisible()) box->done(-1);  // a key the box ignores: close it all the same
@@ -203,6 +207,12 @@ TEST(QtMessageBox, ShowsTheGameTextAndAnswersWithTheDefaultOrEscapeButton) {
   // Esc on a Yes/No question answers No, whatever the default.
   EXPECT_EQ(AnswerRealBox("Sure?", vbYesNo + vbExclamation, "Execute", Qt::Key_Escape, shown), vbNo);
   EXPECT_EQ(shown.icon, QMessageBox::Warning);
+  // A short question under a long title: the box is wide enough for the title written in bold
+  // with the frame's icon and buttons beside it.
+  AnswerRealBox("Are you really sure?", vbYesNo + vbQuestion, "Execute Transport", Qt::Key_Escape, shown);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GE(shown.width, QFontMetrics(bold).horizontalAdvance("Execute Transport") + 120);
 }
 
 }  // namespace
