@@ -540,6 +540,15 @@ TEST_F(TransportWindowTest, AnExecutionRefusedOrTooEarlySendsNothing) {
   w->execute_Click();
   EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(fakes.MessageBox.Count(), boxes);
+  // Cleared by its button: the execute button stays as the entry left it, and a press on it asks
+  // nothing and sends nothing.
+  EnterShipmentToUnit2(w);
+  w->command3_Click();
+  EXPECT_TRUE(w->execute->isEnabled());
+  w->execute_Click();
+  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(fakes.MessageBox.Count(), boxes);
+  EXPECT_TRUE(game.Decisions.TransportActivities[kTransportAlpha].empty());
 }
 
 TEST_F(TransportWindowTest, RepeatPutsTheLatestShipmentBackCutToTheStock) {
