@@ -13,6 +13,7 @@
 #include "engine/game_context.h"
 #include "support/desktop/fake_services.h"
 #include "support/fakes.h"
+#include "support/largest_world.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg::bench {
@@ -41,18 +42,8 @@ struct BenchWindowGame {
   FakePlatformServices fakes;
   WindowEnvironment env{game, fakes.Services()};
 
-  // The largest world a window meets: three corporations, `regions` regions and 21 products, all
-  // of them named, corporation 1 the player's.
-  void NameLargestWorld(int regions = 21) {
-    game.NumberOfCorporations = 3;
-    game.NumberOfRegions = regions;
-    game.NumberOfProducts = 21;
-    for (int i = 0; i < 21; ++i) {
-      game.RegionNames[size_t(i)] = FitText("Region " + std::to_string(i + 1), 20);
-      game.ProductNames[size_t(i)] = FitText("Product " + std::to_string(i + 1), 20);
-    }
-    game.OwnCorporation = 1;
-  }
+  // The largest world a window meets (support/largest_world.h).
+  void NameLargestWorld(int regions = 21) { testing::NameLargestWorld(game, regions); }
 
   // The window of a registered class, made the window on show as navigation would leave it.
   template <class W>

@@ -19,9 +19,7 @@ struct LargestSalesReport : krvg::bench::BenchWindowGame {
     game.BaseYear = 2011;
     game.GameDate = krvg::DateSerial(2014, 12, 20);
     krvg::CompanyData& live = game.LiveCompany;
-    live.NumberOfMarkets = live.NumberOfAdoptedProducts = live.NumberOfUnits = 21;
-    for (int i = 0; i < 21; ++i) live.MarketRegions[size_t(i)] = live.AdoptedProducts[size_t(i)] = live.UnitRegions[size_t(i)] = uint8_t(i);
-    live.AvailableProductsMask = live.OpenMarketsMask = (1 << 21) - 1;
+    krvg::testing::OpenLargestCompany(live);
     for (int u = 0; u < 21; ++u)
       for (int p = 0; p < 21; ++p) {
         for (int k = 0; k < 12; ++k) {
