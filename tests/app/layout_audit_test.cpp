@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "app/program_windows.h"
 #include "platform/fonts.h"
 #include "platform/key_catcher.h"
+#include "platform/vb_image.h"
 #include "platform/vb_shape.h"
 #include "platform/vb_label.h"
 #include "platform/window_frame.h"
@@ -35,6 +37,7 @@
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
+#include "ui/main/help_window.h"
 
 namespace krvg::testing {
 namespace {
@@ -43,6 +46,7 @@ struct Screen {
   int Width;
   int Height;
 };
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.Width << " x " << screen.Height; }
 
 // A finding the audit accepts: the window class ("" any), the control as the finding names it
 // ("" any), the start of what is found, the screen width it is accepted on (0 both) and why.
@@ -56,11 +60,23 @@ struct AcceptedFinding {
 
 constexpr AcceptedFinding kAcceptedFindings[] = {
     {"", "MSFlexGrid100", "", 0, "the pop-up hint grid shows only while the mouse is held on a cell, and sits beside it"},
-    {"", "", "off the screen", 1024, "drawn for a screen 1366 pixels wide; on a narrower screen the window does not yet scroll sideways"},
-    {"", "", "cell", 0, "PENDING"},
-    {"", "", "covers", 0, "PENDING"},
-    {"", "", "off the screen", 0, "PENDING"},
-    {"", "", "lies over", 0, "PENDING"},
+    {"", "", "beyond the right edge of the screen", 1024,
+     "drawn for a screen 1366 pixels wide; on a narrower screen the right part of the window lies beyond the screen"},
+    {"Gazette", "MsflexGrid1", "cell", 0, "a rule of underscores runs across the quotation column and ends at its edge"},
+    {"KRVGDemo", "Frame2", "lies over Text1", 0,
+     "the entry box of the unit names waits under the clock panel and takes the keys unseen until a name is edited"},
+};
+
+// What the player opens on a window besides its views and floating panels: a menu item of the
+// window, by its caption. Windows the item opens beside the game are audited with it.
+struct PlayerOpening {
+  const char* Window;
+  const char* MenuItem;
+};
+
+constexpr PlayerOpening kPlayerOpenings[] = {
+    {"KRVGDemo", "Current Game Activity"},
+    {"KRVGDemo", "&Contents"},
 };
 
 // The height a manager's title bar takes above a window it frames.
@@ -84,11 +100,16 @@ std::vector<std::optional<uint8_t>> ViewsOf(const WindowDescriptor& row) {
 
 class Audit {
  public:
-  Audit(Form& form, std::string view, QRect screen, QRect mainMenuBar)
-      : form_(form), view_(std::move(view)), screen_(screen), mainMenuBar_(mainMenuBar) {
-    for (const ControlTable& table : form.LayoutTables())
+  // A window of the game (a Form) or another window it opens (the help window, say), by the
+  // name findings give it.
+  Audit(QWidget& window, std::string name, std::string view, QRect screen, QRect mainMenuBar)
+      : form_(window), className_(std::move(name)), view_(std::move(view)), screen_(screen), mainMenuBar_(mainMenuBar) {
+    auto* form = qobject_cast<Form*>(&window);
+    maximised_ = form && form->DesignMaximised();
+    if (!form) return;
+    for (const ControlTable& table : form->LayoutTables())
       for (const ControlSpec& row : table.Controls)
-        if (QObject* control = form.Control(row.Name, row.Index))
+        if (QObject* control = form->Control(row.Name, row.Index))
           names_[control] = std::string(row.Name) + (row.Index >= 0 ? "(" + std::to_string(row.Index) + ")" : "");
   }
 
@@ -96,17 +117,23 @@ class Audit {
   // the screen.
   void Inspect(QPoint origin, bool framedByManager) {
     origin_ = origin;
-    if (!form_.DesignMaximised()) CheckBesideMainWindow(framedByManager);
-    std::vector<QWidget*> blocks;
+    if (!maximised_) {
+      CheckBesideMainWindow(framedByManager);
+      QRect frame = form_.geometry();
+      if (framedByManager) frame.setTop(frame.top() - kTitleBar);
+      if (!screen_.contains(frame)) Report(&form_, "window off the screen at " + Rect(frame));
+    }
+    std::vector<QWidget*> blocks, controls;
     for (QWidget* w : form_.findChildren<QWidget*>()) {
       if (!w->isVisibleTo(&form_) || InsideScrolledArea(w) || Unseen(w)) continue;
       if (Accepted(w)) continue;
       CheckOnScreen(w);
       CheckInsideContainer(w);
       CheckText(w);
-      if (IsBlock(w) && !InsideFloatingPanel(w)) blocks.push_back(w);
+      if (InsideFloatingPanel(w) || InsideBlock(w) || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+      (IsBlock(w) ? blocks : controls).push_back(w);
     }
-    CheckOverlaps(blocks);
+    CheckOverlaps(blocks, controls);
   }
 
   const std::vector<std::string>& Findings() const { return findings_; }
@@ -119,7 +146,7 @@ class Audit {
     return std::string(w->metaObject()->className());
   }
   bool AppliesHere(const AcceptedFinding& a) const {
-    return (*a.Window == 0 || TagIs(form_.ClassName(), a.Window)) && (a.ScreenWidth == 0 || a.ScreenWidth == screen_.width());
+    return (*a.Window == 0 || TagIs(className_, a.Window)) && (a.ScreenWidth == 0 || a.ScreenWidth == screen_.width());
   }
   bool Accepted(const QObject* w) const {
     for (const QObject* o = w; o && o != &form_; o = o->parent()) {
@@ -133,7 +160,7 @@ class Audit {
     const std::string name = Name(control);
     for (const AcceptedFinding& a : kAcceptedFindings)
       if (AppliesHere(a) && (*a.Control == 0 || name == a.Control) && what.rfind(a.What, 0) == 0) return;
-    findings_.push_back(form_.ClassName() + view_ + ", " + name + ": " + what);
+    findings_.push_back(className_ + view_ + ", " + name + ": " + what);
   }
   static std::string Rect(const QRect& r) {
     std::ostringstream s;
@@ -146,6 +173,23 @@ class Audit {
   bool InsideScrolledArea(const QWidget* w) const {
     for (const QWidget* p = w->parentWidget(); p && p != &form_; p = p->parentWidget())
       if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+  }
+  // Whether a lies above b where they overlap: the later of their branches under the nearest
+  // widget that holds both (a raised widget is the last of its parent's children).
+  bool Above(const QWidget* a, const QWidget* b) const {
+    for (const QWidget* pa = a; pa; pa = pa->parentWidget())
+      for (const QWidget* pb = b; pb; pb = pb->parentWidget())
+        if (pa->parentWidget() && pa->parentWidget() == pb->parentWidget()) {
+          const QObjectList& children = pa->parentWidget()->children();
+          return children.indexOf(const_cast<QWidget*>(pa)) > children.indexOf(const_cast<QWidget*>(pb));
+        }
+    return false;
+  }
+  // A control inside a frame or grid (the frame's own content).
+  bool InsideBlock(const QWidget* w) const {
+    for (const QWidget* p = w->parentWidget(); p && p != &form_; p = p->parentWidget())
+      if (IsBlock(p)) return true;
     return false;
   }
   bool InsideFloatingPanel(const QWidget* w) const {
@@ -169,7 +213,11 @@ class Audit {
 
   void CheckOnScreen(const QWidget* w) {
     const QRect onScreen = OnForm(w).translated(origin_);
-    if (!screen_.contains(onScreen)) Report(w, "off the screen at " + Rect(onScreen));
+    if (screen_.contains(onScreen)) return;
+    const char* where = onScreen.bottom() > screen_.bottom()  ? "below the bottom of the screen"
+                        : onScreen.right() > screen_.right() ? "beyond the right edge of the screen"
+                                                              : "off the screen";
+    Report(w, std::string(where) + " at " + Rect(onScreen));
   }
   void CheckInsideContainer(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
@@ -178,7 +226,7 @@ class Audit {
       Report(w, "cut off by its container " + Name(parent) + " at " + Rect(w->geometry()));
   }
   void CheckBesideMainWindow(bool framedByManager) {
-    if (mainMenuBar_.isEmpty() || TagIs(form_.ClassName(), "KRVGDemo")) return;
+    if (mainMenuBar_.isEmpty() || TagIs(className_, "KRVGDemo")) return;
     QRect frame = form_.geometry();
     if (framedByManager) frame.setTop(frame.top() - kTitleBar);
     if (frame.intersects(mainMenuBar_)) Report(&form_, "covers the main window's menu bar at " + Rect(frame));
@@ -248,18 +296,31 @@ class Audit {
       }
     }
   }
-  void CheckOverlaps(const std::vector<QWidget*>& blocks) {
-    for (size_t i = 0; i < blocks.size(); ++i)
+  // A frame or grid lying over another, or over a control that is not its own, hiding it; the
+  // controls within one frame are the frame's business, and a control laid on a frame or grid
+  // (a logotype on a title band) shows.
+  void CheckOverlaps(const std::vector<QWidget*>& blocks, const std::vector<QWidget*>& controls) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      const QWidget* a = blocks[i];
       for (size_t j = i + 1; j < blocks.size(); ++j) {
-        const QWidget* a = blocks[i];
         const QWidget* b = blocks[j];
         if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
         const QRect common = OnForm(a) & OnForm(b);
         if (!common.isEmpty()) Report(b, "lies over " + Name(a) + " at " + Rect(common));
       }
+      for (const QWidget* c : controls) {
+        if (a->isAncestorOf(c) || c->isAncestorOf(a) || !Above(a, c)) continue;
+        // A backdrop the frame or grid stands on, or a picture of the window's decoration.
+        if (OnForm(c).contains(OnForm(a)) || qobject_cast<const VbImage*>(c)) continue;
+        const QRect common = OnForm(a) & OnForm(c);
+        if (!common.isEmpty()) Report(a, "lies over " + Name(c) + " at " + Rect(common));
+      }
+    }
   }
 
-  Form& form_;
+  QWidget& form_;
+  std::string className_;
+  bool maximised_ = false;
   std::string view_;
   QRect screen_;
   QRect mainMenuBar_;
@@ -277,6 +338,7 @@ class LayoutAuditTest : public ::testing::TestWithParam<Screen> {
     program.PopupMenu = [](QMenu&) {};
     services.Main.WaitWhileModal = [](Form&) {};
     services.Intro.WaitWhileModal = [](Form&) {};
+    services.Main.Help = &help;
   }
   ~LayoutAuditTest() override {
     game.SetHooks(nullptr);
@@ -290,6 +352,7 @@ class LayoutAuditTest : public ::testing::TestWithParam<Screen> {
   FakePlatformServices fakes{ScreenMetrics(GetParam().Width, GetParam().Height)};
   WindowEnvironment program{game, fakes.Services()};
   QtUiHooks hooks{program};
+  HelpWindow help;
   ProgramWindowServices services;
 };
 
@@ -318,6 +381,24 @@ std::vector<QWidget*> OpenFloatingPanels(WindowEnvironment& env, Form& form) {
     panel->raise();
     opened.push_back(panel);
   }
+  return opened;
+}
+
+// Runs the menu items of the openings table on the window; returns the windows they opened
+// beside it.
+std::vector<QWidget*> OpenWhatThePlayerOpens(Form& form) {
+  std::set<QWidget*> before;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) before.insert(w);
+  for (const PlayerOpening& opening : kPlayerOpenings) {
+    if (!TagIs(form.ClassName(), opening.Window)) continue;
+    for (QAction* action : form.findChildren<QAction*>())
+      if (action->text() == QString::fromUtf8(opening.MenuItem)) action->trigger();
+  }
+  QCoreApplication::processEvents();
+  std::vector<QWidget*> opened;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !before.count(w) && !qobject_cast<Form*>(w) && !qobject_cast<QMenu*>(w)) opened.push_back(w);
   return opened;
 }
 
@@ -356,11 +437,19 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const bool framedByManager = form->findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);
       const std::vector<QWidget*> panels = OpenFloatingPanels(program, *form);
+      const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
       QCoreApplication::processEvents();
-      Audit audit(*form, view ? " view " + std::to_string(*view) : std::string(), QRect(0, 0, screen.Width, screen.Height),
-                  mainMenuBar);
+      const std::string viewName = view ? " view " + std::to_string(*view) : std::string();
+      const QRect whole(0, 0, screen.Width, screen.Height);
+      Audit audit(*form, className, viewName, whole, mainMenuBar);
       audit.Inspect(origin, framedByManager);
       findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
+      for (QWidget* window : opened) {
+        Audit beside(*window, className + "'s " + Q2S(window->windowTitle().isEmpty() ? window->metaObject()->className() : window->windowTitle()), viewName, whole, mainMenuBar);
+        beside.Inspect(window->pos(), true);
+        findings.insert(findings.end(), beside.Findings().begin(), beside.Findings().end());
+        window->hide();
+      }
       for (QWidget* panel : panels) panel->hide();
       if (!TagIs(className, "KRVGDemo")) program.Registry.Unload(form);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
