@@ -128,7 +128,7 @@ FinanceGridPlan LoanLogGridLayout() {
   plan.Cols = 11;
   plan.FixedCols = 1;
   plan.RowHeights = {{0, 720}};
-  plan.ColWidths = {{0, 700}, {1, 2000}, {2, 2000}, {3, 1150}, {4, 650}, {7, 700}};
+  plan.ColWidths = {{0, 700}, {1, 2000}, {2, 2000}, {3, 1150}, {4, 650}, {7, 800}};  // "(Annual)" whole
   HeadingRow(plan, 0,
              "Account No,Application Type,Account Type,Amount,Loan Period (Years),Repayment Frequency,Effective Date,"
              "Interest Rate (Annual),Approval/ Refusal Date,Approved/ Refused/ Pending,Application Date,",

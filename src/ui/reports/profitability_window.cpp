@@ -68,8 +68,9 @@ constexpr auto BuildTable() {
   t[n++] = Button("rightarrow", 0, {8760, 240, 975, 375}, "arrow_right", "Next Quarter", {}, -1, false);
   t[n++] = Button("leftarrow", 1, {9960, 720, 975, 375}, "arrow_left", "Previous Year", {}, -1, false);
   t[n++] = Button("rightarrow", 1, {9960, 240, 975, 375}, "arrow_right", "Next Year", {}, -1, false);
+  // The detail buttons end above the bottom of a 768-pixel screen under a title bar.
   constexpr ControlBox commands[] = {
-      {2160, 10320, 3135, 1095}, {5880, 10320, 2055, 1095}, {8520, 10320, 2295, 1095}, {11400, 10320, 1695, 1095}};
+      {2160, 10200, 3135, 975}, {5880, 10200, 2055, 975}, {8520, 10200, 2295, 975}, {11400, 10200, 1695, 975}};
   constexpr std::string_view commandCaptions[] = {"VALUE ADDED TO INVENTORY", "CURRENT ASSETS",
                                                   "CURRENT LIABILITIES", "KEY INDICATORS"};
   constexpr std::string_view commandTips[] = {"Plant expenditure added to inventory value", "Current Assets",

@@ -58,7 +58,8 @@ namespace krvg {
 
 FigureTable LayOutStrategicGrid(const std::array<const char*, 6>& labels) {
   FigureTable t(6, 3);
-  const int widths[] = {2530, 800, 500};
+  // "Beginning" whole at the heading's font; the labels keep room enough.
+  const int widths[] = {2530, 900, 400};
   for (int c = 0; c < 3; ++c) t.SetColWidth(c, widths[c]);
   t.Cell(0, 1).Text = "Beginning";
   t.Cell(0, 2).Text = "End";

@@ -67,8 +67,9 @@ constexpr auto BuildTable() {
          .Picture = "comments", .ToolTip = "Show Educational Comments"});
   t.Add({.Type = T::CommandButton, .Name = "stopbutton", .Box = {480, 10440, 975, 375}, .Caption = "stop",
          .Visible = false});
-  // The liquidity view's actions: two ways of raising cash, each with its decision log.
-  t.Add({.Type = T::Frame, .Name = "Frame1", .Box = {12600, 240, 2295, 2175}, .Caption = "Liquidity Actions",
+  // The liquidity view's actions: two ways of raising cash, each with its decision log. They
+  // stand right of the statement's panel, clear of the title band.
+  t.Add({.Type = T::Frame, .Name = "Frame1", .Box = {14880, 240, 2295, 2175}, .Caption = "Liquidity Actions",
          .Font = kSansSerif8Bold, .ForeColor = kWhite, .BackColor = kLiquidityRed, .Visible = false,
          .Make = MakeCaptionedFrame});
   constexpr std::string_view kActions[] = {"Sell Assets", "New Stock"};

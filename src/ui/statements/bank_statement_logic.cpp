@@ -51,7 +51,7 @@ FigureTable LayOutBankStatementGrid(int numberOfAccounts) {
   for (int c = 0; c < kStatementCols; ++c) t.Cell(0, c).Text = kHeaders[size_t(c)];
   t.SetColWidth(statement_col::AccountNumber, 750);
   t.SetColWidth(statement_col::AccountType, 2000);
-  t.SetColWidth(statement_col::LoanPeriod, 600);
+  t.SetColWidth(statement_col::LoanPeriod, 720);  // "(Years)" whole under "Loan Period"
   for (int c = statement_col::OriginalAmount; c <= statement_col::Interest; ++c) t.SetColWidth(c, 1150);
   // The facility is an amount in the millions like the others beside it: at the 700 twips the
   // rate columns could do with, it would show cut off.
@@ -113,7 +113,7 @@ FigureTable LayOutLoanLogGrid() {
   FigureTable t(3, kLoanLogCols);
   t.SetRowHeight(0, 720);
   for (int c = 0; c < kLoanLogCols; ++c) t.Cell(0, c).Text = kLogHeaders[size_t(c)];
-  const std::array<std::pair<int, int>, 6> widths{{{0, 700}, {1, 2000}, {2, 2000}, {3, 1150}, {4, 650}, {7, 700}}};
+  const std::array<std::pair<int, int>, 6> widths{{{0, 700}, {1, 2000}, {2, 2000}, {3, 1150}, {4, 650}, {7, 800}}};
   for (const auto& [c, w] : widths) t.SetColWidth(c, w);
   return t;
 }
