@@ -16,6 +16,7 @@
 #include "platform/vb_scroll_bar.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
@@ -51,6 +52,13 @@ void AlignCells(FlexGrid& grid, int firstRow, int firstCol, int lastCol, int ali
 }
 
 const InvestColors kAmountColours{kInvestMenuColour, kInvestBlack};
+
+// A heading "Expenditure" in a fixed row shows whole: its column gets the width the word needs.
+void FitExpenditureColumns(FlexGrid& grid) {
+  for (int r = 0; r < grid.FixedRows(); ++r)
+    for (int c = 0; c < grid.Cols(); ++c)
+      if (grid.TextMatrix(r, c) == QStringLiteral("Expenditure")) grid.SetColWidth(c, 1050);
+}
 
 }  // namespace
 
@@ -184,6 +192,7 @@ void InvestmentWindow::LayOutInvestmentGrids() {
     for (int c = 0; c < 5; ++c) WriteCell(grid, 0, c, InvestmentLogHeader(k, c));
     grid.SetColWidth(1, 900);
     grid.SetColWidth(2, 1000);
+    FitExpenditureColumns(grid);
   }
   align_grid();
 }
@@ -196,10 +205,11 @@ void InvestmentWindow::LayOutDecisionGrid(int k) {
   grid.SetFixedRows(2);
   grid.SetFixedCols(3);
   grid.SetColWidth(0, 800);
-  grid.SetColWidth(1, 1200);
+  grid.SetColWidth(1, kNameColumnWidth);  // the regions' names
   grid.SetMergeCells(4);
   for (int row = 0; row < 2; ++row)
     for (int c = 0; c < 9; ++c) WriteCell(grid, row, c, DecisionHeader(k, row, c));
+  FitExpenditureColumns(grid);
   WriteUnitNames(k, 0, false);
   grid.SetMergeRow(0, true);
   for (int c = 0; c <= 2; ++c) grid.SetMergeCol(c, true);
@@ -226,6 +236,7 @@ void InvestmentWindow::LayOutLogGrid(int j) {
     for (int c = 0; c < 5; ++c) WriteCell(grid, 0, c, InvestmentLogHeader(j, c));
     grid.SetColWidth(1, 1200);
     grid.SetColWidth(2, 1200);
+    FitExpenditureColumns(grid);
     return;
   }
   grid.SetRows(7);

@@ -133,12 +133,16 @@ std::vector<std::string> ChoiceListItems(const DataContext& game, int list) {
   return items;
 }
 
+// A column headed "Expenditure" shows the word whole.
+constexpr int kExpenditureWidth = 1050;
+
 const std::array<LogGridSpec, 5>& LogGridSpecs() {
   static const std::array<LogGridSpec, 5> specs = {{
       {"Price Decisions Log", 5, 1, 5, {"Date,Market,Product,Price,Effective,"}, {{1, 1200}, {2, 1200}}, 0},
       {"Advertising Decisions Log", 5, 1, 5, {"Date,Market,Product,Advertising Expenditure,Effective,"},
-       {{1, 1200}, {2, 1200}}, 480},
-      {"Research && Development Decisions Log", 3, 1, 4, {"Date,Product,R&D Expenditure,Effective,"}, {{1, 1200}}, 480},
+       {{1, 1200}, {2, 1200}, {3, kExpenditureWidth}}, 480},
+      {"Research && Development Decisions Log", 3, 1, 4, {"Date,Product,R&D Expenditure,Effective,"},
+       {{1, 1200}, {2, kExpenditureWidth}}, 480},
       {"Reserved Inventory Decisions Log", 3, 1, 6, {"Date,Unit,Region,Product,Level,Effective,"},
        {{1, 1200}, {2, 1200}, {3, 1200}}, 0},
       {"Stategic Decisions Log", 7, 2, 9,

@@ -19,6 +19,7 @@
 #include "ui/framework/form_services.h"
 #include "ui/framework/grid_cells.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_environment.h"
@@ -195,12 +196,13 @@ void MarketWindow::LayOutDecisionGrid(int g) {
     grid.SetFixedCols(shape.FixedCols);
     grid.SetCols(shape.Cols);
   }
-  grid.SetColWidth(1, 1200);
+  grid.SetColWidth(1, kNameColumnWidth);  // the region or product names
   if (g == kDevelopmentGrid) {
     for (int row = 0; row < 2; ++row) {
       const auto header = DevelopmentHeaderRow(row);
       for (int c = 0; c < 8; ++c) WriteCell(grid, row, c, header[size_t(c)]);
     }
+    for (int c : {2, 5}) grid.SetColWidth(c, 1050);  // "Expenditure" whole
     WriteDevelopmentRows(2, shape.Rows - 1);
     grid.SetMergeRow(0, true);
     grid.SetMergeRow(1, true);
@@ -274,12 +276,15 @@ void MarketWindow::WriteProductHeaders(int g) {
     if (g != kAdvertisingGrid) {
       for (int row = 0; row < 3; ++row) WriteCell(grid, row, 2 + p, CurrentValueHeader(g, name20));
       if (2 + p < grid.Cols()) grid.SetMergeCol(2 + p, true);
+      // The product's name whole in the three heading rows.
+      if (2 + p < grid.Cols()) grid.SetColWidth(2 + p, 1560);
     }
     for (int j = 0; j < 6; ++j) {
       const int c = b + 6 * p + j;
       WriteCell(grid, 0, c, ProductGroupHeader(p, name20));
       WriteCell(grid, 1, c, j < 3 ? "New Decision" : "Previous Decision");
       WriteCell(grid, 2, c, columns[size_t(j)]);
+      if (columns[size_t(j)] == "Expenditure" && c < grid.Cols()) grid.SetColWidth(c, 1050);
     }
   }
 }

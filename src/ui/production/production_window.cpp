@@ -20,6 +20,7 @@
 #include "platform/vb_scroll_bar.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/spreadsheet_copy.h"
@@ -238,6 +239,7 @@ void ProductionWindow::LayOutProductHeadings() {
     WriteCell(grid, 0, c, ProductTitle(game, p));
     WriteCell(grid, 1, c, k < 4 ? "Current decision" : "Previous decision");
     WriteCell(grid, 2, c, GetListItem("Lot Size,Decision Date,Start Date,Due Date,", k % 4 + 1));
+    if (k % 4 == 1) grid.SetColWidth(c, 1200);  // "Decision Date" whole
   }
   for (int r = 0; r < 3; ++r) grid.SetMergeRow(r, true);
 }
@@ -256,6 +258,7 @@ void ProductionWindow::LayOutInventoryGrid() {
       WriteCell(grid, 0, 5 * p + 2 + k, ProductTitle(game, p));
       WriteCell(grid, 1, 5 * p + 2 + k, GetListItem("Available,WIP,GIT,Orders,Total,", k + 1));
     }
+  grid.SetColWidth(last, 1080);  // "Grand Total" whole
   for (int r = 0; r < 2; ++r) {
     WriteCell(grid, r, last, "Grand Total");
     SetLook(grid, r, last, {.Bold = 1});
@@ -337,6 +340,7 @@ void ProductionWindow::LayOutTariffGrids() {
     WriteCell(tariff, s + 2, 0, "Region" + Str(s + 1));
     WriteCell(tariff, s + 2, 1, FitText(game.RegionNames[size_t(s)], 20));
   }
+  tariff.SetColWidth(1, kNameColumnWidth);
   tariff.SetMergeRow(0, true);
   tariff.SetMergeRow(1, true);
 
@@ -345,6 +349,8 @@ void ProductionWindow::LayOutTariffGrids() {
   ApplyShape(costs, ShapeOf(ProdGrid::PurchaseCosts, n));
   costs.SetRowHeight(1, 480);
   costs.SetColWidth(0, 1000);
+  // "(€1000/Ton)" whole on the second line of the price heading.
+  for (int r = 0; r < n.Regions; ++r) costs.SetColWidth(3 * r + 3, 1050);
   for (int r = 0; r < 2; ++r) {
     WriteCell(costs, r, 0, "From");
     SetLook(costs, r, 0, {.Alignment = kLeft});

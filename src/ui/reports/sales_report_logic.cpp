@@ -6,6 +6,7 @@
 #include "data/dates.h"
 #include "data/format.h"
 #include "data/text_helpers.h"
+#include "ui/framework/name_columns.h"
 
 namespace krvg {
 
@@ -212,6 +213,7 @@ void SizeReservedColumns(ReportGrid& g, int Par, const SalesLayoutSource& s) {
   Shape(g, s.Units + 1, s.Products + 2);
   for (int p = Par; p < s.Products; ++p) {
     Text(g, 0, p + 2, "Current Level " + kLineBreak + s.ProductName[size_t(p)]);
+    g.Table.SetColWidth(p + 2, kNameColumnWidth);  // the product's name whole on its line
     SetLook(g, 0, p + 2, {.Alignment = kSalesAlignLeftTop});
   }
 }
@@ -239,7 +241,7 @@ void SizeDebtorColumns(ReportGrid& g, int Par, const SalesLayoutSource& s) {
   const int P = s.Products;
   Shape(g, s.Units + 2, P + 3);
   for (int c = Par + 2; c <= P + 2; ++c) {
-    g.Table.SetColWidth(c, 1200);
+    g.Table.SetColWidth(c, c < P + 2 ? kNameColumnWidth : 1200);  // a product's name whole on its line
     if (c < P + 2) {
       Text(g, 0, c, "Product " + ProductLetter(c - 2) + kLineBreak + s.ProductName[size_t(c - 2)]);
       SetLook(g, 0, c, {.Bold = 0});
@@ -329,7 +331,7 @@ void LayOutSalesReport(SalesReportGrids& grids, const SalesLayoutSource& s) {
   ReportGrid& inventory = grids[kInventoryGrid];
   StartGrid(inventory, U + 3, 2, 5 * P + 3, 2, 1);
   inventory.Table.SetColWidth(0, 700);
-  inventory.Table.SetColWidth(1, 1200);
+  inventory.Table.SetColWidth(1, kNameColumnWidth);
   for (int r = 0; r <= 1; ++r) {
     inventory.Table.SetMergeRow(r, true);
     Text(inventory, r, 0, "Unit");
@@ -344,7 +346,7 @@ void LayOutSalesReport(SalesReportGrids& grids, const SalesLayoutSource& s) {
   StartGrid(reserved, U + 1, 1, P + 2, 2, 0);
   reserved.Table.SetRowHeight(0, 720);
   reserved.Table.SetColWidth(0, 700);
-  reserved.Table.SetColWidth(1, 1200);
+  reserved.Table.SetColWidth(1, kNameColumnWidth);
   Text(reserved, 0, 0, "Unit");
   Text(reserved, 0, 1, "Region");
   grid_sizeX(grids, 4, 0, s);
@@ -366,16 +368,16 @@ void LayOutSalesReport(SalesReportGrids& grids, const SalesLayoutSource& s) {
   StartGrid(debtors, U + 2, 1, P + 3, 2, 2);
   debtors.Table.SetRowHeight(0, 480);
   debtors.Table.SetColWidth(0, 700);
-  for (int c = 1; c < debtors.Table.Cols(); ++c) debtors.Table.SetColWidth(c, 1200);
+  debtors.Table.SetColWidth(1, kNameColumnWidth);
+  for (int c = 2; c < debtors.Table.Cols(); ++c) debtors.Table.SetColWidth(c, 1200);
   Text(debtors, 0, 0, "Unit");
   Text(debtors, 0, 1, "Region");
   grid_sizeX(grids, 8, 0, s);
   grid_sizeX(grids, 9, 0, s);
 
-  // Columns the layouts give no width keep the grid's own.
-  for (int i : {kInventoryGrid, kReservedGrid})
-    for (int c = 2; c < grids[size_t(i)].Table.Cols(); ++c)
-      grids[size_t(i)].Table.SetColWidth(c, kGridDefaultColWidth);
+  // Columns the layouts give no width keep the grid's own (the reserved inventory's product
+  // columns have theirs).
+  for (int c = 2; c < inventory.Table.Cols(); ++c) inventory.Table.SetColWidth(c, kGridDefaultColWidth);
 }
 
 void grid_sizeX(SalesReportGrids& grids, int type1, int Par, const SalesLayoutSource& s) {

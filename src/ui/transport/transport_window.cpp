@@ -28,6 +28,7 @@
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/grid_cells.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
@@ -260,7 +261,7 @@ void TransportWindow::LayOutTransportGrids() {
   for (int k = 1; k <= 2; ++k) {
     FlexGrid& tariff = *MsflexGrid2[size_t(k)];
     ApplyShape(tariff, TariffGridShape(n.Regions));
-    tariff.SetColWidth(1, 1200);
+    tariff.SetColWidth(1, kNameColumnWidth);  // the source regions' names
     tariff.SetRowHeight(1, 480);
     tariff.SetWordWrap(true);
     tariff.SetMergeCells(2);
