@@ -156,6 +156,8 @@ QStringList frmBrowser::ToolbarKeys() const {
 void frmBrowser::formLoad() {
   ArrangeControls();
   CenterFormOnScreen(Env(), this);
+  // Centred, but below the main window's menu bar.
+  if (const double below = TopBelowMainMenuBar(Env()); Top() < below) Move(Left(), below);
   AddButton("close", QIcon(Image1->Picture()), "Close");
   if (values_->CommentsButtonEnabled) AddButton("comments", QIcon(Image2->Picture()), "Add Link to Comments");
   if (!values_->StartingAddress.empty()) {

@@ -1,5 +1,7 @@
 #include "ui/framework/cash_flow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include "platform/pictures.h"
 #include "platform/vb_colors.h"
 #include "platform/vb_events.h"
+#include "ui/framework/form_services.h"
 #include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/key_preview.h"
 #include "ui/framework/layout_builder.h"
@@ -107,7 +110,8 @@ void CashFlow::AlignWithCurrentWindow() {
   const double width = m.ToTwips(frameGeometry().width());
   double left = 0;
   if (Form* current = Env().Registry.CurrentForm()) left = outerRight(*current) - width;
-  Move(left, kTop);
+  // Below the main window's menu bar, so that its menus stay in reach.
+  Move(left, std::max(kTop, TopBelowMainMenuBar(Env())));
 }
 
 void CashFlow::moveEvent(QMoveEvent* event) {

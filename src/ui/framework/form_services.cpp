@@ -2,11 +2,13 @@
 
 #include <iostream>
 
+#include <QMenuBar>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
 #include "platform/vb_colors.h"
+#include "platform/window_frame.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -31,6 +33,14 @@ void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget) { CentreWidget(
 
 void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget) {
   CentreWidget(env, widget, false);
+}
+
+double TopBelowMainMenuBar(WindowEnvironment& env) {
+  Form* main = env.Registry.Existing("KRVGDemo");
+  const QMenuBar* bar = main && main->isVisible() ? main->findChild<QMenuBar*>() : nullptr;
+  if (!bar) return 0;
+  const int bottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  return env.Platform.Screen.ToTwips(bottom + CaptionBar::kHeight);
 }
 
 void SetButtonEnabled(QWidget* button, int enabled) {

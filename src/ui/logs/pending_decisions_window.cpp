@@ -36,8 +36,9 @@ constexpr uint32_t kListBelowRows = 0x0000C000u;
 constexpr int kSoundPageTurn = 3;
 constexpr int kSoundReportOpened = 9;
 constexpr int kCommentsPage = 10;
-// The designed widths of the list's columns, in twips.
-constexpr int kListColWidths[kPendingListCols] = {1150, 2100, 950, 950, 850, 750, 900, 750, 950, 2500};
+// The designed widths of the list's columns, in twips. The category names fit the first column
+// on two lines ("Liquidity Management" over "Decisions"); the comments give it the room.
+constexpr int kListColWidths[kPendingListCols] = {1850, 2100, 950, 950, 850, 750, 900, 750, 950, 1800};
 // How far each pair of arrows turns the calendar: one week, four weeks, 52 weeks.
 constexpr int kTurnDays[3] = {7, 28, 364};
 constexpr int kPageTurnMilliseconds = 100;
