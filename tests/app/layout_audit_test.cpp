@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "platform/fonts.h"
 #include "platform/key_catcher.h"
 #include "platform/vb_image.h"
+#include "platform/vb_option.h"
 #include "platform/vb_shape.h"
 #include "platform/vb_label.h"
 #include "platform/window_frame.h"
@@ -77,6 +79,18 @@ struct PlayerOpening {
 constexpr PlayerOpening kPlayerOpenings[] = {
     {"KRVGDemo", "Current Game Activity"},
     {"KRVGDemo", "&Contents"},
+};
+
+// Views a window offers by its own choices: each option button Option(i) in turn and, under it,
+// each item of the list Combo(i) it shows.
+struct ViewChoice {
+  const char* Window;
+  const char* Option;
+  const char* Combo;
+};
+
+constexpr ViewChoice kViewChoices[] = {
+    {"Fin_Overview", "Option1", "Combo1"},
 };
 
 // The height a manager's title bar takes above a window it frames.
@@ -405,11 +419,16 @@ std::vector<QWidget*> OpenWhatThePlayerOpens(Form& form) {
 TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
   const Screen screen = GetParam();
   const std::vector<std::string> standIns = SetUpProgramWindows(program, services);
-  NameLargestWorld(game);
-  OpenLargestCompany(game.LiveCompany);
-  OpenLargestCompany(game.WorkCompany);
-  game.QuoteHistoryLength = 40;
-  game.CurrentQuarter = 8;
+  // The largest world in its third year, laid out again before every window, since the login
+  // and the introduction start the game afresh.
+  const auto largestWorld = [this] {
+    NameLargestWorld(game);
+    OpenLargestCompany(game.LiveCompany);
+    OpenLargestCompany(game.WorkCompany);
+    game.QuoteHistoryLength = 40;
+    game.CurrentQuarter = 8;
+  };
+  largestWorld();
 
   // The main window's menu bar, which the windows opened beside it must leave free.
   QRect mainMenuBar;
@@ -427,6 +446,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
     if (!program.Registry.IsRegistered(className)) continue;
     for (const std::optional<uint8_t>& view : ViewsOf(*row)) {
       if (view) program.ViewOf(className) = *view;
+      largestWorld();
       Form* form = program.Registry.Instance(className);
       ASSERT_NE(form, nullptr) << className;
       if (row->BecomesCurrent) program.Registry.SetCurrentForm(form);
@@ -436,21 +456,38 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       ++audited;
       const bool framedByManager = form->findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);
-      const std::vector<QWidget*> panels = OpenFloatingPanels(program, *form);
-      const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
-      QCoreApplication::processEvents();
-      const std::string viewName = view ? " view " + std::to_string(*view) : std::string();
       const QRect whole(0, 0, screen.Width, screen.Height);
-      Audit audit(*form, className, viewName, whole, mainMenuBar);
-      audit.Inspect(origin, framedByManager);
-      findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
-      for (QWidget* window : opened) {
-        Audit beside(*window, className + "'s " + Q2S(window->windowTitle().isEmpty() ? window->metaObject()->className() : window->windowTitle()), viewName, whole, mainMenuBar);
-        beside.Inspect(window->pos(), true);
-        findings.insert(findings.end(), beside.Findings().begin(), beside.Findings().end());
-        window->hide();
+      // The window as it stands in this view, with its panels and what the player opens on it.
+      const auto inspect = [&](const std::string& viewName) {
+        const std::vector<QWidget*> panels = OpenFloatingPanels(program, *form);
+        const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
+        QCoreApplication::processEvents();
+        Audit audit(*form, className, viewName, whole, mainMenuBar);
+        audit.Inspect(origin, framedByManager);
+        findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
+        for (QWidget* window : opened) {
+          Audit beside(*window, className + "'s " + Q2S(window->windowTitle()), viewName, whole, mainMenuBar);
+          beside.Inspect(window->pos(), true);
+          findings.insert(findings.end(), beside.Findings().begin(), beside.Findings().end());
+          window->hide();
+        }
+        for (QWidget* panel : panels) panel->hide();
+      };
+      inspect(view ? " view " + std::to_string(*view) : std::string());
+      for (const ViewChoice& choice : kViewChoices) {
+        if (!TagIs(className, choice.Window)) continue;
+        for (int i = 0; auto* option = form->ControlAs<VbOptionButton>(choice.Option, i); ++i) {
+          option->SetValue(true);
+          const std::string chosen = " " + std::string(choice.Option) + "(" + std::to_string(i) + ")";
+          auto* combo = form->ControlAs<QComboBox>(choice.Combo, i);
+          if (!combo) inspect(chosen);
+          for (int item = 0; combo && item < combo->count(); ++item) {
+            combo->setCurrentIndex(item);
+            emit combo->activated(item);
+            inspect(chosen + " item " + std::to_string(item));
+          }
+        }
       }
-      for (QWidget* panel : panels) panel->hide();
       if (!TagIs(className, "KRVGDemo")) program.Registry.Unload(form);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -101,7 +101,8 @@ void ShapeSalesLikeGrid(const DataContext& ctx, int rows, OverviewGrid& grid) {
   grid.ColWidths.assign(size_t(grid.Cols), 1200);
   grid.ColAlignments.assign(size_t(grid.Cols), kAlignLeftCentre);
   grid.ColWidths[0] = 1500;
-  grid.ColWidths[1] = 2000;
+  // "Average " and a product's name of 20 characters, in bold, on one line.
+  grid.ColWidths[1] = 2760;
   grid.At(0, 0) = MakeCell("Product", true, kAlignCentreCentre);
   grid.At(0, 1) = MakeCell("Market", true, kAlignCentreCentre);
   for (int c = 1; c <= nc; ++c) CorporationHeader(ctx, c, c + 1, grid);
@@ -204,7 +205,8 @@ void LayOutOverviewGrid(const DataContext& ctx, OverviewKind kind, int view, con
   grid.HeaderHeight = 720;
   grid.ColWidths.assign(size_t(grid.Cols), 1200);
   grid.ColAlignments.assign(size_t(grid.Cols), kAlignLeftCentre);
-  grid.ColWidths[0] = 3100;
+  // The longest caption, "Return on Equity After Tax (% per annum)", on one line.
+  grid.ColWidths[0] = 3350;
   for (int row = 0; row < grid.Rows; ++row) {
     OverviewCell& cell = grid.At(row, 0);
     cell.Text = row < int(captions.size()) ? captions[size_t(row)] : std::string();
