@@ -132,9 +132,9 @@ class Audit {
   void Inspect(QPoint origin, bool framedByManager) {
     origin_ = origin;
     if (!maximised_) {
-      CheckBesideMainWindow(framedByManager);
-      QRect frame = form_.geometry();
+      QRect frame(origin, form_.size());
       if (framedByManager) frame.setTop(frame.top() - kTitleBar);
+      CheckBesideMainWindow(frame);
       if (!screen_.contains(frame)) Report(&form_, "window off the screen at " + Rect(frame));
     }
     std::vector<QWidget*> blocks, controls;
@@ -239,10 +239,8 @@ class Audit {
     if (!QRect(QPoint(0, 0), parent->size()).contains(w->geometry()))
       Report(w, "cut off by its container " + Name(parent) + " at " + Rect(w->geometry()));
   }
-  void CheckBesideMainWindow(bool framedByManager) {
+  void CheckBesideMainWindow(const QRect& frame) {
     if (mainMenuBar_.isEmpty() || TagIs(className_, "KRVGDemo")) return;
-    QRect frame = form_.geometry();
-    if (framedByManager) frame.setTop(frame.top() - kTitleBar);
     if (frame.intersects(mainMenuBar_)) Report(&form_, "covers the main window's menu bar at " + Rect(frame));
   }
 
@@ -370,9 +368,16 @@ class LayoutAuditTest : public ::testing::TestWithParam<Screen> {
   ProgramWindowServices services;
 };
 
-// Places a shown window as the window manager would on this screen: a maximised window takes the
-// screen below the manager's title bar (the main window and the login draw their own title bar
-// and take it all); another window stays where it put itself.
+// Where a window's client area lies on the screen when the window stands at its place: a window
+// is placed by its frame, so a manager's title bar comes first.
+QPoint ClientOrigin(const QWidget& window, bool framedByManager) {
+  return window.pos() + QPoint(0, framedByManager ? kTitleBar : 0);
+}
+
+// Places a shown window as the window manager would on this screen and returns where its client
+// area lies: a maximised window takes the screen below the manager's title bar (the main window
+// and the login draw their own title bar and take it all); another window stays where it put
+// itself.
 QPoint PlaceAsShown(Form& form, const Screen& screen, bool framedByManager) {
   if (form.DesignMaximised()) {
     const int top = framedByManager ? kTitleBar : 0;
@@ -382,7 +387,7 @@ QPoint PlaceAsShown(Form& form, const Screen& screen, bool framedByManager) {
     return QPoint(0, top);
   }
   QCoreApplication::processEvents();
-  return form.pos();
+  return ClientOrigin(form, framedByManager);
 }
 
 // Opens every floating panel of the window where its opening button puts it: centred on the screen.
@@ -467,7 +472,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
         findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
         for (QWidget* window : opened) {
           Audit beside(*window, className + "'s " + Q2S(window->windowTitle()), viewName, whole, mainMenuBar);
-          beside.Inspect(window->pos(), true);
+          beside.Inspect(ClientOrigin(*window, true), true);
           findings.insert(findings.end(), beside.Findings().begin(), beside.Findings().end());
           window->hide();
         }

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "platform/vb_colors.h"
-#include "platform/window_frame.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -39,8 +38,7 @@ double TopBelowMainMenuBar(WindowEnvironment& env) {
   Form* main = env.Registry.Existing("KRVGDemo");
   const QMenuBar* bar = main && main->isVisible() ? main->findChild<QMenuBar*>() : nullptr;
   if (!bar) return 0;
-  const int bottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
-  return env.Platform.Screen.ToTwips(bottom + CaptionBar::kHeight);
+  return env.Platform.Screen.ToTwips(bar->mapToGlobal(QPoint(0, bar->height())).y());
 }
 
 void SetButtonEnabled(QWidget* button, int enabled) {

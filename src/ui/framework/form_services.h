@@ -20,9 +20,9 @@ void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget);
 // The same for Left only.
 void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget);
 
-// The least top, in twips on the screen, of a window opened beside the main window: below the
-// main window's menu bar with room for the window's own title bar, so the menus stay in reach.
-// 0 while the main window is not shown.
+// The least top, in twips on the screen, of a window opened beside the main window (a window is
+// placed by its frame, title bar included): the bottom of the main window's menu bar, so the
+// menus stay in reach. 0 while the main window is not shown.
 double TopBelowMainMenuBar(WindowEnvironment& env);
 
 // Enabled = the value; True (-1) paints the button white, False (0) in the system menu colour,
