@@ -205,7 +205,7 @@ void InvestmentWindow::LayOutDecisionGrid(int k) {
   grid.SetFixedRows(2);
   grid.SetFixedCols(3);
   grid.SetColWidth(0, 800);
-  grid.SetColWidth(1, kNameColumnWidth);  // the regions' names
+  grid.SetColWidth(1, 1200);
   grid.SetMergeCells(4);
   for (int row = 0; row < 2; ++row)
     for (int c = 0; c < 9; ++c) WriteCell(grid, row, c, DecisionHeader(k, row, c));
@@ -224,6 +224,7 @@ void InvestmentWindow::WriteUnitNames(int k, int firstUnit, bool withBlank) {
     WriteCell(grid, row, 0, GetUnitName(game, u));
     WriteCell(grid, row, 1, UnitRegionText(game, u) + (withBlank ? OddBlank(row + 1) : std::string()));
   }
+  FitColumnToTexts(grid, 1);  // long region names widen it
 }
 
 void InvestmentWindow::LayOutLogGrid(int j) {

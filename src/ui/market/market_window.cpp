@@ -196,7 +196,7 @@ void MarketWindow::LayOutDecisionGrid(int g) {
     grid.SetFixedCols(shape.FixedCols);
     grid.SetCols(shape.Cols);
   }
-  grid.SetColWidth(1, kNameColumnWidth);  // the region or product names
+  grid.SetColWidth(1, 1200);
   if (g == kDevelopmentGrid) {
     for (int row = 0; row < 2; ++row) {
       const auto header = DevelopmentHeaderRow(row);
@@ -241,6 +241,7 @@ void MarketWindow::WriteMarketRowNames(FlexGrid& grid, int firstRow, int lastRow
     const int region = live.MarketRegions[size_t(std::clamp(m, 0, 20))];
     WriteCell(grid, row, 1, RegionName(game, region) + OddBlank(row + 1));
   }
+  FitColumnToTexts(grid, 1);
 }
 
 void MarketWindow::WriteUnitRowNames(int firstRow, int lastRow) {
@@ -252,6 +253,7 @@ void MarketWindow::WriteUnitRowNames(int firstRow, int lastRow) {
     const int region = game.LiveCompany.UnitRegions[size_t(std::clamp(u, 0, 20))];
     WriteCell(grid, row, 1, RegionField(game, region) + OddBlank(row + 1));
   }
+  FitColumnToTexts(grid, 1);
 }
 
 void MarketWindow::WriteDevelopmentRows(int firstRow, int lastRow) {
@@ -263,6 +265,7 @@ void MarketWindow::WriteDevelopmentRows(int firstRow, int lastRow) {
     const int product = game.LiveCompany.AdoptedProducts[size_t(std::clamp(p, 0, 20))];
     WriteCell(grid, row, 1, ProductField(game, product));
   }
+  FitColumnToTexts(grid, 1);
 }
 
 void MarketWindow::WriteProductHeaders(int g) {

@@ -5,7 +5,6 @@
 
 #include "data/format.h"
 #include "data/text_helpers.h"
-#include "ui/framework/name_columns.h"
 
 namespace krvg {
 
@@ -69,7 +68,7 @@ std::vector<std::pair<int, int>> ColumnWidthsOf(ProdGrid grid, int gridWidthTwip
     case ProdGrid::Decisions:
     case ProdGrid::Materials:
     case ProdGrid::Inventory:
-    case ProdGrid::MaterialStock: return {{0, 700}, {1, kNameColumnWidth}};
+    case ProdGrid::MaterialStock: return {{0, 700}, {1, 1200}};
     case ProdGrid::ProductionOrders: return {{1, 700}, {2, 1200}, {3, 700}, {7, 650}};
     case ProdGrid::MaterialOrders: return {{1, 700}, {2, 1200}, {3, 700}};
     case ProdGrid::ProductionLog: return {{1, 1200}, {2, 1200}, {4, 1200}, {3, 500}};

@@ -203,6 +203,8 @@ void ProductionWindow::LayOutProductionGrids(int which) {
   MsflexGrid2[1]->SetRowHeight(0, 480);
   LayOutTariffGrids();
   LayOutBatchSheet();
+  // The region columns widen for long region names.
+  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid4[0], MsflexGrid4[1]}) FitColumnToTexts(*grid, 1);
   // Every cell outside the headings right-aligned; the totals of the positions bold.
   for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid4[0], MsflexGrid4[1]}) {
     const bool position = grid == MsflexGrid4[0] || grid == MsflexGrid4[1];
@@ -340,7 +342,7 @@ void ProductionWindow::LayOutTariffGrids() {
     WriteCell(tariff, s + 2, 0, "Region" + Str(s + 1));
     WriteCell(tariff, s + 2, 1, FitText(game.RegionNames[size_t(s)], 20));
   }
-  tariff.SetColWidth(1, kNameColumnWidth);
+  FitColumnToTexts(tariff, 1);
   tariff.SetMergeRow(0, true);
   tariff.SetMergeRow(1, true);
 
@@ -560,6 +562,7 @@ void ProductionWindow::update_display() {
           SetLook(*MsflexGrid4[size_t(side)], pr, c, {.Back = colours.Back, .Fore = colours.Fore});
         }
       }
+    for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid4[0], MsflexGrid4[1]}) FitColumnToTexts(*grid, 1);
   }
   if (changes.Products)
     for (int p = 0; p < n.Products; ++p) {

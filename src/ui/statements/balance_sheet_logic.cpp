@@ -58,8 +58,8 @@ constexpr std::array<ItemLayout, kBalanceSheetItems> kItems{{
 
 // Column 3 holds the longest labels whole ("Current Bank Account (Credit)", "Provision for Stock
 // Writedown" in bold) at the grids' font.
-constexpr std::array<int, 7> kAssetsWidths{350, 300, 300, 2100, 0, 1350, 1350};
-constexpr std::array<int, 7> kLiabilitiesWidths{350, 300, 300, 2120, 1300, 1300, 1300};
+constexpr std::array<int, 7> kAssetsWidths{350, 300, 300, 2000, 0, 1350, 1350};
+constexpr std::array<int, 7> kLiabilitiesWidths{350, 300, 300, 2000, 1300, 1300, 1300};
 
 int FirstItemOf(int grid) { return grid == kLiabilitiesGrid ? kFirstLiabilityItem : 0; }
 

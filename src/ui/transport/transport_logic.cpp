@@ -7,7 +7,6 @@
 #include "data/format.h"
 #include "data/text_helpers.h"
 #include "figures/figure_table.h"
-#include "ui/framework/name_columns.h"
 
 namespace krvg {
 
@@ -69,10 +68,7 @@ TranspGridShape DecisionGridShape(int units) { return {Held(units) + 1, 7, 1, 2}
 TranspGridShape ListGridShape() { return {3, 7, 1, 1}; }
 TranspGridShape TariffGridShape(int regions) { return {Held(regions) + 2, 3 * Held(regions) + 2, 2, 2}; }
 
-// Column 1 holds the units' regions by name.
-std::vector<std::pair<int, int>> DecisionColumnWidths() {
-  return {{0, 700}, {1, kNameColumnWidth}, {2, 1200}, {4, 700}, {6, 700}};
-}
+std::vector<std::pair<int, int>> DecisionColumnWidths() { return {{0, 700}, {1, 1200}, {2, 1200}, {4, 700}, {6, 700}}; }
 std::vector<std::pair<int, int>> ActivityColumnWidths() { return {{1, 700}, {3, 700}, {4, 1200}, {6, 700}}; }
 
 std::vector<TranspCell> TariffHeadingCells(const DataContext& game) {

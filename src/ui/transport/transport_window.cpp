@@ -28,8 +28,8 @@
 #include "platform/vb_shape.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/grid_cells.h"
-#include "ui/framework/name_columns.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/spreadsheet_copy.h"
@@ -246,6 +246,7 @@ void TransportWindow::LayOutTransportGrids() {
     WriteCell(decisions, u + 1, 1, LiveUnitRegionName(game, u));
     for (int c = 2; c <= 6; ++c) SetLook(decisions, u + 1, c, {.Alignment = kRightCentre});
   }
+  FitColumnToTexts(decisions, 1);  // long region names widen it
 
   FlexGrid& activities = *MsflexGrid3[0];
   ApplyShape(activities, ListGridShape());
@@ -261,13 +262,14 @@ void TransportWindow::LayOutTransportGrids() {
   for (int k = 1; k <= 2; ++k) {
     FlexGrid& tariff = *MsflexGrid2[size_t(k)];
     ApplyShape(tariff, TariffGridShape(n.Regions));
-    tariff.SetColWidth(1, kNameColumnWidth);  // the source regions' names
+    tariff.SetColWidth(1, 1200);
     tariff.SetRowHeight(1, 480);
     tariff.SetWordWrap(true);
     tariff.SetMergeCells(2);
     tariff.SetMergeRow(0, true);
     tariff.SetMergeRow(1, true);
     for (const TranspCell& cell : TariffHeadingCells(game)) WriteCell(tariff, cell.Row, cell.Col, cell.Text);
+    FitColumnToTexts(tariff, 1);
     SetLook(tariff, 0, 0, {.Alignment = kRightCentre});
     SetLook(tariff, 0, 1, {.Alignment = kRightCentre});
   }
@@ -354,6 +356,7 @@ void TransportWindow::RecolourUnitRows() {
                .Fore = UnitStatusColour(UnitColourList::GridText, status)});
       WriteCell(decisions, u + 1, c, c == 0 ? GetUnitName(game, u) : LiveUnitRegionName(game, u));
     }
+  FitColumnToTexts(decisions, 1);
   for (int u = 0; u < n.Units && u < int(Shape6.size()) && u < int(Label6.size()); ++u) {
     const int status = game.LiveCompany.UnitStatus[size_t(u)];
     Label6[size_t(u)]->SetForeColor(UnitStatusColour(UnitColourList::LabelText, status));

@@ -18,7 +18,6 @@
 #include "platform/vb_shape.h"
 #include "support/transport_world.h"
 #include "support/workbook_reader.h"
-#include "ui/framework/name_columns.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
@@ -110,7 +109,7 @@ TEST_F(TransportWindowTest, GridsAndTariffPanelAsTheWorldLaysThemOut) {
   EXPECT_EQ(Cell(decisions, 1, 1), "North");
   EXPECT_EQ(Back(decisions, 1, 2), 0x00FFC0C0u);
   EXPECT_EQ(Fore(decisions, 1, 2), 0x00000001u);
-  EXPECT_EQ(decisions->ColWidth(1), kNameColumnWidth);
+  EXPECT_EQ(decisions->ColWidth(1), 1200);
 
   for (int k = 1; k <= 2; ++k) {
     FlexGrid* tariff = w->MsflexGrid2[size_t(k)];

@@ -1,0 +1,72 @@
+// A column of names keeps its design width while the names fit it and widens, never narrows, for
+// a longer name, so the longest shows whole at its cell's font.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "platform/flex_grid.h"
+#include "platform/fonts.h"
+#include "ui/framework/name_columns.h"
+#include "window_test_support.h"
+
+namespace krvg::testing {
+namespace {
+
+int TextWidth(const FlexGrid& grid, int row, int col) {
+  const QFontMetrics metrics(MakeLayoutFont(grid.PaintFontName(row, col), grid.PaintFontSize(row, col),
+                                            grid.PaintFontBold(row, col), grid.PaintFontItalic(row, col)));
+  return metrics.horizontalAdvance(grid.TextMatrix(row, col));
+}
+
+TEST(NameColumnsTest, AColumnWidensForItsLongestNameOnlyAndNeverNarrows) {
+  TestApplicationGuard application;
+  FlexGrid grid;
+  grid.SetRows(4);
+  grid.SetCols(3);
+  grid.SetColWidth(1, 1200);
+  grid.SetTextMatrix(1, 1, "Ostvale");
+  grid.SetTextMatrix(2, 1, "Sundra Coast");
+  FitColumnToTexts(grid, 1);
+  EXPECT_EQ(grid.ColWidth(1), 1200);
+
+  grid.SetTextMatrix(3, 1, "Marrowick Heights 01");
+  grid.SetRow(3);
+  grid.SetCol(1);
+  grid.SetCellFontBold(true);
+  FitColumnToTexts(grid, 1);
+  const int widened = grid.ColWidth(1);
+  EXPECT_GT(widened, 1200);
+  // The text's box is the column less 2 pixels each side and the grid line.
+  EXPECT_GE(grid.ColWidthPixels(1) - 4 - grid.GridLineWidth(), TextWidth(grid, 3, 1));
+
+  grid.SetTextMatrix(3, 1, "");
+  FitColumnToTexts(grid, 1);
+  EXPECT_EQ(grid.ColWidth(1), widened);
+  FitColumnToTexts(grid, 7);  // a column the grid lacks: nothing happens
+}
+
+// A heading merged over several columns is theirs together, and each line of a text of several
+// lines is measured on its own.
+TEST(NameColumnsTest, MergedHeadingsLeaveTheColumnAndLinesAreMeasuredOneByOne) {
+  TestApplicationGuard application;
+  FlexGrid grid;
+  grid.SetRows(2);
+  grid.SetCols(3);
+  for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 600);
+  grid.SetMergeCells(1);
+  grid.SetMergeRow(0, true);
+  for (int c = 0; c < 3; ++c) grid.SetTextMatrix(0, c, "A heading over the three columns");
+  FitColumnToTexts(grid, 1);
+  EXPECT_EQ(grid.ColWidth(1), 600);
+
+  grid.SetTextMatrix(1, 1, "Current Level\r\nLumo Lamp");
+  FitColumnToTexts(grid, 1);
+  const int twoLines = grid.ColWidth(1);
+  grid.SetTextMatrix(1, 1, "Current Level Lumo Lamp");
+  grid.SetColWidth(1, 600);
+  FitColumnToTexts(grid, 1);
+  EXPECT_LT(twoLines, grid.ColWidth(1));
+}
+
+}  // namespace
+}  // namespace krvg::testing
