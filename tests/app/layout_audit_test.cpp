@@ -10,6 +10,7 @@
 //   - a window opened beside the main window that covers the main window's menu bar.
 // Only the findings of the short table of accepted exceptions below pass, each for its reason.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -381,6 +383,8 @@ QPoint ClientOrigin(const QWidget& window, bool framedByManager) {
 QPoint PlaceAsShown(Form& form, const Screen& screen, bool framedByManager) {
   if (form.DesignMaximised()) {
     const int top = framedByManager ? kTitleBar : 0;
+    // The offscreen screen is not the audited one: the window takes the audited screen's size.
+    form.setWindowState(Qt::WindowNoState);
     form.setFixedSize(screen.Width, screen.Height - top);
     form.move(0, top);
     QCoreApplication::processEvents();
@@ -401,6 +405,16 @@ std::vector<QWidget*> OpenFloatingPanels(WindowEnvironment& env, Form& form) {
     opened.push_back(panel);
   }
   return opened;
+}
+
+// With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,
+// to look at what a finding describes.
+void SavePicture(QWidget& window, const std::string& name, const Screen& screen) {
+  const char* folder = std::getenv("KRVG_LAYOUT_PICTURES");
+  if (!folder || !*folder) return;
+  QString file = QString::fromStdString(name + " " + std::to_string(screen.Width) + "x" + std::to_string(screen.Height));
+  file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+  window.grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + file + QStringLiteral(".png"));
 }
 
 // Runs the menu items of the openings table on the window; returns the windows they opened
@@ -469,6 +483,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
         QCoreApplication::processEvents();
         Audit audit(*form, className, viewName, whole, mainMenuBar);
         audit.Inspect(origin, framedByManager);
+        SavePicture(*form, className + viewName, screen);
+        EXPECT_TRUE(!form->DesignMaximised() || form->width() == screen.Width) << className << " is " << form->width() << " wide";
         findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
         for (QWidget* window : opened) {
           Audit beside(*window, className + "'s " + Q2S(window->windowTitle()), viewName, whole, mainMenuBar);
