@@ -1,12 +1,13 @@
 // The layout audit: every real window of the program, built as the program builds it on the
-// largest world, in each of its views, on the two screens the game must work on (1024 x 768 and
+// largest world, in each of its views (those its menu items and shortcut entries open, those it
+// offers by its own choices), with its floating panels open where their buttons put them and with
+// what the player opens on it, on the two screens the game must work on (1024 x 768 and
 // 1366 x 768 at 96 dpi, the game's fonts). A player must be able to see and press every control
 // and read every caption, so the audit reports, naming the window, the view and the control:
-//   - a visible control, or a part of it, off the screen (floating panels where they open, too),
-//     or outside the container that holds it, where the container cuts it off;
-//   - a caption, label, button, option or fixed grid cell whose text does not fit its box at its
-//     font (word-wrapped ones by their wrapped height);
-//   - two visible frames or grids lying over one another;
+//   - a visible control, or a part of it, off the screen, or outside the container that cuts it off;
+//   - a caption, label, button, option, frame caption or grid cell whose text does not fit its box
+//     at its font (word-wrapped ones by their wrapped height);
+//   - a frame or grid lying over another, or over a control it hides;
 //   - a window opened beside the main window that covers the main window's menu bar.
 // Only the findings of the short table of accepted exceptions below pass, each for its reason.
 #include <algorithm>
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QStyleOptionButton>
 
 #include "app/program_windows.h"
