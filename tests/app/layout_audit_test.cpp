@@ -20,7 +20,9 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QMenuBar>
@@ -150,6 +152,7 @@ class Audit {
       (IsBlock(w) ? blocks : controls).push_back(w);
     }
     CheckOverlaps(blocks, controls);
+    CheckCoveredControls(controls);
   }
 
   const std::vector<std::string>& Findings() const { return findings_; }
@@ -190,6 +193,21 @@ class Audit {
     for (const QWidget* p = w->parentWidget(); p && p != &form_; p = p->parentWidget())
       if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
     return false;
+  }
+  // A button, entry box or list that another control lies over, out of the player's reach.
+  void CheckCoveredControls(const std::vector<QWidget*>& controls) {
+    for (const QWidget* c : controls) {
+      if (!Pressable(c)) continue;
+      for (const QWidget* over : controls) {
+        if (over == c || over->isAncestorOf(c) || c->isAncestorOf(over) || !Above(over, c)) continue;
+        const QRect common = OnForm(over) & OnForm(c);
+        if (!common.isEmpty()) Report(over, "lies over " + Name(c) + " at " + Rect(common));
+      }
+    }
+  }
+  static bool Pressable(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           (qobject_cast<const QLineEdit*>(w) && !qobject_cast<const KeyCatcher*>(w));
   }
   // Whether a lies above b where they overlap: the later of their branches under the nearest
   // widget that holds both (a raised widget is the last of its parent's children).

@@ -145,7 +145,7 @@ constexpr ControlSpec kMainWindowControls[] = {
     {.Type = ControlType::ComboBox, .Name = "ComboBox1", .Box = {12360, 4080, 2535, 375}},
     {.Type = ControlType::CommandButton, .Name = "Command3", .Box = {14400, 4680, 495, 495}, .Picture = "management",
      .ToolTip = kShowManagementTip},
-    WhiteLabel("Label7", 1, {}, {12360, 4680, 2055, 615}, "Display Part of Game Management Menu for Demo Users"),
+    WhiteLabel("Label7", 1, {}, {12360, 4680, 2040, 615}, "Display Part of Game Management Menu for Demo Users"),
     [] {
       ControlSpec scenario =
           WhiteLabel("Label7", 2, {}, {12480, 9720, 1935, 735}, "Display Short Description of Demo Initial Scenario");
