@@ -31,6 +31,8 @@
 #include <QStyleOptionButton>
 
 #include "app/program_windows.h"
+#include "data/company_file.h"
+#include "data/dates.h"
 #include "platform/fonts.h"
 #include "platform/key_catcher.h"
 #include "platform/vb_image.h"
@@ -463,9 +465,14 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
     OpenLargestCompany(game.LiveCompany);
     OpenLargestCompany(game.WorkCompany);
     game.QuoteHistoryLength = 40;
+    game.BaseYear = 2011;
     game.CurrentQuarter = 8;
+    game.GameDate = FirstDayOfQuarter(game, 8) + 20.5;
   };
   largestWorld();
+  // The quarters the quarterly reports read, written as the game writes them.
+  CreateGameFolders(folder.path());
+  for (int period = 5; period <= 8; ++period) WriteCompanyFile(game, kWorkSlot, period, game.OwnCorporation);
 
   // The main window's menu bar, which the windows opened beside it must leave free.
   QRect mainMenuBar;

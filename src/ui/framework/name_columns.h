@@ -14,4 +14,9 @@ inline constexpr int kNameColumnWidth = 1950;
 // line of it on one line (a text merged over several columns is theirs together).
 void FitColumnToTexts(FlexGrid& grid, int col);
 
+// Every heading (a text of the fixed rows) shown whole, each of its lines on one line: a column,
+// or the columns a merged heading spans (evenly), widened by what the heading lacks. For the report
+// grids whose headings carry the names.
+void FitColumnsToHeadings(FlexGrid& grid);
+
 }  // namespace krvg

@@ -154,6 +154,7 @@ FigureTable LayOutCapacityGrid(const DataContext& ctx, const CompanyData& W, con
       t.Cell(2, c).Text = ends[i];
     }
     t.SetMergeCol(4 * u + 4, true);
+    t.SetColWidth(4 * u + 4, 1100);  // "Average" over "Utilisation %" in the two heading rows
   }
   for (int r = 0; r < 3; ++r) t.Set(r, 4 * U + 1, "Overall Average Utilisation %", true);
   const char* const labels[] = {"Capacity Characteristics", "Capacity Characteristics", "Capacity Characteristics",

@@ -11,6 +11,7 @@
 #include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/hint_controls.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/spreadsheet_copy.h"
 #include "ui/framework/window_environment.h"
@@ -131,6 +132,7 @@ void MaterialFlowWindow::update_display(int16_t distant_control) {
   for (const auto& [grid, table] : grids) {
     ShapeFlexGrid(*grid, *table);
     FillFlexGrid(*grid, *table);
+    FitColumnsToHeadings(*grid);  // long region and product names widen their columns
   }
   for (FlexGrid* grid : Grid2) grid->SetVisible(true);
 }

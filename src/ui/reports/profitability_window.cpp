@@ -14,6 +14,7 @@
 #include "ui/framework/form_services.h"
 #include "ui/framework/hint_controls.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/popup_hint.h"
 #include "ui/framework/spreadsheet_copy.h"
 #include "ui/framework/window_environment.h"
@@ -197,6 +198,7 @@ void ProfitabilityWindow::LayOutProfitabilityGrids(const ProfitabilityReport& re
   for (const auto& [grid, table] : grids) {
     ShapeFlexGrid(*grid, *table);
     FillFlexGrid(*grid, *table);
+    FitColumnsToHeadings(*grid);  // long region and product names widen their columns
   }
   for (int i : {0, 2, 4}) Grid2[size_t(i)]->SetVisible(true);
 }

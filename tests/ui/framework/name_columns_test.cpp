@@ -68,5 +68,29 @@ TEST(NameColumnsTest, MergedHeadingsLeaveTheColumnAndLinesAreMeasuredOneByOne) {
   EXPECT_LT(twoLines, grid.ColWidth(1));
 }
 
+// A report's headings: a merged heading too narrow for its name widens the columns it spans
+// evenly, one that fits leaves them, and the body rows are not measured.
+TEST(NameColumnsTest, HeadingsWidenTheColumnsTheySpan) {
+  TestApplicationGuard application;
+  FlexGrid grid;
+  grid.SetRows(3);
+  grid.SetCols(4);
+  grid.SetFixedRows(2);
+  for (int c = 0; c < 4; ++c) grid.SetColWidth(c, 900);
+  grid.SetMergeCells(1);
+  grid.SetMergeRow(0, true);
+  for (int c : {0, 1}) grid.SetTextMatrix(0, c, "Marrowick Heights 01  Lumo Lamp Premium 01");
+  for (int c : {2, 3}) grid.SetTextMatrix(0, c, "Ostvale");
+  grid.SetTextMatrix(2, 3, "a body text far too long for its column, left to the grid's scrolling");
+  FitColumnsToHeadings(grid);
+
+  EXPECT_GT(grid.ColWidth(0), 900);
+  EXPECT_EQ(grid.ColWidth(0), grid.ColWidth(1));
+  EXPECT_EQ(grid.ColWidth(2), 900);
+  EXPECT_EQ(grid.ColWidth(3), 900);
+  const int span = grid.ColWidthPixels(0) + grid.ColWidthPixels(1) - 4 - grid.GridLineWidth();
+  EXPECT_GE(span, TextWidth(grid, 0, 0));
+}
+
 }  // namespace
 }  // namespace krvg::testing
