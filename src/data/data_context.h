@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -100,6 +101,10 @@ class DataContext {
   // found missing or empty later has been damaged, not merely not written yet; a new game starts
   // with none.
   std::set<std::pair<int, int>> WrittenCompanyFiles;
+
+  // The first damaged data file (a DamagedFileError) that work outside the heartbeat met and
+  // could not hand on, such as a window's decision: the heartbeat stops the game on it.
+  std::exception_ptr DamagedFileMet;
 
   // ---- quotations and the price-index schedule ----------------------------------------------
   std::array<int16_t, 101> ExchangeQuotes{};     // tenths of the money unit

@@ -72,6 +72,7 @@ void FileStore::Written(const fs::path& file) {
   entry.image.exists_ = true;
   if (Deferring()) {
     Wait(key, entry);
+    writtenLengths_[key] = entry.image.size();
     return;
   }
   try {
@@ -87,6 +88,7 @@ void FileStore::Written(const fs::path& file) {
     throw;
   }
   beforeKept_ = false;
+  writtenLengths_[key] = entry.image.size();
   if (!entry.onDisk) paths_.clear();  // a file was created
   entry.onDisk = true;
   if (entry.waiting) {
@@ -109,12 +111,14 @@ void FileStore::Remove(const fs::path& file) {
     entry.removed = true;
     entry.used = true;
     Wait(key, entry);
+    writtenLengths_.erase(key);
     return;
   }
   std::error_code ec;
   fs::remove(file, ec);
   if (ec) throw DataFileError(file, "the file cannot be deleted: " + ec.message());
   paths_.clear();
+  writtenLengths_.erase(key);
   const auto it = entries_.find(key);
   if (it == entries_.end()) return;
   if (it->second.waiting) order_.erase(std::find(order_.begin(), order_.end(), key));
@@ -154,8 +158,14 @@ void FileStore::Flush() {
   if (!Holding()) DropUnchanged();
 }
 
+long long FileStore::WrittenLength(const fs::path& file) const {
+  const auto it = writtenLengths_.find(file.native());
+  return it == writtenLengths_.end() ? -1 : static_cast<long long>(it->second);
+}
+
 void FileStore::Forget() {
   entries_.clear();
+  writtenLengths_.clear();
   order_.clear();
   paths_.clear();
   editing_.clear();

@@ -21,6 +21,10 @@
 // holds nothing and every load and write goes to the disk, as the tests expect when they change a
 // file between two calls.
 //
+// The store also keeps, for the whole game, the length each file had when the game last wrote it:
+// a reader that knows nobody else writes its file tells a file damaged under the game from one
+// that is merely shorter than expected.
+//
 // The store also remembers how each game path was resolved without regard to letter case, until
 // a file is created or deleted or Forget() is called (a folder reset).
 //
@@ -66,9 +70,14 @@ class FileStore {
   // DataFileError naming it; it and the files after it stay waiting for the next flush.
   void Flush();
   bool HasChanges() const { return !order_.empty(); }
-  // Drops every image and resolved name; changes still waiting are lost (the game's files are
-  // being reset).
+  // Drops every image, resolved name and written length; changes still waiting are lost (the
+  // game's files are being reset, or the game stops on a fault in the middle of its work and the
+  // files keep what the last whole write left).
   void Forget();
+
+  // The length the file had when this game last wrote it (through the store), or -1 when the
+  // game has not written it or has deleted it since.
+  long long WrittenLength(const std::filesystem::path& file) const;
 
   void KeepBetweenSteps(bool keep);
   bool KeepsBetweenSteps() const { return keep_; }
@@ -121,6 +130,8 @@ class FileStore {
   int holds_ = 0;
   int steps_ = 0;
   bool keep_ = false;
+
+  std::unordered_map<std::string, size_t> writtenLengths_;
 
   std::filesystem::path pathsFolder_;
   std::unordered_map<std::string, std::filesystem::path> paths_;

@@ -8,12 +8,16 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace krvg {
 
 namespace fs = std::filesystem;
 
 DataFileError::DataFileError(const fs::path& file, const std::string& fault)
-    : std::runtime_error("\"" + file.string() + "\": " + fault), file_(file) {}
+    : std::runtime_error("\"" + file.string() + "\": " + fault), file_(file), fault_(fault) {}
 
 static bool EqualNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -84,16 +88,20 @@ static std::string Reason(int error) {
   return text;
 }
 
+// What stands where a data file belongs when it is not a regular file.
+static std::string KindFault(const fs::file_status& status) {
+  return fs::is_directory(status) ? "is a folder" : "is not a regular file";
+}
+
 BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
   CountOpen(file);
   BinaryImage img;
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return img;
+  if (ec.value() == ELOOP) throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
   if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
-  if (fs::is_directory(status)) throw DamagedFileError(file, "a folder stands where the file belongs");
-  if (!fs::is_regular_file(status))
-    throw DamagedFileError(file, "a pipe, a device or another thing that is not a plain file stands where the file belongs");
+  if (!fs::is_regular_file(status)) throw DamagedFileError(file, KindFault(status));
   const uintmax_t length = fs::file_size(file, ec);
   if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
   if (length > maxBytes)
@@ -171,90 +179,78 @@ void BinaryImage::PutText(size_t o, const std::string& text, size_t length) {
   for (size_t i = 0; i < length; ++i) bytes_[o + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
 }
 
-// Why a file could not be opened for writing, from errno just after the attempt.
+// Why a file could not be written, from errno just after the attempt.
 static std::string WriteFault(int error) {
-  if (error == ENOENT) return "the file cannot be written (is its folder missing?)";
-  if (error == ENOSPC || error == EFBIG || error == EDQUOT) return "the file cannot be written (is the disk full?)";
+  if (error == ENOENT) return "the file cannot be written: its folder does not exist";
   return "the file cannot be written: " + Reason(error ? error : EIO);
 }
 
-static void ReplaceThroughTwin(const fs::path& file, const char* data, size_t size) {
-  CountOpen(file);
-  fs::path tmp = file;
-  tmp += ".tmp";
-  {
-    errno = 0;
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw DataFileError(file, WriteFault(errno));
-    out.write(data, static_cast<std::streamsize>(size));
-    out.flush();
-    const int error = errno;
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      throw DataFileError(file, WriteFault(error ? error : ENOSPC));
+// Writes the bytes to a new file at the path; false with errno set when they are not all there.
+static bool WriteNewFile(const fs::path& path, const char* data, size_t size, mode_t mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      errno = error;
+      return false;
     }
+    data += n;
+    size -= static_cast<size_t>(n);
   }
-  std::error_code ec;
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    throw DataFileError(file, "the file cannot be replaced: " + Reason(ec.value()));
+  return ::close(fd) == 0;
+}
+
+void WriteFileAtomic(const fs::path& file, const char* data, size_t size) {
+  CountOpen(file);
+  fs::path target = file;
+  mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    const fs::path named = fs::read_symlink(file, ec);
+    if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
+    target = named.is_absolute() ? named : file.parent_path() / named;
+  }
+  if (::stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw DamagedFileError(file, "is a folder");
+    if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, "is not a regular file");
+    mode = st.st_mode & 07777;  // the new file keeps the old one's permissions
+  } else if (errno == ELOOP) {
+    throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
+  }
+
+  fs::path twin = target;
+  twin += ".tmp";
+  bool written = WriteNewFile(twin, data, size, mode);
+  if (!written && errno == EEXIST) {
+    // The twin of a write that never finished: it goes, whatever it holds.
+    std::error_code ec;
+    fs::remove(twin, ec);
+    if (ec) throw DataFileError(file, "the file cannot be written: its twin \"" + twin.string() + "\" " + KindFault(fs::status(twin, ec)));
+    written = WriteNewFile(twin, data, size, mode);
+  }
+  if (!written) {
+    const int error = errno;
+    ::unlink(twin.c_str());
+    throw DataFileError(file, WriteFault(error));
+  }
+  if (::rename(twin.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(twin.c_str());
+    throw DataFileError(file, "the file cannot be replaced: " + Reason(error));
   }
 }
 
 void BinaryImage::Save(const fs::path& file) const {
-  // Record files are overwritten in place, record by record as the game has always written them:
-  // the image already holds the file's old tail, so nothing is lost, and replacing the file by a
-  // rename would make the file system flush it on every save.
-  CountOpen(file);
-  std::error_code ec;
-  const bool created = fs::status(file, ec).type() == fs::file_type::not_found;
-  errno = 0;
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out && created) {
-    errno = 0;
-    out.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
-  }
-  if (!out) throw DataFileError(file, WriteFault(errno));
-  out.seekp(0, std::ios::end);
-  const std::streamoff end = out.tellp();
-  const size_t old = end > 0 ? static_cast<size_t>(end) : 0;
-  const size_t kept = std::min(old, bytes_.size());
-  const char* data = reinterpret_cast<const char*>(bytes_.data());
-  errno = 0;
-  // A file that grows gets its new records first and the records it had after them: a write cut
-  // short (the program killed in the middle) leaves the old header and count over records that
-  // are all there, never a header or a count that promises records the file does not hold.
-  if (bytes_.size() > kept) {
-    out.seekp(static_cast<std::streamoff>(kept));
-    out.write(data + kept, static_cast<std::streamsize>(bytes_.size() - kept));
-    out.flush();
-  }
-  if (kept > 0) {
-    out.seekp(0);
-    out.write(data, static_cast<std::streamsize>(kept));
-  }
-  out.flush();
-  int error = errno;
-  const bool written = static_cast<bool>(out);
-  out.close();
-  if (!written || out.fail()) {
-    if (error == 0) error = errno;
-    // A file this save created and could not fill goes again: an empty or partial snapshot would
-    // later read as a quarter that never was.
-    if (created) fs::remove(file, ec);
-    throw DataFileError(file, WriteFault(error ? error : ENOSPC));
-  }
-  // An image built afresh (not loaded) replaces the whole file.
-  std::error_code shortened;
-  if (old > bytes_.size()) fs::resize_file(file, bytes_.size(), shortened);
-  if (shortened) throw DataFileError(file, "the file cannot be shortened");
+  WriteFileAtomic(file, reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
 }
 
 void WriteTextFileAtomic(const fs::path& file, const std::string& content) {
-  ReplaceThroughTwin(file, content.data(), content.size());
+  WriteFileAtomic(file, content.data(), content.size());
 }
 
 // Code page 1252, bytes 128..159 (0 where the code page has no character).

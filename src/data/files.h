@@ -16,13 +16,17 @@ class DataFileError : public std::runtime_error {
  public:
   DataFileError(const std::filesystem::path& file, const std::string& fault);
   const std::filesystem::path& file() const { return file_; }
+  // What is wrong with the file, without its name: "is a folder".
+  const std::string& fault() const { return fault_; }
 
  private:
   std::filesystem::path file_;
+  std::string fault_;
 };
 
 // A data file the game cannot use whatever it waits for: cut short, holding figures that are not
-// numbers, too large, a folder or a pipe where the file belongs, or gone after the game wrote it.
+// numbers, too large, a folder, a pipe or a loop of symbolic links where the file belongs, or gone
+// after the game wrote it.
 // The heartbeat stops the game on it at once instead of waiting and trying again.
 class DamagedFileError : public DataFileError {
  public:
@@ -47,10 +51,10 @@ class BinaryImage {
  public:
   BinaryImage() = default;
   // Loads the file; a missing file gives an empty image (and exists() false). Only a regular file
-  // of at most maxBytes is read: a folder, a pipe or a device where the file belongs, or a longer
-  // file, raises DamagedFileError; a file that is there but cannot be read (no permission)
-  // raises DataFileError. Nothing is opened before its kind and size are known, so a pipe never
-  // blocks the game.
+  // of at most maxBytes is read: a folder, a pipe, a device or a loop of symbolic links where the
+  // file belongs, or a longer file, raises DamagedFileError; a file that is there but cannot be
+  // read (no permission) raises DataFileError. Nothing is opened before its kind and size are
+  // known, so a pipe never blocks the game.
   static BinaryImage Load(const std::filesystem::path& file, size_t maxBytes = kLargestDataFile);
 
   bool exists() const { return exists_; }
@@ -70,10 +74,8 @@ class BinaryImage {
   void PutText(size_t offset, const std::string& text, size_t length);  // blank padded / cut
   void EnsureSize(size_t n);
 
-  // Writes the image over the file (created when missing). The image holds the whole file, so
-  // records it did not change are written back unchanged. Throws DataFileError naming the fault
-  // (no permission, a missing folder, a full disk); a file it created and could not fill is
-  // removed again, so no empty or partial file is left behind.
+  // Replaces the file (created when missing) with the image, as WriteFileAtomic does. The image
+  // holds the whole file, so records it did not change are written back unchanged.
   void Save(const std::filesystem::path& file) const;
 
  private:
@@ -107,7 +109,14 @@ inline size_t RecordOffset(int64_t record, size_t recordLength) {
   return static_cast<size_t>(record - 1) * recordLength;
 }
 
-// Replaces a text file through its ".tmp" twin. Throws DataFileError.
+// Replaces a data file, text or binary, with the bytes given: they are written whole to the
+// file's ".tmp" twin in the same folder, which then takes the file's place by a rename. A write
+// that fails or is cut short (a full disk, a file-size limit, the program killed) leaves the old
+// file or the new one, never a mix of the two and never a short file; a failed write removes its
+// twin. A symbolic link is written through to the file it names. A folder, a pipe or anything else
+// that is not a regular file where the file belongs raises DamagedFileError; any other fault
+// raises DataFileError naming the file and what was found ("cannot be written: file too large").
+void WriteFileAtomic(const std::filesystem::path& file, const char* data, size_t size);
 void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& content);
 
 // Code page 1252 (the euro sign is byte 128) to UTF-8 and back; characters outside the code page

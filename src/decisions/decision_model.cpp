@@ -302,7 +302,28 @@ DecisionFileImage::DecisionFileImage(DecisionFile file, std::filesystem::path pa
 DecisionFileImage DecisionFileImage::Load(const DataContext& ctx, DecisionFile file, int corporation) {
   auto path = DecisionFilePath(ctx, file, corporation);
   BinaryImage img = ctx.Files().Read(path);
-  return DecisionFileImage(file, std::move(path), std::move(img));
+  DecisionFileImage loaded(file, std::move(path), std::move(img));
+  loaded.CheckWritten(ctx.Files().WrittenLength(loaded.path_));
+  return loaded;
+}
+
+void DecisionFileImage::CheckWritten(long long writtenLength) const {
+  if (writtenLength < 0) return;
+  // Only the game writes its decision files while it runs: a file it wrote that reads back
+  // otherwise has been damaged, and its decisions would be lost without a word.
+  const auto length = static_cast<long long>(image_.size());
+  const std::string since = ", though the game wrote it earlier in this game";
+  if (!image_.exists()) throw DamagedFileError(path_, "is missing" + since);
+  if (length == 0 && writtenLength > 0) throw DamagedFileError(path_, "is empty" + since);
+  if (length != writtenLength)
+    throw DamagedFileError(path_, "is " + std::to_string(length) + " bytes long, though the game wrote " +
+                                      std::to_string(writtenLength) + " bytes");
+  // The game writes a header and exactly the decisions it counts.
+  const int count = Count();
+  const auto needed = static_cast<long long>(info().recordLength) * (count + 1);
+  if (length > 0 && length != needed)
+    throw DamagedFileError(path_, "holds " + std::to_string(length) + " bytes, which is not a header and the " +
+                                      std::to_string(count) + " decisions it counts");
 }
 
 void DecisionFileImage::Save(const DataContext& ctx) const { ctx.Files().Write(path_, image_); }
@@ -312,13 +333,13 @@ int DecisionFileImage::Count() const {
   double v;
   if (in.countIsSingle) {
     const float f = image_.F32(in.countOffset);
-    if (!std::isfinite(f)) throw DataFileError(path_, "the number of decisions in record 1 is not a number");
+    if (!std::isfinite(f)) throw DamagedFileError(path_, "the number of decisions in record 1 is not a number");
     v = Round(static_cast<double>(f));
   } else {
     v = image_.I32(in.countOffset);
   }
   if (v < 0 || v > kMaxDecisionFileCount)
-    throw DataFileError(path_, "the number of decisions in record 1 (" + Str(v).substr(v < 0 ? 0 : 1) +
+    throw DamagedFileError(path_, "the number of decisions in record 1 (" + Str(v).substr(v < 0 ? 0 : 1) +
                                    ") is not a count from 0 to 32767");
   return static_cast<int>(v);
 }

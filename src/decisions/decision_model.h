@@ -423,7 +423,9 @@ std::filesystem::path DecisionFilePath(const DataContext& ctx, DecisionFile file
 inline constexpr int kMaxDecisionFileCount = 32767;
 
 // A decision file held in memory: read it, look at or change records, save it in one piece.
-// A missing file is an empty one (count 0) until it is saved.
+// A missing file is an empty one (count 0) until it is saved; once the game has written a file,
+// Load refuses it (DamagedFileError naming it) when it is missing, empty, longer or shorter than
+// the game left it, or when its length is not that of its header and the decisions it counts.
 class DecisionFileImage {
  public:
   DecisionFileImage() = default;
@@ -436,7 +438,7 @@ class DecisionFileImage {
   const BinaryImage& image() const { return image_; }
 
   // The count of record 1. A count that is not a whole number from 0 to 32767 (after rounding a
-  // single to the nearest whole number) raises DataFileError naming the file.
+  // single to the nearest whole number) raises DamagedFileError naming the file.
   int Count() const;
   // Writes the count into record 1; the other bytes of record 1 keep what they hold.
   void SetCount(int count);
@@ -478,6 +480,7 @@ class DecisionFileImage {
 
  private:
   void CheckType(size_t length, int n) const;
+  void CheckWritten(long long writtenLength) const;
 
   DecisionFile file_ = DecisionFile::Structural;
   std::filesystem::path path_;

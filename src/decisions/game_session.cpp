@@ -4,8 +4,10 @@
 #include <cctype>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include "data/files.h"
+#include "decisions/decision_model.h"
 #include "decisions/decision_context.h"
 
 namespace krvg {
@@ -45,6 +47,19 @@ fs::path RealGameFolder(const fs::path& appFolder, const std::string& folder) {
   return walk;
 }
 
+// Whether a name, in any letter case, is that of a decision file of a corporation.
+bool IsDecisionFileName(const std::string& name) {
+  const std::string n = Lower(name);
+  const std::string suffix = ".krvg";
+  if (n.size() < suffix.size() + 2 || n.compare(n.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+  const char letter = n[n.size() - suffix.size() - 1];
+  if (letter < 'a' || letter >= 'a' + kMaxEntities) return false;
+  const std::string kind = n.substr(0, n.size() - suffix.size() - 1);
+  for (int f = 0; f <= static_cast<int>(DecisionFile::StockApplications); ++f)
+    if (kind == InfoOf(static_cast<DecisionFile>(f)).name) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::string& folder, const std::string& pattern) {
@@ -71,11 +86,21 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
 void ResetGameFiles(DecisionContext& ctx) {
   // Old decision and company files that stay would be appended to and read as the new game's
   // own: the new game cannot start over them. Any other old file is skipped.
-  std::vector<fs::path> blocking;
+  std::vector<std::pair<fs::path, std::string>> blocking;
+  // A folder, a pipe or a device where a decision file belongs would stop the game the first time
+  // it decided; the reset leaves it alone and refuses the start instead.
+  const fs::path companyFolder = RealGameFolder(ctx.AppFolder, "\\Files\\Company Files");
+  std::error_code ec;
+  for (fs::directory_iterator it(companyFolder, ec), end; !companyFolder.empty() && !ec && it != end; it.increment(ec)) {
+    const fs::file_status st = it->symlink_status(ec);
+    if (ec || fs::is_regular_file(st) || fs::is_symlink(st) || !IsDecisionFileName(it->path().filename().string())) continue;
+    blocking.emplace_back(it->path(), fs::is_directory(st) ? "is a folder" : "is not a regular file");
+  }
   auto reset = [&ctx, &blocking](const char* folder, const char* pattern, bool mustGo) {
     for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern)) {
       if (mustGo) {
-        blocking.push_back(f);
+        blocking.emplace_back(f, "the file of the previous game cannot be deleted (is its folder read-only?), and the "
+                                 "new game would go on from it");
         continue;
       }
       std::cerr << "The new game could not delete the old file \"" << f.string() << "\"; it was skipped.\n";
@@ -90,12 +115,13 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.Decisions.Clear();
   ctx.WrittenCompanyFiles.clear();
   reset("\\Files\\Company Files", "Log_*.krvg", false);
+  // The twins of writes that a killed game never finished.
+  reset("\\Files\\Parameters", "*.krvg.tmp", false);
+  reset("\\Files\\Company Files", "*.krvg.tmp", false);
   // What the store holds of the old game, written or not, and the names it resolved go with the
   // old game's files.
   ctx.Files().Forget();
-  if (!blocking.empty())
-    throw DataFileError(blocking.front(), "the file of the previous game cannot be deleted (is its folder read-only?), and the "
-                                          "new game would go on from it");
+  if (!blocking.empty()) throw DamagedFileError(blocking.front().first, blocking.front().second);
 }
 
 }  // namespace krvg

@@ -17,10 +17,12 @@ class DecisionContext;
 //   "\Files\Company Files\" decisions*.krvg, company_file*.krvg, corplogo*.krvg
 //   "\Files\Memos\"         Memo*.krvg
 // then empties the pending lists, DecisionQueue and ApplicationsForApproval, and last deletes
-// "\Files\Company Files\" Log_*.krvg. The default parameter file, the initial, preset and Gazette
-// files and everything in "KRVG Files" stay. A file that cannot be deleted is skipped and named
-// once on standard error; the reset goes on with the next. Only an old decision or company file
-// that stays stops the new game: after the rest is done, DataFileError names the first.
+// "\Files\Company Files\" Log_*.krvg, and last the ".krvg.tmp" twins of unfinished writes in
+// "\Files\Parameters\" and "\Files\Company Files\". The default parameter file, the initial,
+// preset and Gazette files and everything in "KRVG Files" stay. A file that cannot be deleted is
+// skipped and named once on standard error; the reset goes on with the next. Only an old decision
+// or company file that stays, or a folder, pipe or device where a decision file of the game
+// belongs, stops the new game: after the rest is done, DamagedFileError names the first.
 void ResetGameFiles(DecisionContext& ctx);
 
 // One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
+#include <ios>
 #include <system_error>
 
 #include "data/company_file.h"
@@ -213,6 +215,11 @@ IntakeResult SubmitDecision(DecisionContext& ctx, const DecisionValues& values) 
   } catch (const std::exception& e) {
     ctx.WorkCompany = *workBefore;
     result.refusal = e.what();
+    // A data file that cannot be used is no refusal by the game's rules: whoever submitted is told.
+    if (dynamic_cast<const DataFileError*>(&e) || dynamic_cast<const std::filesystem::filesystem_error*>(&e) ||
+        dynamic_cast<const std::ios_base::failure*>(&e))
+      result.fileFault = std::current_exception();
+    if (dynamic_cast<const DamagedFileError*>(&e) && !ctx.DamagedFileMet) ctx.DamagedFileMet = result.fileFault;
   } catch (...) {
     ctx.WorkCompany = *workBefore;
     result.refusal = "the decision could not be taken";

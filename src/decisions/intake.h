@@ -35,6 +35,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,11 +61,17 @@ struct DecisionValues {
 struct IntakeResult {
   bool accepted = false;
   std::string refusal;  // why the decision was not taken, when it was not
+  // Set when the decision was not taken because a data file could not be read or written, not
+  // because the game's rules refused it: the DataFileError (or file-system fault) itself, which
+  // names the file. The refusal then holds its text.
+  std::exception_ptr fileFault;
   explicit operator bool() const { return accepted; }
 };
 
 // Whoever decides submits a typed decision (typed_decisions.h); the values in their positions are
-// the intake's own business and that of its tests.
+// the intake's own business and that of its tests. A submit that fails on a damaged data file
+// (DamagedFileError) also leaves that fault in the context's DamagedFileMet, so the heartbeat
+// stops the game on it whoever submitted.
 IntakeResult SubmitDecision(DecisionContext& ctx, const DecisionValues& values);
 IntakeResult SubmitDecision(DecisionContext& ctx, int corporation, int kind, double a1 = 0, double a2 = 0,
                             double a3 = 0, double a4 = 0, double a5 = 0, double a6 = 0, double a7 = 0,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,10 +59,14 @@ class AutomaticRun {
   // A scan direction: upwards when the draw is below 0.5.
   bool DrawUpward() { return Draw() < 0.5; }
 
-  // Whether the intake took the decision.
+  // Whether the intake took the decision. A refusal by the game's rules is expected and passes in
+  // silence; a data file the intake could not read or write is raised again, for the heartbeat to
+  // stop the game on it.
   template <typename Decision>
   bool Submit(const Decision& d) {
-    return d.Submit(ctx_, c_).accepted;
+    const IntakeResult result = d.Submit(ctx_, c_);
+    if (result.fileFault) std::rethrow_exception(result.fileFault);
+    return result.accepted;
   }
   // The decision log of the window on show follows the decisions of the corporation on display.
   void ShowLog(int code) {

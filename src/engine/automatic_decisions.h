@@ -6,7 +6,8 @@
 // Every decision is submitted as a typed decision, exactly as a decision window's would: the intake
 // books it, queues it and may refuse it. A refused decision is simply not taken (nothing of it is
 // booked) and the rules go on as if the rule had found no candidate, so one decision the intake
-// turns down never holds up the others.
+// turns down never holds up the others. A decision that fails on a data file is no refusal: the
+// fault is raised again and ends the run.
 //
 // Random numbers choose the order in which the candidates of a rule are scanned (a draw below 0.5
 // scans every index upwards from 0, otherwise downwards from the last) and a few values. The draws
@@ -27,7 +28,7 @@ inline constexpr double kLoanCashThreshold = 15000000.0;
 // The automatic decisions of corporation c (1 to NumberOfCorporations) on the game date: reads
 // its live file whole into WorkCompany, takes the decisions (each through the intake, which keeps
 // WorkCompany and the live file in step), and writes WorkCompany whole back as its live file.
-// A live file that cannot be read or written raises DataFileError.
+// A live file or decision file that cannot be read or written raises DataFileError.
 void MakeAutomaticDecisions(GameContext& ctx, int c);
 
 }  // namespace krvg

@@ -33,9 +33,12 @@ class RunningMark {
   HeartbeatState& state_;
 };
 
-// Stops the clock and has the program end.
+// Stops the clock and has the program end. A game stopped on a data file leaves its files as the
+// last whole write left them: the changes of the work under way are dropped, not written half
+// done over a game day whose work never finished.
 void StopGame(GameContext& ctx, const std::string& message, int status) {
   ctx.ClockRunning = false;
+  if (status == kFileErrorExitStatus) ctx.Files().Forget();
   ReleaseDataFiles(ctx);
   ctx.ExitStatus = status;
   ctx.Hooks().EndProgram(message, status);
@@ -139,6 +142,9 @@ void CatchUpMissedDays(GameContext& ctx) {
 }
 
 void Beat(GameContext& ctx) {
+  // A damaged data file that a window's decision met stops the game as one met here would.
+  if (ctx.DamagedFileMet) Attempt(ctx, [&] { std::rethrow_exception(ctx.DamagedFileMet); });
+
   HeartbeatState& hb = ctx.Heartbeat;
   const int16_t quarterSeenBefore = ctx.LastQuarterSeen;
   const int32_t dayBefore = hb.LastProcessedDay;

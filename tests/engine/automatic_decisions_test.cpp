@@ -350,14 +350,17 @@ TEST_F(AutomaticDecisionsTest, NewUnitsPricesAndProductsFollowTheRules) {
 }
 
 TEST_F(AutomaticDecisionsTest, ADecisionTheIntakeRefusesHoldsUpNoOther) {
-  // A market is missing, but the structural decision file cannot be written: the market is not
-  // established, and the corporation goes on with its other rules.
+  // A market is missing, but the structural decision file is full: the intake refuses the market
+  // by the game's rules, and the corporation goes on with its other rules.
   EditLive([](CompanyData& w) {
     Developed(w);
     w.NumberOfMarkets = 3;
     w.MaterialsAvailable(1) = 2.0f;
   });
-  fs::create_symlink(ctx.AppFolder / "no such folder" / "x", DecisionFilePath(ctx, DecisionFile::Structural, 1));
+  DecisionFileImage full(DecisionFile::Structural, DecisionFilePath(ctx, DecisionFile::Structural, 1), BinaryImage());
+  full.SetCount(kMaxDecisionFileCount);
+  full.PutRecord(kMaxDecisionFileCount + 1, StructuralDecisionRecord{});
+  full.Save();
   script.Push(0.2);                              // market: refused
   for (int n = 0; n < 3; ++n) script.Push(0.2);  // product, unit, price
   script.Push(0.7);                              // materials, downwards: unit 1
@@ -367,6 +370,28 @@ TEST_F(AutomaticDecisionsTest, ADecisionTheIntakeRefusesHoldsUpNoOther) {
   EXPECT_EQ(ReadLive()->NumberOfMarkets, 3);
   ASSERT_EQ(ctx.Decisions.MaterialOrders.Count(1), 1);
   EXPECT_FLOAT_EQ(ctx.Decisions.MaterialOrders[1][0].Tons, 38.0f);
+}
+
+// A decision file that cannot be written is no refusal: the run ends on it, naming the file, and
+// takes no further decision.
+TEST_F(AutomaticDecisionsTest, ADecisionFileThatCannotBeWrittenEndsTheRunNamingIt) {
+  EditLive([](CompanyData& w) {
+    Developed(w);
+    w.NumberOfMarkets = 3;
+    w.MaterialsAvailable(1) = 2.0f;
+  });
+  const fs::path structural = DecisionFilePath(ctx, DecisionFile::Structural, 1);
+  fs::create_symlink(ctx.AppFolder / "no such folder" / "x", structural);
+  script.Push(0.2);  // market: its file cannot be written
+  try {
+    MakeAutomaticDecisions(ctx, 1);
+    ADD_FAILURE() << "the run went on past a decision file it could not write";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.file(), structural);
+  }
+  EXPECT_EQ(ctx.Decisions.StructuralDecisions.Count(1), 0);
+  EXPECT_EQ(ctx.Decisions.MaterialOrders.Count(1), 0);
+  EXPECT_EQ(ReadLive()->NumberOfMarkets, 3);
 }
 
 TEST_F(AutomaticDecisionsTest, LogsRefreshOnlyForTheCorporationOnDisplay) {

@@ -52,7 +52,7 @@ TEST(DamagedFilesInPlay, EachStopsTheGameNamingTheFileAndLeavesTheOtherCorporati
          fs::remove(f);
          ASSERT_EQ(mkfifo(f.c_str(), 0600), 0) << std::strerror(errno);
        },
-       "not a plain file"},
+       "is not a regular file"},
       {"grown to 1 GiB", [](const fs::path& f) { fs::resize_file(f, std::uintmax_t{1} << 30); }, "bytes long"},
   };
   for (const Case& c : cases) {

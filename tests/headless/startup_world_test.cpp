@@ -175,10 +175,10 @@ TEST(StartupWorldDamage, AFileTheStartCannotUseStopsItNamingTheFile) {
       {"Files/Initial Files/InitialGeneralControlhaa.krvg", [](const fs::path& f) { fs::remove(f); }, "missing", true},
       {"Files/Initial Files/InitialGeneralControlhaa.krvg", [](const fs::path& f) { fs::resize_file(f, 60); },
        "shorter than its own counts need", true},
-      {"Files/Initial Files/InitialGeneralControlhaa.krvg", folderInstead, "a folder stands where the file belongs", true},
-      {"Files/Initial Files/Initial_Company_Filehaa.krvg", folderInstead, "a folder stands where the file belongs", true},
-      {"KRVG Files/Settings.krvg", pipe, "not a plain file", false},
-      {"KRVG Files/CorporateUnitNames.krvg", pipe, "not a plain file", false},
+      {"Files/Initial Files/InitialGeneralControlhaa.krvg", folderInstead, "is a folder", true},
+      {"Files/Initial Files/Initial_Company_Filehaa.krvg", folderInstead, "is a folder", true},
+      {"KRVG Files/Settings.krvg", pipe, "is not a regular file", false},
+      {"KRVG Files/CorporateUnitNames.krvg", pipe, "is not a regular file", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
