@@ -76,7 +76,7 @@ void FileStore::Written(const fs::path& file) {
     return;
   }
   try {
-    entry.image.Save(file);
+    entry.image.Save(file, true);
   } catch (...) {
     // The disk still holds what it held; so does the store.
     if (beforeKept_) {
@@ -137,7 +137,7 @@ void FileStore::Flush() {
       paths_.clear();
       entry.onDisk = false;
     } else {
-      entry.image.Save(file);
+      entry.image.Save(file, true);
       if (!entry.onDisk) paths_.clear();
       entry.onDisk = true;
     }

@@ -16,6 +16,9 @@
 //                     the images stay from one heartbeat to the next, and changes not yet flushed
 //                     are what every later read sees.
 //
+// Every file the store writes replaces the old one whole through its twin, which stays beside it
+// for the next write (WriteFileAtomic with keepTwin): a write cut short never leaves a mix.
+//
 // A change that has not reached the disk is never dropped except by Forget(): a flush that fails
 // leaves it waiting for the next flush. Outside a hold, a step and KeepBetweenSteps the store
 // holds nothing and every load and write goes to the disk, as the tests expect when they change a

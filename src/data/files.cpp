@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,26 +186,49 @@ static std::string WriteFault(int error) {
   return "the file cannot be written: " + Reason(error ? error : EIO);
 }
 
-// Writes the bytes to a new file at the path; false with errno set when they are not all there.
-static bool WriteNewFile(const fs::path& path, const char* data, size_t size, mode_t mode) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      errno = error;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
+// Opens the twin of a file for writing: the one a former write left, or a new one. A pipe or a
+// link left in its place goes first; a folder there raises DataFileError. With keepMode, the twin
+// takes the given permissions, those of the file it replaces.
+static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, bool keepMode) {
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  const int fd = ::open(twin.c_str(), flags, mode);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0))
+      return fd;
+    ::close(fd);
+  } else if (errno == ENOENT) {
+    return -1;  // no folder
   }
-  return ::close(fd) == 0;
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(twin, ec)))
+    throw DataFileError(file, "the file cannot be written: its twin \"" + twin.string() + "\" is a folder");
+  fs::remove(twin, ec);
+  const int created = ::open(twin.c_str(), flags | O_EXCL, mode);
+  if (created >= 0 && keepMode) ::fchmod(created, mode);
+  return created;
 }
 
-void WriteFileAtomic(const fs::path& file, const char* data, size_t size) {
+// Writes the bytes over the start of the twin and cuts it to their length; false with errno set
+// when they are not all there.
+static bool FillTwin(int fd, const char* data, size_t size) {
+  off_t at = 0;
+  while (static_cast<size_t>(at) < size) {
+    const ssize_t n = ::pwrite(fd, data + at, size - static_cast<size_t>(at), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    at += n;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  return st.st_size == at || ::ftruncate(fd, at) == 0;
+}
+
+void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool keepTwin) {
   CountOpen(file);
   fs::path target = file;
   mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
@@ -215,42 +239,43 @@ void WriteFileAtomic(const fs::path& file, const char* data, size_t size) {
     if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
     target = named.is_absolute() ? named : file.parent_path() / named;
   }
+  bool exists = false;
   if (::stat(target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw DamagedFileError(file, "is a folder");
     if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, "is not a regular file");
-    mode = st.st_mode & 07777;  // the new file keeps the old one's permissions
+    mode = st.st_mode & 07777;
+    exists = true;
   } else if (errno == ELOOP) {
     throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
   }
 
   fs::path twin = target;
   twin += ".tmp";
-  bool written = WriteNewFile(twin, data, size, mode);
-  if (!written && errno == EEXIST) {
-    // The twin of a write that never finished: it goes, whatever it holds.
-    std::error_code ec;
-    fs::remove(twin, ec);
-    if (ec) throw DataFileError(file, "the file cannot be written: its twin \"" + twin.string() + "\" " + KindFault(fs::status(twin, ec)));
-    written = WriteNewFile(twin, data, size, mode);
-  }
-  if (!written) {
-    const int error = errno;
+  const int fd = OpenTwin(file, twin, mode, exists);
+  if (fd < 0) throw DataFileError(file, WriteFault(errno));
+  int error = FillTwin(fd, data, size) ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
     ::unlink(twin.c_str());
     throw DataFileError(file, WriteFault(error));
   }
+  // The file and its twin change places in one step, and the twin keeps the file's former bytes
+  // until the next write fills it again. Otherwise (a file that is not there yet, a file system
+  // that cannot exchange two names, a twin not kept) the twin takes the file's name by a rename.
+  if (keepTwin && exists && ::renameat2(AT_FDCWD, twin.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
   if (::rename(twin.c_str(), target.c_str()) != 0) {
-    const int error = errno;
+    error = errno;
     ::unlink(twin.c_str());
     throw DataFileError(file, "the file cannot be replaced: " + Reason(error));
   }
 }
 
-void BinaryImage::Save(const fs::path& file) const {
-  WriteFileAtomic(file, reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+void BinaryImage::Save(const fs::path& file, bool keepTwin) const {
+  WriteFileAtomic(file, reinterpret_cast<const char*>(bytes_.data()), bytes_.size(), keepTwin);
 }
 
 void WriteTextFileAtomic(const fs::path& file, const std::string& content) {
-  WriteFileAtomic(file, content.data(), content.size());
+  WriteFileAtomic(file, content.data(), content.size(), false);
 }
 
 // Code page 1252, bytes 128..159 (0 where the code page has no character).

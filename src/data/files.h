@@ -76,7 +76,7 @@ class BinaryImage {
 
   // Replaces the file (created when missing) with the image, as WriteFileAtomic does. The image
   // holds the whole file, so records it did not change are written back unchanged.
-  void Save(const std::filesystem::path& file) const;
+  void Save(const std::filesystem::path& file, bool keepTwin = false) const;
 
  private:
   friend class FileStore;  // an image it has written exists, on the disk or about to be
@@ -116,7 +116,13 @@ inline size_t RecordOffset(int64_t record, size_t recordLength) {
 // twin. A symbolic link is written through to the file it names. A folder, a pipe or anything else
 // that is not a regular file where the file belongs raises DamagedFileError; any other fault
 // raises DataFileError naming the file and what was found ("cannot be written: file too large").
-void WriteFileAtomic(const std::filesystem::path& file, const char* data, size_t size);
+//
+// With keepTwin, for the files the game writes again and again while it runs, the file and its
+// twin change places instead, and the twin stays beside the file with its former bytes for the
+// next write to fill: creating a file or emptying one to replace another makes the file system
+// write it out at once, which costs more than all the game's other work on its files. The game
+// reset deletes the twins.
+void WriteFileAtomic(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
 void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& content);
 
 // Code page 1252 (the euro sign is byte 128) to UTF-8 and back; characters outside the code page
