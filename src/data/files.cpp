@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>  // renameat2
@@ -75,6 +76,19 @@ FileOpenCounter::FileOpenCounter() {
 }
 
 FileOpenCounter::~FileOpenCounter() { g_openCounter = nullptr; }
+
+static FileWriteLimit* g_writeLimit = nullptr;
+
+FileWriteLimit::FileWriteLimit(fs::path file, size_t bytes) : file_(std::move(file)), bytes_(bytes) {
+  if (g_writeLimit) throw std::logic_error("only one file write limit at a time");
+  g_writeLimit = this;
+}
+
+FileWriteLimit::~FileWriteLimit() { g_writeLimit = nullptr; }
+
+size_t FileWriteLimit::Allowed(const fs::path& file, size_t size) const {
+  return file == file_ ? std::min(size, bytes_) : size;
+}
 
 int FileOpenCounter::Opens(const fs::path& file) const {
   const auto it = opens_.find(file);
@@ -211,11 +225,16 @@ static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, boo
 }
 
 // Writes the bytes over the start of the twin and cuts it to their length; false with errno set
-// when they are not all there.
-static bool FillTwin(int fd, const char* data, size_t size) {
+// when they are not all there. A write limited by a FileWriteLimit stops where it says.
+static bool FillTwin(const fs::path& file, int fd, const char* data, size_t size) {
+  const size_t allowed = g_writeLimit ? g_writeLimit->Allowed(file, size) : size;
   off_t at = 0;
   while (static_cast<size_t>(at) < size) {
-    const ssize_t n = ::pwrite(fd, data + at, size - static_cast<size_t>(at), at);
+    if (static_cast<size_t>(at) >= allowed) {
+      errno = EFBIG;
+      return false;
+    }
+    const ssize_t n = ::pwrite(fd, data + at, allowed - static_cast<size_t>(at), at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -253,7 +272,7 @@ void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool k
   twin += ".tmp";
   const int fd = OpenTwin(file, twin, mode, exists);
   if (fd < 0) throw DataFileError(file, WriteFault(errno));
-  int error = FillTwin(fd, data, size) ? 0 : errno;
+  int error = FillTwin(file, fd, data, size) ? 0 : errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     ::unlink(twin.c_str());

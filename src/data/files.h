@@ -104,6 +104,24 @@ class FileOpenCounter {
   std::map<std::filesystem::path, int> opens_;
 };
 
+// While one exists, a write of the named file through WriteFileAtomic stops after the given
+// number of bytes, as a file-size limit or a full disk stops it ("file too large"): tests cut one
+// file's write short in the middle of a game with it. One at a time.
+class FileWriteLimit {
+ public:
+  FileWriteLimit(std::filesystem::path file, size_t bytes);
+  ~FileWriteLimit();
+  FileWriteLimit(const FileWriteLimit&) = delete;
+  FileWriteLimit& operator=(const FileWriteLimit&) = delete;
+
+  // The bytes of a write of the file that reach it: all of them, unless the file is limited.
+  size_t Allowed(const std::filesystem::path& file, size_t size) const;
+
+ private:
+  std::filesystem::path file_;
+  size_t bytes_;
+};
+
 // Records of a fixed length numbered from 1 over a BinaryImage.
 inline size_t RecordOffset(int64_t record, size_t recordLength) {
   return static_cast<size_t>(record - 1) * recordLength;

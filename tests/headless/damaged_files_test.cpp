@@ -1,18 +1,28 @@
-// Files damaged under a running game: the game stops with the file named instead of going on
-// from zeros or a figure that is not a number, or hanging on a pipe.
+// Files damaged or cut short under a running game: the game stops with the file named instead of
+// going on from zeros, a figure that is not a number, a decision file it can no longer append to,
+// or hanging on a pipe; and the files it leaves are whole, each as an undamaged game of the same
+// seed left it at the end of a game day.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "data/company_file.h"
 #include "data/file_store.h"
 #include "data/files.h"
+#include "decisions/decision_model.h"
 #include "engine/game_context.h"
 #include "headless_runner.h"
 #include "support/temp_folder.h"
@@ -23,9 +33,116 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
+constexpr uint32_t kSeed = 42;
+constexpr int kDamageDay = 20;
+
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every company and decision file of a program folder by name, with its bytes.
+using FileSet = std::map<std::string, std::string>;
+
+FileSet GameFiles(const fs::path& app) {
+  FileSet files;
+  for (const auto& entry : fs::directory_iterator(app / "Files" / "Company Files")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".krvg" || !entry.is_regular_file()) continue;
+    // No file the game writes comes near a megabyte; a longer one is told by its length.
+    files[name] = entry.file_size() > (1u << 20) ? std::to_string(entry.file_size()) + " bytes" : Bytes(entry.path());
+  }
+  return files;
+}
+
+// The paths the tables damage: Alpha's live company file and its material decisions.
+fs::path AlphaLiveFile(GameContext& ctx) { return CompanyFilePath(ctx, kLivePeriod, 1); }
+fs::path AlphaMaterialFile(GameContext& ctx) { return DecisionFilePath(ctx, DecisionFile::Material, 1); }
+
+// An undamaged game of the seed, and the files it had on the disk at the end of each game day.
+class UndamagedGame {
+ public:
+  UndamagedGame() {
+    PrepareProgramFolder(app());
+    game_ = std::make_unique<HeadlessGame>(app(), kSeed, 0);
+    if (!game_->Start()) throw std::runtime_error(game_->Failure());
+  }
+  const fs::path& Folder() const { return folder_.path(); }
+  const FileSet& At(int day) {
+    while (days_.count(day) == 0 && game_->Context().ClockRunning) {
+      const int before = game_->GameDays();
+      game_->Step(250);
+      if (game_->GameDays() != before) days_[game_->GameDays()] = GameFiles(app());
+    }
+    return days_.at(day);
+  }
+
+ private:
+  fs::path app() const { return folder_.path() / "game"; }
+  krvg::testing::TempFolder folder_;
+  std::unique_ptr<HeadlessGame> game_;
+  std::map<int, FileSet> days_;
+};
+
+struct Stopped {
+  int status = 0;
+  std::string failure;
+  int day = 0;
+  FileSet files;
+};
+
+// Plays a game of the seed to the damage day, does the damage (which may return something that
+// must live while the game goes on), then plays until the game stops, 40 days at most.
+using Damage = std::function<std::shared_ptr<void>(GameContext&)>;
+
+Stopped PlayDamaged(const Damage& damage) {
+  krvg::testing::TempFolder folder;
+  const fs::path app = folder.path() / "game";
+  PrepareProgramFolder(app);
+  HeadlessGame game(app, kSeed, 0);
+  if (!game.Start()) return {-1, game.Failure(), 0, {}};
+  while (game.GameDays() < kDamageDay) game.Step(250);
+
+  GameContext& ctx = game.Context();
+  const std::shared_ptr<void> kept = damage(ctx);
+  // The game holds the images of the files it works on between heartbeats and writes them back
+  // itself; what it reads from the disk again is checked. Let go of the images held, so the game
+  // reads the damage the next time it needs the file.
+  ctx.Files().KeepBetweenSteps(false);
+  ctx.Files().KeepBetweenSteps(true);
+  while (ctx.ExitStatus == 0 && game.GameDays() < kDamageDay + 40) game.Step(250);
+  Stopped s{ctx.ExitStatus, game.Failure(), game.GameDays(), {}};
+  s.files = GameFiles(app);
+  return s;
+}
+
+// Whether every file but the one named equals the undamaged game's at the end of the stop day or
+// of the day before (the work of the day under way is not written): the same day for all files.
+bool OthersAsAtAWholeDay(const Stopped& s, UndamagedGame& undamaged, const std::string& damaged) {
+  for (const int day : {s.day, s.day - 1}) {
+    FileSet expected = undamaged.At(day), actual = s.files;
+    expected.erase(damaged);
+    actual.erase(damaged);
+    if (actual == expected) return true;
+  }
+  return false;
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path&)> damage;
+  const char* fault;  // what the message says was found
+};
+
+void PutCount(const fs::path& file, float count) {
+  BinaryImage img = BinaryImage::Load(file);
+  img.PutF32(InfoOf(DecisionFile::Material).countOffset, count);
+  img.Save(file);
+}
+
+void PipeInPlace(const fs::path& f) {
+  fs::remove(f);
+  ASSERT_EQ(mkfifo(f.c_str(), 0600), 0) << std::strerror(errno);
 }
 
 // The cash balance of a live file set to a figure that is not a number.
@@ -37,50 +154,131 @@ void PutNaNCash(const fs::path& file) {
   img.Save(file);
 }
 
-TEST(DamagedFilesInPlay, EachStopsTheGameNamingTheFileAndLeavesTheOtherCorporationsAlone) {
-  struct Case {
-    const char* name;
-    std::function<void(const fs::path&)> damage;
-    const char* fault;
-  };
-  const Case cases[] = {
-      {"deleted", [](const fs::path& f) { fs::remove(f); }, "missing"},
-      {"cut to 0 bytes", [](const fs::path& f) { fs::resize_file(f, 0); }, "empty"},
-      {"cash balance NaN", PutNaNCash, "NaN"},
-      {"a pipe in its place",
+void ExpectEachStopsTheGameNamingTheFile(const std::function<fs::path(GameContext&)>& target,
+                                         const std::vector<DamageCase>& cases) {
+  UndamagedGame undamaged;
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name;
+    const Stopped s = PlayDamaged([&](GameContext& ctx) {
+      const fs::path file = target(ctx);
+      name = file.filename().string();
+      c.damage(file);
+      return nullptr;
+    });
+    EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
+    EXPECT_THAT(s.failure, HasSubstr(name + "\": "));
+    EXPECT_THAT(s.failure, HasSubstr(c.fault));
+    EXPECT_TRUE(OthersAsAtAWholeDay(s, undamaged, name)) << "stopped on day " << s.day;
+  }
+}
+
+TEST(DamagedFilesInPlay, ADamagedDecisionFileStopsTheGameNamingItAndLeavesTheOthersWhole) {
+  std::vector<DamageCase> cases = {
+      {"random bytes",
+       [](const fs::path& f) {
+         std::string noise(fs::file_size(f), '\0');
+         std::mt19937 draws(7);
+         for (char& b : noise) b = static_cast<char>(draws());
+         std::ofstream(f, std::ios::binary | std::ios::trunc) << noise;
+       },
+       "record 1"},
+      {"emptied", [](const fs::path& f) { fs::resize_file(f, 0); }, "is empty"},
+      {"deleted", [](const fs::path& f) { fs::remove(f); }, "is missing"},
+      {"a folder in its place",
        [](const fs::path& f) {
          fs::remove(f);
-         ASSERT_EQ(mkfifo(f.c_str(), 0600), 0) << std::strerror(errno);
+         fs::create_directory(f);
        },
-       "is not a regular file"},
-      {"grown to 1 GiB", [](const fs::path& f) { fs::resize_file(f, std::uintmax_t{1} << 30); }, "bytes long"},
+       "is a folder"},
+      {"a pipe in its place", PipeInPlace, "is not a regular file"},
+      {"count NaN", [](const fs::path& f) { PutCount(f, std::nanf("")); }, "is not a number"},
+      {"count 1e9", [](const fs::path& f) { PutCount(f, 1e9f); }, "is not a count from 0 to 32767"},
   };
-  for (const Case& c : cases) {
+  // Only a user that permissions hold back can meet an unreadable file.
+  if (geteuid() != 0) cases.push_back({"no permission", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }, "permission denied"});
+  ExpectEachStopsTheGameNamingTheFile(AlphaMaterialFile, cases);
+}
+
+TEST(DamagedFilesInPlay, ADamagedLiveFileStopsTheGameNamingItAndLeavesTheOthersWhole) {
+  ExpectEachStopsTheGameNamingTheFile(
+      AlphaLiveFile, {
+                         {"deleted", [](const fs::path& f) { fs::remove(f); }, "missing"},
+                         {"cut to 0 bytes", [](const fs::path& f) { fs::resize_file(f, 0); }, "empty"},
+                         {"cash balance NaN", PutNaNCash, "NaN"},
+                         {"a pipe in its place", PipeInPlace, "is not a regular file"},
+                         {"grown to 1 GiB", [](const fs::path& f) { fs::resize_file(f, std::uintmax_t{1} << 30); },
+                          "bytes long"},
+                     });
+}
+
+// A write cut short in the middle of a game (a file-size limit, standing in for a full disk or a
+// crash) stops the game naming the file, and every company and decision file stays whole: each as
+// the undamaged game had it at the end of the stop day or of the day before, never a mix.
+TEST(DamagedFilesInPlay, AWriteCutShortStopsTheGameAndLeavesEveryFileWhole) {
+  struct LimitCase {
+    const char* name;
+    std::function<fs::path(GameContext&)> file;  // the file whose write is cut short
+    std::function<std::shared_ptr<void>(const fs::path&)> limit;
+    const char* named;  // in the name of the file whose write failed first
+  };
+  const LimitCase cases[] = {
+      {"a file-size limit below the live files' length", AlphaLiveFile,
+       [](const fs::path& live) -> std::shared_ptr<void> {
+         rlimit before{};
+         getrlimit(RLIMIT_FSIZE, &before);
+         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+         rlimit small = before;
+         small.rlim_cur = fs::file_size(live) - 1;
+         setrlimit(RLIMIT_FSIZE, &small);
+         return std::shared_ptr<void>(nullptr, [before, handler](void*) {
+           setrlimit(RLIMIT_FSIZE, &before);
+           std::signal(SIGXFSZ, handler);
+         });
+       },
+       "Company_File"},
+      {"a decision file that grows", AlphaMaterialFile,
+       [](const fs::path& file) -> std::shared_ptr<void> {
+         return std::make_shared<FileWriteLimit>(file, fs::file_size(file));
+       },
+       "decisions_materialb.krvg"},
+  };
+  UndamagedGame undamaged;
+  for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    krvg::testing::TempFolder folder;
-    PrepareProgramFolder(folder.path() / "game");
-    HeadlessGame game(folder.path() / "game", 42, 0);
-    ASSERT_TRUE(game.Start()) << game.Failure();
-    while (game.GameDays() < 20) game.Step(250);
-
-    GameContext& ctx = game.Context();
-    const fs::path alpha = CompanyFilePath(ctx, kLivePeriod, 1);
-    const std::string beta = Bytes(CompanyFilePath(ctx, kLivePeriod, 2));
-    const std::string gamma = Bytes(CompanyFilePath(ctx, kLivePeriod, 3));
-    c.damage(alpha);
-    // The game holds its files between heartbeats and writes them back itself; what it reads from
-    // the disk again is checked. Let go of the held images, so the next day reads the damage.
-    ctx.Files().KeepBetweenSteps(false);
-
-    // The next game day comes within 3.4 s of real time at five-minute quarters.
-    for (int ms = 0; ms < 10000 && ctx.ExitStatus == 0; ms += 250) game.Step(250);
-    EXPECT_EQ(ctx.ExitStatus, 1);
-    EXPECT_FALSE(ctx.ClockRunning);
-    EXPECT_THAT(game.Failure(), HasSubstr(alpha.filename().string()));
-    EXPECT_THAT(game.Failure(), HasSubstr(c.fault));
-    EXPECT_TRUE(Bytes(CompanyFilePath(ctx, kLivePeriod, 2)) == beta);
-    EXPECT_TRUE(Bytes(CompanyFilePath(ctx, kLivePeriod, 3)) == gamma);
+    std::string name;
+    const Stopped s = PlayDamaged([&](GameContext& ctx) {
+      const fs::path file = c.file(ctx);
+      name = file.filename().string();
+      return c.limit(file);
+    });
+    EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
+    EXPECT_THAT(s.failure, HasSubstr("\": the file cannot be written: file too large"));
+    EXPECT_THAT(s.failure, HasSubstr(c.named));
+    const FileSet& stopDay = undamaged.At(s.day);
+    const FileSet& dayBefore = undamaged.At(s.day - 1);
+    for (const auto& [file, bytes] : s.files) {
+      const auto now = stopDay.find(file), before = dayBefore.find(file);
+      EXPECT_TRUE((now != stopDay.end() && now->second == bytes) || (before != dayBefore.end() && before->second == bytes))
+          << file << " is not as the undamaged game left it on day " << s.day << " or the day before";
+    }
+    EXPECT_TRUE(s.files.count(name) > 0) << name << " is gone";
   }
+}
+
+// A folder where a decision file belongs is refused before anything is played.
+TEST(DamagedFilesAtStart, AFolderWhereADecisionFileBelongsStopsTheStartNamingIt) {
+  krvg::testing::TempFolder folder;
+  const fs::path app = folder.path() / "game";
+  PrepareProgramFolder(app);
+  const fs::path prices = app / "Files" / "Company Files" / "decisions_pricesb.krvg";
+  fs::create_directories(prices);
+  HeadlessGame game(app, kSeed, 0);
+  EXPECT_FALSE(game.Start());
+  EXPECT_EQ(game.Context().ExitStatus, 1);
+  EXPECT_THAT(game.Failure(), HasSubstr("decisions_pricesb.krvg\": is a folder"));
+  EXPECT_EQ(game.GameDays(), 0);
+  EXPECT_TRUE(fs::is_directory(prices));
 }
 
 }  // namespace
