@@ -71,9 +71,10 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (!Matches(it->path().filename().string(), pattern)) continue;
-    // Files and links go (removing a link leaves what it points to); folders stay.
+    // Files and links go (removing a link leaves what it points to); folders, pipes and devices
+    // stay.
     const fs::file_status st = it->symlink_status(ec);
-    if (ec || fs::is_directory(st)) continue;
+    if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
     doomed.push_back(it->path());
   }
   for (const fs::path& f : doomed) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -84,6 +85,37 @@ TEST_F(GameReset, DeletesThePreviousGamesFilesWhateverTheirLetterCaseAndKeepsThe
   for (const char* f : stale) EXPECT_FALSE(fs::exists(At(f))) << f;
   for (const char* f : kept) EXPECT_TRUE(fs::exists(At(f))) << f;
   EXPECT_TRUE(fs::is_directory(At("Files/Company Files/decisions_archive.krvg")));
+}
+
+// A folder or a pipe where a decision file of the game belongs would stop the game the first time it
+// decided: the reset finishes the rest, leaves it alone and refuses the start, naming it.
+TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileBelongsStopsTheNewGame) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"Decisions_Pricesb.krvg", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"decisions_loan_applicationsu.krvg", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path odd = At("Files/Company Files") / c.name;
+    c.make(odd);
+    Touch(At("Files/Company Files/decisions_structuralb.krvg"));
+    std::string fault;
+    try {
+      ResetGameFiles(ctx);
+    } catch (const DamagedFileError& e) {
+      fault = e.what();
+    }
+    EXPECT_THAT(fault, ::testing::HasSubstr(std::string(c.name) + "\": " + c.fault));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(odd)));
+    EXPECT_FALSE(fs::exists(At("Files/Company Files/decisions_structuralb.krvg")));
+    fs::remove(odd);
+  }
 }
 
 TEST_F(GameReset, EmptiesThePendingListsTheQueueAndTheApprovals) {

@@ -52,6 +52,8 @@ TEST_F(IntakeFrameTest, ARefusalAfterTheBlocksWereLoadedPutsTheWorkingCopyBack) 
   const IntakeResult r = Submit(0, 3, 2);  // position 4 while corporation 1 has two markets
   EXPECT_FALSE(r);
   EXPECT_THAT(r.refusal, ::testing::HasSubstr("next free position"));
+  EXPECT_FALSE(r.fileFault) << "a refusal by the game's rules is no file fault";
+  EXPECT_FALSE(ctx.DamagedFileMet);
   ExpectUnchanged(s);
 }
 
@@ -64,6 +66,9 @@ TEST_F(IntakeFrameTest, ADamagedDecisionFileIsNamedAndNothingIsBooked) {
   const IntakeResult r = Submit(0, 2, 3);
   EXPECT_FALSE(r);
   EXPECT_THAT(r.refusal, ::testing::HasSubstr("decisions_structuralb.krvg"));
+  EXPECT_THROW(std::rethrow_exception(r.fileFault), DamagedFileError);
+  // Whoever submitted, the heartbeat stops the game on it.
+  EXPECT_EQ(ctx.DamagedFileMet, r.fileFault);
   ExpectUnchanged(s);
 }
 

@@ -299,6 +299,16 @@ TEST_F(HeartbeatTest, AFileThatKeepsFailingEndsTheProgramNamingIt) {
   EXPECT_EQ(hooks.calls.size(), calls);
 }
 
+TEST_F(HeartbeatTest, ADamagedFileAWindowsDecisionMetEndsTheProgramAtTheNextHeartbeat) {
+  Start(0);
+  ctx.DamagedFileMet = std::make_exception_ptr(DamagedFileError("Files/Company Files/decisions_pricesb.krvg", "is a folder"));
+  Run(0.25);
+  EXPECT_FALSE(ctx.ClockRunning);
+  EXPECT_EQ(ctx.ExitStatus, kFileErrorExitStatus);
+  EXPECT_THAT(hooks.calls.back(), ::testing::HasSubstr("decisions_pricesb.krvg\": is a folder"));
+  EXPECT_TRUE(Only("daily").empty());
+}
+
 TEST_F(HeartbeatTest, AnyOtherFaultEndsTheProgramWithTheGamesMessageAndADiagnostic) {
   Start(0);
   daily = [] { throw std::out_of_range("unit 25 of a table of 21"); };
