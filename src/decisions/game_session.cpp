@@ -116,7 +116,7 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.Decisions.Clear();
   ctx.WrittenCompanyFiles.clear();
   reset("\\Files\\Company Files", "Log_*.krvg", false);
-  // The twins of writes that a killed game never finished.
+  // The twins the old game's writes left beside its files.
   reset("\\Files\\Parameters", "*.krvg.tmp", false);
   reset("\\Files\\Company Files", "*.krvg.tmp", false);
   // What the store holds of the old game, written or not, and the names it resolved go with the

@@ -17,7 +17,7 @@ class DecisionContext;
 //   "\Files\Company Files\" decisions*.krvg, company_file*.krvg, corplogo*.krvg
 //   "\Files\Memos\"         Memo*.krvg
 // then empties the pending lists, DecisionQueue and ApplicationsForApproval, and last deletes
-// "\Files\Company Files\" Log_*.krvg, and last the ".krvg.tmp" twins of unfinished writes in
+// "\Files\Company Files\" Log_*.krvg, and last the ".krvg.tmp" twins the game's writes left in
 // "\Files\Parameters\" and "\Files\Company Files\". The default parameter file, the initial,
 // preset and Gazette files and everything in "KRVG Files" stay. A file that cannot be deleted is
 // skipped and named once on standard error; the reset goes on with the next. Only an old decision
@@ -26,7 +26,8 @@ class DecisionContext;
 void ResetGameFiles(DecisionContext& ctx);
 
 // One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with
-// at most one "*". Deletes the matching files and returns the paths it could not delete.
+// at most one "*". Deletes the matching files and links (folders, pipes and devices stay) and
+// returns the paths it could not delete.
 std::vector<std::filesystem::path> DeleteGameFiles(const std::filesystem::path& appFolder, const std::string& folder,
                                                    const std::string& pattern);
 
