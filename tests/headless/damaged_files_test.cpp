@@ -223,13 +223,13 @@ TEST(DamagedFilesInPlay, AWriteCutShortStopsTheGameAndLeavesEveryFileWhole) {
     const char* named;  // in the name of the file whose write failed first
   };
   const LimitCase cases[] = {
-      {"a file-size limit below the live files' length", AlphaLiveFile,
-       [](const fs::path& live) -> std::shared_ptr<void> {
+      {"a file-size limit of 4 KiB, below the live files' length", AlphaLiveFile,
+       [](const fs::path&) -> std::shared_ptr<void> {
          rlimit before{};
          getrlimit(RLIMIT_FSIZE, &before);
          const auto handler = std::signal(SIGXFSZ, SIG_IGN);
          rlimit small = before;
-         small.rlim_cur = fs::file_size(live) - 1;
+         small.rlim_cur = 4096;
          setrlimit(RLIMIT_FSIZE, &small);
          return std::shared_ptr<void>(nullptr, [before, handler](void*) {
            setrlimit(RLIMIT_FSIZE, &before);
