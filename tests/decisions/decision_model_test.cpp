@@ -14,7 +14,9 @@
 namespace krvg {
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -162,6 +164,53 @@ TEST_F(DecisionFileTest, ADamagedOrFullCountIsRefusedWithoutChangingTheImage) {
     } else {
       EXPECT_EQ(img.Append(MaterialDecisionRecord{}), 3);  // 2.4 counts as 2
     }
+  }
+}
+
+// Only the game writes its decision files while it runs: one it wrote that reads back otherwise is
+// refused, naming it, while one it deleted itself reads as empty again.
+TEST_F(DecisionFileTest, AFileTheGameWroteAndFindsChangedIsRefused) {
+  const auto path = DecisionFilePath(ctx, DecisionFile::Prices, 1);
+  auto write = [&] {
+    auto img = DecisionFileImage::Load(ctx, DecisionFile::Prices, 1);
+    img.Append(MarketDecisionRecord{0, 0, 100.0f, 41000, 41004}, 3);
+    img.Save(ctx);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char* fault;  // nullptr: read without a fault
+  };
+  const Case cases[] = {
+      {"untouched", [] {}, nullptr},
+      {"deleted", [&] { fs::remove(path); }, "is missing"},
+      {"emptied", [&] { fs::resize_file(path, 0); }, "is empty"},
+      {"a byte longer", [&] { fs::resize_file(path, 4 * 14 + 1); }, "57 bytes long, though the game wrote 56"},
+      {"a count that disagrees with its length",
+       [&] {
+         BinaryImage img = BinaryImage::Load(path);
+         img.PutF32(2, 2.0f);
+         img.Save(path);
+       },
+       "not a header and the 2 decisions it counts"},
+      {"deleted by the game", [&] { ctx.Files().Remove(path); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write();
+    c.change();
+    if (!c.fault) {
+      EXPECT_NO_THROW(DecisionFileImage::Load(ctx, DecisionFile::Prices, 1));
+    } else {
+      try {
+        DecisionFileImage::Load(ctx, DecisionFile::Prices, 1);
+        ADD_FAILURE() << "read without a fault";
+      } catch (const DamagedFileError& e) {
+        EXPECT_EQ(e.file(), path);
+        EXPECT_THAT(e.fault(), HasSubstr(c.fault));
+      }
+    }
+    ctx.Files().Remove(path);
   }
 }
 
