@@ -115,6 +115,7 @@ void ResetGameFiles(DecisionContext& ctx) {
   reset("\\Files\\Memos", "Memo*.krvg", false);
   ctx.Decisions.Clear();
   ctx.WrittenCompanyFiles.clear();
+  ctx.DamagedFileMet = nullptr;
   reset("\\Files\\Company Files", "Log_*.krvg", false);
   // The twins the old game's writes left beside its files.
   reset("\\Files\\Parameters", "*.krvg.tmp", false);

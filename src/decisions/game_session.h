@@ -16,8 +16,8 @@ class DecisionContext;
 //   "\Files\Parameters\"    general_control.krvg, Param*.krvg
 //   "\Files\Company Files\" decisions*.krvg, company_file*.krvg, corplogo*.krvg
 //   "\Files\Memos\"         Memo*.krvg
-// then empties the pending lists, DecisionQueue and ApplicationsForApproval, and last deletes
-// "\Files\Company Files\" Log_*.krvg, and last the ".krvg.tmp" twins the game's writes left in
+// then empties the pending lists, DecisionQueue and ApplicationsForApproval, and deletes
+// "\Files\Company Files\" Log_*.krvg and last the ".krvg.tmp" twins the game's writes left in
 // "\Files\Parameters\" and "\Files\Company Files\". The default parameter file, the initial,
 // preset and Gazette files and everything in "KRVG Files" stay. A file that cannot be deleted is
 // skipped and named once on standard error; the reset goes on with the next. Only an old decision
