@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "data/dates.h"
@@ -80,6 +81,21 @@ TEST_F(FinanceEffectsTest, AStraightLoanRepaysEqualPartsAndTheRestAtTheEnd) {
   const auto log = ReadDecisionFile<LoanApplicationRecord>(ctx, DecisionFile::LoanApplications, 1);
   EXPECT_EQ(log.front().Instalments, 7);
   EXPECT_EQ(log.back().Instalments, 0);
+}
+
+// The instalment is booked before it is logged: a log that cannot be written stops the game at
+// once (a damaged file is not tried again), so the instalment is never booked twice.
+TEST_F(FinanceEffectsTest, AnInstalmentWhoseLogCannotBeWrittenStopsTheGameNamingTheLog) {
+  PendLoan(2, 100000.0f, 20, 8, static_cast<float>(kFirst));
+  const auto log = DecisionFilePath(ctx, DecisionFile::LoanApplications, 1);
+  std::filesystem::create_directory(log);
+  try {
+    RunAt(kFirst + 0.5);
+    ADD_FAILURE() << "the instalment was booked without its log";
+  } catch (const DamagedFileError& e) {
+    EXPECT_EQ(e.file(), log);
+    EXPECT_EQ(e.fault(), "is a folder");
+  }
 }
 
 TEST_F(FinanceEffectsTest, AnAnnuityLoanRepaysAGrowingPrincipalShare) {
