@@ -200,17 +200,19 @@ static std::string WriteFault(int error) {
   return "the file cannot be written: " + Reason(error ? error : EIO);
 }
 
-// Opens the twin of a file for writing: the one a former write left, or a new one. A pipe or a
-// link left in its place goes first; a folder there raises DataFileError. With keepMode, the twin
-// takes the given permissions, those of the file it replaces.
-static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, bool keepMode) {
+// Opens the twin of a file for writing: the one a former write left, or a new one, and gives its
+// length. A pipe or a link left in its place goes first; a folder there raises DataFileError.
+// With keepMode, the twin takes the given permissions, those of the file it replaces.
+static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, bool keepMode, off_t& length) {
   const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   const int fd = ::open(twin.c_str(), flags, mode);
   if (fd >= 0) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0))
+        (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0)) {
+      length = st.st_size;
       return fd;
+    }
     ::close(fd);
   } else if (errno == ENOENT) {
     return -1;  // no folder
@@ -221,12 +223,14 @@ static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, boo
   fs::remove(twin, ec);
   const int created = ::open(twin.c_str(), flags | O_EXCL, mode);
   if (created >= 0 && keepMode) ::fchmod(created, mode);
+  length = 0;
   return created;
 }
 
-// Writes the bytes over the start of the twin and cuts it to their length; false with errno set
-// when they are not all there. A write limited by a FileWriteLimit stops where it says.
-static bool FillTwin(const fs::path& file, int fd, const char* data, size_t size) {
+// Writes the bytes over the start of the twin, which was the given length, and cuts it to theirs;
+// false with errno set when they are not all there. A write limited by a FileWriteLimit stops
+// where it says.
+static bool FillTwin(const fs::path& file, int fd, off_t length, const char* data, size_t size) {
   const size_t allowed = g_writeLimit ? g_writeLimit->Allowed(file, size) : size;
   off_t at = 0;
   while (static_cast<size_t>(at) < size) {
@@ -242,37 +246,35 @@ static bool FillTwin(const fs::path& file, int fd, const char* data, size_t size
     }
     at += n;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return false;
-  return st.st_size == at || ::ftruncate(fd, at) == 0;
+  return length <= at || ::ftruncate(fd, at) == 0;
 }
 
 void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool keepTwin) {
   CountOpen(file);
   fs::path target = file;
-  mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
   struct stat st {};
-  if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  bool exists = ::lstat(file.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
     std::error_code ec;
     const fs::path named = fs::read_symlink(file, ec);
     if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
     target = named.is_absolute() ? named : file.parent_path() / named;
+    exists = ::stat(target.c_str(), &st) == 0;
+    if (!exists && errno == ELOOP) throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
   }
-  bool exists = false;
-  if (::stat(target.c_str(), &st) == 0) {
+  mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
+  if (exists) {
     if (S_ISDIR(st.st_mode)) throw DamagedFileError(file, "is a folder");
     if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, "is not a regular file");
     mode = st.st_mode & 07777;
-    exists = true;
-  } else if (errno == ELOOP) {
-    throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
   }
 
   fs::path twin = target;
   twin += ".tmp";
-  const int fd = OpenTwin(file, twin, mode, exists);
+  off_t twinLength = 0;
+  const int fd = OpenTwin(file, twin, mode, exists, twinLength);
   if (fd < 0) throw DataFileError(file, WriteFault(errno));
-  int error = FillTwin(file, fd, data, size) ? 0 : errno;
+  int error = FillTwin(file, fd, twinLength, data, size) ? 0 : errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
     ::unlink(twin.c_str());
