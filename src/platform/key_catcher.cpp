@@ -41,7 +41,7 @@ void GiveKeysBackTo(QWidget* window) {
   if (!window || !window->isVisible()) return;
   window->activateWindow();
   for (KeyCatcher* catcher : window->findChildren<KeyCatcher*>())
-    if (catcher->window() == window && catcher->isVisible() && catcher->isEnabled()) {
+    if (catcher->window() == window->window() && catcher->isVisible() && catcher->isEnabled()) {
       catcher->setFocus();
       return;
     }

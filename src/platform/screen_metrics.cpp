@@ -13,6 +13,11 @@ ScreenMetrics::ScreenMetrics(int widthPixels, int heightPixels, int dpi)
       heightPixels_(heightPixels > 0 ? heightPixels : 0),
       twipsPerPixel_(dpi > 0 ? static_cast<int>(std::lround(1440.0 / dpi)) : 15) {
   if (twipsPerPixel_ < 1) twipsPerPixel_ = 1;
+  workArea_ = QSize(widthPixels_, heightPixels_);
+}
+
+void ScreenMetrics::SetWorkAreaPixels(QSize workArea) {
+  workArea_ = workArea.boundedTo(QSize(widthPixels_, heightPixels_)).expandedTo(QSize(0, 0));
 }
 
 ScreenMetrics ScreenMetrics::FromPrimaryScreen() {
@@ -21,7 +26,9 @@ ScreenMetrics ScreenMetrics::FromPrimaryScreen() {
   if (screen == nullptr) return ScreenMetrics();
   const QSize size = screen->size();
   const int dpi = static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
-  return ScreenMetrics(size.width(), size.height(), dpi > 0 ? dpi : kDefaultDpi);
+  ScreenMetrics metrics(size.width(), size.height(), dpi > 0 ? dpi : kDefaultDpi);
+  if (const QSize work = screen->availableGeometry().size(); !work.isEmpty()) metrics.SetWorkAreaPixels(work);
+  return metrics;
 }
 
 int ScreenMetrics::ToPixels(double twips) const {

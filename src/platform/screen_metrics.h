@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ class ScreenMetrics {
   int Height() const { return heightPixels_ * twipsPerPixel_; }
   int WidthPixels() const { return widthPixels_; }
   int HeightPixels() const { return heightPixels_; }
+  // The work area in pixels: the screen less the desktop's own panels, which windows do not
+  // cover when maximised. The whole screen unless given.
+  QSize WorkAreaPixels() const { return workArea_; }
+  void SetWorkAreaPixels(QSize workArea);
 
   // One coordinate or length in twips to pixels, by the rounding rule above, and back.
   int ToPixels(double twips) const;
@@ -47,6 +52,7 @@ class ScreenMetrics {
   int widthPixels_;
   int heightPixels_;
   int twipsPerPixel_;
+  QSize workArea_;
 };
 
 // Places a widget (relative to its parent) at a rectangle given in twips.

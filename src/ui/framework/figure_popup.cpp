@@ -82,7 +82,7 @@ void PlaceFigurePopup(WindowEnvironment& env, const QWidget& pressedGrid, double
   const PopupPlace place =
       PlacePopup(anchor, m.ToTwips(at.x()), m.ToTwips(at.y()), x, y, slide.Width(), slide.Height());
   slide.SetPlace(place.Left, place.Top);
-  if (pauseSeconds) slide.Start(form->Width(), *pauseSeconds);
+  if (pauseSeconds) slide.Start(form->ShownRight(), *pauseSeconds);
 }
 
 void HideFigurePopup(WindowEnvironment& env) {

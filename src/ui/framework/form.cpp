@@ -11,6 +11,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
+#include "platform/window_scroller.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -45,6 +46,26 @@ void Form::Move(double left, double top) {
 void Form::Resize(double width, double height) {
   const ScreenMetrics& m = env_.Platform.Screen;
   resize(m.ToPixels(width), m.ToPixels(height));
+}
+
+void Form::ShowMaximised() {
+  ShowMaximisedWhole(*this, MaximisedRoom(env_.Platform.Screen, *this), [this] { return DesignExtent(); });
+}
+
+double Form::ShownRight() const {
+  const QRect shown = ShownPart(*this);
+  return env_.Platform.Screen.ToTwips(shown.x() + shown.width());
+}
+
+QRect Form::DesignExtent() const {
+  QRect extent;
+  for (const auto& [key, control] : controls_) {
+    const auto* widget = qobject_cast<const QWidget*>(control.data());
+    if (!widget || widget->isWindow() || !widget->isVisibleTo(this)) continue;
+    extent |= QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+  }
+  // What lies left of or above the window's corner is kept out of sight on purpose.
+  return extent & QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Form::RegisterControl(std::string_view name, QObject* control, int index) {

@@ -76,6 +76,16 @@ class Form : public QWidget {
   // Whether the registry shows the window maximised (the design's WindowState).
   bool DesignMaximised() const { return designMaximised_; }
   void SetDesignMaximised(bool on) { designMaximised_ = on; }
+  // Shows the window maximised. A window whose design extent does not fit the room a maximised
+  // window gets on the game's screen scrolls inside a scroll area (window_scroller.h), which is
+  // then the top-level window the player sees (QWidget::window()).
+  void ShowMaximised();
+  // The right edge, in twips, of the part of the window that shows: its Width when it stands by
+  // itself, the right edge of the view on it when it scrolls. Pop-ups keep left of it.
+  double ShownRight() const;
+  // The rectangle that the window's visible controls cover, in its own pixels, from its
+  // top-left corner on.
+  QRect DesignExtent() const;
 
   // ---- controls by name ----------------------------------------------------------------------
   // Index -1 for a single control, 0 and up for an element of a control array.

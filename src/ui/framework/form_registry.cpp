@@ -70,7 +70,7 @@ void FormRegistry::Show(Form* form) {
   Load(form);
   if (Existing(form->ClassName()) != form) return;  // the window unloaded itself while loading
   if (form->DesignMaximised())
-    form->showMaximized();
+    form->ShowMaximised();
   else
     form->show();
   form->activateWindow();

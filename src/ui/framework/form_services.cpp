@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/vb_colors.h"
+#include "platform/window_scroller.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -23,7 +24,9 @@ void CentreWidget(WindowEnvironment& env, QWidget* widget, bool vertically) {
   const double height = m.ToTwips(widget->height());
   const double left = m.Width() / 2.0 - width / 2;
   const double top = vertically ? m.Height() / 2.0 - height / 2 : m.ToTwips(widget->y());
-  widget->move(m.ToPixels(left), m.ToPixels(top));
+  // On a window that scrolls, the middle of the screen lies on the part of it that shows.
+  const QPoint scrolled = ScrollOffset(*widget);
+  widget->move(m.ToPixels(left) + scrolled.x(), m.ToPixels(top) + (vertically ? scrolled.y() : 0));
 }
 
 }  // namespace

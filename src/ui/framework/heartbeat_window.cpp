@@ -45,9 +45,11 @@ void RunHeartbeatOnWindow(WindowEnvironment& env) {
   Form* form = env.Registry.CurrentForm();
   if (!form) return;
   GameContext& game = env.Game;
-  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form->Tag(), form->isMaximized(), env.DebugMode, env.Windows);
+  // A window that scrolls is maximised as its scroll area.
+  QWidget* top = form->window();
+  const HeartbeatWindowPlan plan = PlanHeartbeatForWindow(form->Tag(), top->isMaximized(), env.DebugMode, env.Windows);
 
-  if (plan.Maximise) form->setWindowState(form->windowState() | Qt::WindowMaximized);
+  if (plan.Maximise) top->setWindowState(top->windowState() | Qt::WindowMaximized);
 
   if (plan.DrawClock) DrawClockHands(env);
 

@@ -107,7 +107,7 @@ void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGr
 
   const TwipsRect g = GeometryInTwips(&grid, m);
   const QPointF c = ContainerOffset(m, grid, container);
-  const HintPlace at = PlaceHint(x, y, g.Left, g.Top, c.x(), c.y(), shape.Width, shape.Height, form->Width());
+  const HintPlace at = PlaceHint(x, y, g.Left, g.Top, c.x(), c.y(), shape.Width, shape.Height, form->ShownRight());
   PlaceTwips(hint, m, at.Left, at.Top, shape.Width, shape.Height);
   hint->show();
   hint->raise();

@@ -27,6 +27,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
 #include "platform/window_frame.h"
+#include "platform/window_scroller.h"
 #include "ui/framework/badge_logic.h"
 #include "ui/framework/corporation_badge.h"
 #include "ui/framework/form_services.h"
@@ -407,7 +408,7 @@ void KRVGDemo::changeEvent(QEvent* event) {
   if (event->type() != QEvent::ActivationChange || isActiveWindow()) return;
   // Another of the game's windows took over (a message box or a dialog does not count).
   QTimer::singleShot(0, this, [this] {
-    auto* other = qobject_cast<Form*>(QApplication::activeWindow());
+    auto* other = qobject_cast<Form*>(HostedWindow(QApplication::activeWindow()));
     if (other && other != this) Form_Deactivate();
   });
 }
@@ -512,10 +513,10 @@ void KRVGDemo::stopbutton_Click() { Env().Platform.Exit.EndProgram(0); }
 void KRVGDemo::Command1_Click() {
   Form* current = Env().Registry.CurrentForm();
   if (!current) return;
-  if (!current->isMaximized()) {
-    current->showMaximized();
+  if (!current->window()->isMaximized()) {
+    current->ShowMaximised();
   } else {
-    current->showNormal();
+    current->window()->showNormal();
   }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/vb_option.h"
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_shape.h"
+#include "platform/window_scroller.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/grid_cells.h"
 #include "ui/framework/layout_builder.h"
@@ -477,7 +478,9 @@ void TransportWindow::ShowUnitInfo(int unit, float X, float Y) {
   double width = 50, height = 50;
   for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
   for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
-  const TwipPoint at = UnitInfoPlace(X, Y, width, height, m.Width(), m.Height());
+  // Kept on the part of the screen the window shows, also when it scrolls.
+  const QPoint scrolled = ScrollOffset(grid);
+  const TwipPoint at = UnitInfoPlace(X, Y, width, height, m.Width() + m.ToTwips(scrolled.x()), m.Height() + m.ToTwips(scrolled.y()));
   PlaceTwips(&grid, m, at.X, at.Y, width, height);
   grid.show();
   grid.raise();
