@@ -1,0 +1,188 @@
+// A window drawn wider than the screen scrolls, so that the player reaches every control of it on
+// a 1024 x 768 screen; on a screen it fits nothing changes. The windows are the program's own,
+// opened from the main window's menu, and the player's mouse and keys reach them through the
+// top-level window on the screen, at the places they press.
+#include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QWindow>
+
+#include "app/program_windows.h"
+#include "platform/key_catcher.h"
+#include "platform/window_frame.h"
+#include "platform/window_scroller.h"
+#include "support/market_world.h"
+#include "ui/framework/window_shell.h"
+#include "ui/framework/window_test_support.h"
+
+namespace krvg::testing {
+namespace {
+
+// The program's windows on a screen of the given width, 768 pixels high.
+class ScrollingTest : public ::testing::Test {
+ protected:
+  explicit ScrollingTest(int screenWidth) : fakes(ScreenMetrics(screenWidth, 768)) {
+    game.AppFolder = folder.path();
+    game.SetClock(&clock);
+    game.SetHooks(&hooks);
+    program.PopupMenu = [](QMenu&) {};
+    services.Main.WaitWhileModal = [](Form&) {};
+    services.Intro.WaitWhileModal = [](Form&) {};
+    SetUpProgramWindows(program, services);
+    SetUpMarketWorld(game, folder.path());
+  }
+  ~ScrollingTest() override {
+    game.SetHooks(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The main window on show, and the market window opened from its menu.
+  Form* OpenMarketFromTheMenu() {
+    Form* main = program.Registry.Show("KRVGDemo");
+    for (QAction* item : main->findChildren<QAction*>())
+      if (item->text() == "&Market Decisions ...") item->trigger();
+    QCoreApplication::processEvents();
+    Form* market = program.Registry.Existing("market");
+    EXPECT_EQ(program.Registry.CurrentForm(), market);
+    return market;
+  }
+
+  // A press and release of the left button where the player points, `at` in the pixels of the
+  // top-level window on the screen: the window gives it to whatever lies there.
+  static void ClickAt(QWidget* top, QPoint at) {
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+      QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(window, &event);
+    }
+    QCoreApplication::processEvents();
+  }
+  // A widget's place in the top-level window on the screen.
+  static QRect InTopLevel(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+  TestApplicationGuard application;
+  TempFolder folder;
+  FakeClock clock{40909.0 + (14 * 3600 + 30 * 60 + 10) / 86400.0};
+  GameContext game;
+  FakePlatformServices fakes;
+  WindowEnvironment program{game, fakes.Services()};
+  QtUiHooks hooks{program};
+  ProgramWindowServices services;
+};
+
+class On1024Screen : public ScrollingTest {
+ protected:
+  On1024Screen() : ScrollingTest(1024) {}
+};
+class On1366Screen : public ScrollingTest {
+ protected:
+  On1366Screen() : ScrollingTest(1366) {}
+};
+
+TEST_F(On1024Screen, TheMarketWindowScrollsToNewProductWhichThePlayerPressesAndEscStillLeaves) {
+  Form* market = OpenMarketFromTheMenu();
+  ASSERT_NE(market, nullptr);
+  WindowScroller* host = WindowScroller::Of(market);
+  ASSERT_NE(host, nullptr);
+  const QPointer<WindowScroller> hostAlive(host);
+  EXPECT_EQ(market->window(), host);
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_EQ(host->windowTitle(), market->windowTitle());
+  // Maximised on the screen, below the manager's title bar.
+  host->setWindowState(Qt::WindowNoState);
+  host->setFixedSize(1024, 768 - CaptionBar::kHeight);
+  QCoreApplication::processEvents();
+
+  auto* newProduct = market->ControlAs<QPushButton>("Command8", 1);
+  ASSERT_NE(newProduct, nullptr);
+  ASSERT_EQ(newProduct->text(), "New Product ...");
+  // The control keeps its design place on the window; the window is wider than the view.
+  EXPECT_EQ(newProduct->geometry(), fakes.Screen.ToPixelRect(17520, 3720, 2640, 420));
+  const QRect view = InTopLevel(host->viewport());
+  EXPECT_FALSE(view.contains(InTopLevel(newProduct)));
+  QScrollBar* bar = host->horizontalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_FALSE(host->verticalScrollBar()->isVisible());
+
+  // The player presses the bar right of its handle until the button shows whole.
+  for (int press = 0; press < 20 && !view.contains(InTopLevel(newProduct)); ++press) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+    ClickAt(host, bar->mapTo(host, page.center()));
+  }
+  ASSERT_TRUE(view.contains(InTopLevel(newProduct))) << "the bar stands at " << bar->value() << " of " << bar->maximum();
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(newProduct->geometry(), fakes.Screen.ToPixelRect(17520, 3720, 2640, 420));
+
+  // Pressed where it shows, the button opens the panel for adopting a product.
+  ClickAt(host, InTopLevel(newProduct).center());
+  auto* adopting = market->ControlAs<QWidget>("Frame2", 1);
+  ASSERT_NE(adopting, nullptr);
+  EXPECT_TRUE(adopting->isVisible());
+  EXPECT_FALSE(newProduct->isEnabled());
+  // Its log button opens the strategic log panel in the middle of what the player sees.
+  auto* logButton = market->ControlAs<QPushButton>("logbutton", 5);
+  ASSERT_NE(logButton, nullptr);
+  ClickAt(host, InTopLevel(logButton).center());
+  auto* log = market->ControlAs<FloatingPanel>("Frame5", 4);
+  ASSERT_NE(log, nullptr);
+  ASSERT_TRUE(log->isVisible());
+  EXPECT_TRUE(view.contains(InTopLevel(log))) << "the log panel lies at " << InTopLevel(log).x() << ", " << InTopLevel(log).y();
+
+  // Esc, typed in the window, leaves it for the main window; its scroll area goes with it.
+  QWindow* window = host->windowHandle();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QApplication::sendEvent(window, &esc);
+  EXPECT_EQ(program.Registry.CurrentFormTag(), "krvg");
+  EXPECT_EQ(program.Registry.Existing("market"), nullptr);
+  // The window goes first, its scroll area after it.
+  for (int pass = 0; pass < 2; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(hostAlive.isNull());
+}
+
+TEST_F(On1024Screen, AWindowThatScrollsGetsTheKeysBackAndClosesFromItsCloseBox) {
+  Form* market = OpenMarketFromTheMenu();
+  ASSERT_NE(market, nullptr);
+  WindowScroller* host = WindowScroller::Of(market);
+  ASSERT_NE(host, nullptr);
+  auto* text1 = market->ControlAs<KeyCatcher>("Text1");
+  ASSERT_NE(text1, nullptr);
+  market->ControlAs<QWidget>("Command8", 0)->setFocus();
+  // What a closed message box does: the window's key catcher has the keys again.
+  GiveKeysBackTo(market);
+  EXPECT_EQ(host->focusWidget(), text1);
+  // The heartbeat's icon and a new caption show on the window the player sees.
+  market->setWindowTitle("Market Decisions");
+  EXPECT_EQ(host->windowTitle(), "Market Decisions");
+  // The close box unloads the window, as it does a window standing by itself.
+  host->close();
+  EXPECT_EQ(program.Registry.Existing("market"), nullptr);
+  EXPECT_FALSE(host->isVisible());
+}
+
+TEST_F(On1366Screen, TheMarketWindowStandsByItselfWithNoScrollArea) {
+  Form* market = OpenMarketFromTheMenu();
+  ASSERT_NE(market, nullptr);
+  EXPECT_EQ(WindowScroller::Of(market), nullptr);
+  EXPECT_TRUE(market->isWindow());
+  EXPECT_EQ(market->parentWidget(), nullptr);
+  EXPECT_TRUE(market->isMaximized());
+  EXPECT_EQ(market->ControlAs<QWidget>("Command8", 1)->geometry(), fakes.Screen.ToPixelRect(17520, 3720, 2640, 420));
+}
+
+}  // namespace
+}  // namespace krvg::testing
