@@ -143,7 +143,20 @@ void ShowMaximisedWhole(QWidget& window, QSize room, const WindowScroller::Exten
   WindowScroller* host = WindowScroller::Of(&window);
   if (!host && window.isWindow() && extent) {
     const QSize need = ExtentSize(extent());
-    if (need.width() > room.width() || need.height() > room.height()) host = new WindowScroller(window, extent);
+    if (need.width() <= room.width() && need.height() <= room.height()) {
+      window.showMaximized();
+      return;
+    }
+    // A window on show already (what its activation showed no longer fits) moves into its scroll
+    // area with its keys: the scroll area is active in its place and the focus stays where it was.
+    const bool wasActive = window.isVisible() && window.isActiveWindow();
+    const QPointer<QWidget> focus = window.isVisible() ? window.focusWidget() : nullptr;
+    host = new WindowScroller(window, extent);
+    window.show();
+    host->showMaximized();
+    if (wasActive) host->activateWindow();
+    if (focus) focus->setFocus();
+    return;
   }
   if (!host) {
     window.showMaximized();
@@ -167,6 +180,17 @@ QRect ShownPart(const QWidget& window) {
   const WindowScroller* host = WindowScroller::Of(&window);
   if (!host) return window.rect();
   return QRect(-window.pos(), host->viewport()->size()) & window.rect();
+}
+
+QPoint KeptOnScrollingWindow(const QWidget& widget, QPoint place) {
+  for (const QWidget* w = widget.parentWidget(); w; w = w->parentWidget()) {
+    if (!WindowScroller::Of(w)) continue;
+    const QRect window(widget.parentWidget()->mapFrom(w, QPoint(0, 0)), w->size());
+    const int x = std::max(std::min(place.x(), window.right() + 1 - widget.width()), window.left());
+    const int y = std::max(std::min(place.y(), window.bottom() + 1 - widget.height()), window.top());
+    return QPoint(x, y);
+  }
+  return place;
 }
 
 QPoint ScrollOffset(const QWidget& widget) {

@@ -74,5 +74,9 @@ QRect ShownPart(const QWidget& window);
 // How far the window that holds `widget` is scrolled: (0, 0) unless it scrolls. A place on the
 // screen that the game reckons from the window's corner lies this much further on the window.
 QPoint ScrollOffset(const QWidget& widget);
+// `place` (in the coordinates of the widget's parent) moved as little as needed for `widget` to lie
+// on the window that scrolls and holds it, where the scroll bars reach it; left and top edges win
+// when it is larger. Unchanged on a window that stands by itself.
+QPoint KeptOnScrollingWindow(const QWidget& widget, QPoint place);
 
 }  // namespace krvg

@@ -4,7 +4,9 @@
 // what the player opens on it, on the two screens the game must work on (1024 x 768 and
 // 1366 x 768 at 96 dpi, the game's fonts). A player must be able to see and press every control
 // and read every caption, so the audit reports, naming the window, the view and the control:
-//   - a visible control, or a part of it, off the screen, or outside the container that cuts it off;
+//   - a visible control, or a part of it, off the screen (on a window that scrolls, outside the area
+//     its scroll bars reach), or outside the container that cuts it off;
+//   - a window that scrolls on the screen the windows are drawn for;
 //   - a caption, label, button, option, frame caption or grid cell whose text does not fit its box
 //     at its font (word-wrapped ones by their wrapped height);
 //   - a frame or grid lying over another, or over a control it hides;
@@ -40,6 +42,7 @@
 #include "platform/vb_shape.h"
 #include "platform/vb_label.h"
 #include "platform/window_frame.h"
+#include "platform/window_scroller.h"
 #include "support/largest_world.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_contract_logic.h"
@@ -68,8 +71,6 @@ struct AcceptedFinding {
 
 constexpr AcceptedFinding kAcceptedFindings[] = {
     {"", "MSFlexGrid100", "", 0, "the pop-up hint grid shows only while the mouse is held on a cell, and sits beside it"},
-    {"", "", "beyond the right edge of the screen", 1024,
-     "drawn for a screen 1366 pixels wide; on a narrower screen the right part of the window lies beyond the screen"},
     {"Gazette", "MsflexGrid1", "cell", 0, "a rule of underscores runs across the quotation column and ends at its edge"},
     {"KRVGDemo", "Frame2", "lies over Text1", 0,
      "the entry box of the unit names waits under the clock panel and takes the keys unseen until a name is edited"},
@@ -101,6 +102,8 @@ constexpr ViewChoice kViewChoices[] = {
 
 // The height a manager's title bar takes above a window it frames.
 constexpr int kTitleBar = CaptionBar::kHeight;
+// The width of the screen the windows are drawn for: on it no window scrolls.
+constexpr int kDrawnForWidth = 1366;
 
 std::string Q2S(const QString& s) { return s.toStdString(); }
 
@@ -126,6 +129,7 @@ class Audit {
       : form_(window), className_(std::move(name)), view_(std::move(view)), screen_(screen), mainMenuBar_(mainMenuBar) {
     auto* form = qobject_cast<Form*>(&window);
     maximised_ = form && form->DesignMaximised();
+    scrolls_ = WindowScroller::Of(&window) != nullptr;
     if (!form) return;
     for (const ControlTable& table : form->LayoutTables())
       for (const ControlSpec& row : table.Controls)
@@ -137,6 +141,9 @@ class Audit {
   // the screen.
   void Inspect(QPoint origin, bool framedByManager) {
     origin_ = origin;
+    // What the player can bring into sight: the screen, or all of a window that scrolls.
+    reach_ = scrolls_ ? form_.rect() : screen_.translated(-origin);
+    if (scrolls_ && screen_.width() >= kDrawnForWidth) Report(&form_, "scrolls on a screen it is drawn for");
     if (!maximised_) {
       QRect frame(origin, form_.size());
       if (framedByManager) frame.setTop(frame.top() - kTitleBar);
@@ -248,12 +255,13 @@ class Audit {
   }
 
   void CheckOnScreen(const QWidget* w) {
-    const QRect onScreen = OnForm(w).translated(origin_);
-    if (screen_.contains(onScreen)) return;
-    const char* where = onScreen.bottom() > screen_.bottom()  ? "below the bottom of the screen"
-                        : onScreen.right() > screen_.right() ? "beyond the right edge of the screen"
-                                                              : "off the screen";
-    Report(w, std::string(where) + " at " + Rect(onScreen));
+    const QRect onForm = OnForm(w);
+    if (reach_.contains(onForm)) return;
+    const std::string area = scrolls_ ? "the window's scrolled area" : "the screen";
+    const std::string where = onForm.bottom() > reach_.bottom() ? "below the bottom of " + area
+                              : onForm.right() > reach_.right() ? "beyond the right edge of " + area
+                                                                : "off " + area;
+    Report(w, where + " at " + Rect(scrolls_ ? onForm : onForm.translated(origin_)));
   }
   void CheckInsideContainer(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
@@ -355,6 +363,8 @@ class Audit {
   QWidget& form_;
   std::string className_;
   bool maximised_ = false;
+  bool scrolls_ = false;
+  QRect reach_;
   std::string view_;
   QRect screen_;
   QRect mainMenuBar_;
@@ -398,15 +408,16 @@ QPoint ClientOrigin(const QWidget& window, bool framedByManager) {
 
 // Places a shown window as the window manager would on this screen and returns where its client
 // area lies: a maximised window takes the screen below the manager's title bar (the main window
-// and the login draw their own title bar and take it all); another window stays where it put
-// itself.
+// and the login draw their own title bar and take it all), as its scroll area when it scrolls;
+// another window stays where it put itself.
 QPoint PlaceAsShown(Form& form, const Screen& screen, bool framedByManager) {
   if (form.DesignMaximised()) {
     const int top = framedByManager ? kTitleBar : 0;
     // The offscreen screen is not the audited one: the window takes the audited screen's size.
-    form.setWindowState(Qt::WindowNoState);
-    form.setFixedSize(screen.Width, screen.Height - top);
-    form.move(0, top);
+    QWidget* window = form.window();
+    window->setWindowState(Qt::WindowNoState);
+    window->setFixedSize(screen.Width, screen.Height - top);
+    window->move(0, top);
     QCoreApplication::processEvents();
     return QPoint(0, top);
   }
@@ -509,7 +520,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
         Audit audit(*form, className, viewName, whole, mainMenuBar);
         audit.Inspect(origin, framedByManager);
         SavePicture(*form, className + viewName, screen);
-        EXPECT_TRUE(!form->DesignMaximised() || form->width() == screen.Width) << className << " is " << form->width() << " wide";
+        EXPECT_TRUE(!form->DesignMaximised() || form->window()->width() == screen.Width)
+            << className << " is " << form->window()->width() << " wide";
         findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
         for (QWidget* window : opened) {
           Audit beside(*window, className + "'s " + Q2S(window->windowTitle()), viewName, whole, mainMenuBar);

@@ -77,6 +77,8 @@ void FormRegistry::Show(Form* form) {
   if (active_ != form) {
     active_ = form;
     form->formActivate();
+    // What the activation put on show (a view's own controls) may not fit the screen.
+    if (form->DesignMaximised() && Existing(form->ClassName()) == form && form->isVisible()) form->ShowMaximised();
   }
 }
 

@@ -24,9 +24,11 @@ void CentreWidget(WindowEnvironment& env, QWidget* widget, bool vertically) {
   const double height = m.ToTwips(widget->height());
   const double left = m.Width() / 2.0 - width / 2;
   const double top = vertically ? m.Height() / 2.0 - height / 2 : m.ToTwips(widget->y());
-  // On a window that scrolls, the middle of the screen lies on the part of it that shows.
+  // On a window that scrolls, the middle of the screen lies on the part of it that shows, and
+  // what is placed there stays where the scroll bars reach it.
   const QPoint scrolled = ScrollOffset(*widget);
-  widget->move(m.ToPixels(left) + scrolled.x(), m.ToPixels(top) + (vertically ? scrolled.y() : 0));
+  const QPoint place(m.ToPixels(left) + scrolled.x(), m.ToPixels(top) + (vertically ? scrolled.y() : 0));
+  widget->move(KeptOnScrollingWindow(*widget, place));
 }
 
 }  // namespace
