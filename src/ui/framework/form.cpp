@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QVariant>
 
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -17,6 +18,8 @@
 namespace krvg {
 
 namespace {
+
+constexpr const char* kSceneryProperty = "krvgScenery";
 
 std::string ControlKey(std::string_view name, int index) {
   std::string key = FoldCase(name);
@@ -57,11 +60,16 @@ double Form::ShownRight() const {
   return env_.Platform.Screen.ToTwips(shown.x() + shown.width());
 }
 
+void Form::MarkAsScenery(QWidget* control) {
+  if (control) control->setProperty(kSceneryProperty, true);
+}
+
 QRect Form::DesignExtent() const {
   QRect extent;
   for (const auto& [key, control] : controls_) {
     const auto* widget = qobject_cast<const QWidget*>(control.data());
-    if (!widget || widget->isWindow() || !widget->isVisibleTo(this)) continue;
+    if (!widget || widget->isWindow() || !widget->isVisibleTo(this) || widget->property(kSceneryProperty).toBool())
+      continue;
     extent |= QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
   }
   // What lies left of or above the window's corner is kept out of sight on purpose.

@@ -84,8 +84,11 @@ class Form : public QWidget {
   // itself, the right edge of the view on it when it scrolls. Pop-ups keep left of it.
   double ShownRight() const;
   // The rectangle that the window's visible controls cover, in its own pixels, from its
-  // top-left corner on.
+  // top-left corner on; scenery left out.
   QRect DesignExtent() const;
+  // Marks a control as scenery: a picture that travels over the window and off it (a vehicle of
+  // the map's scene), which the player never has to reach.
+  static void MarkAsScenery(QWidget* control);
 
   // ---- controls by name ----------------------------------------------------------------------
   // Index -1 for a single control, 0 and up for an element of a control array.

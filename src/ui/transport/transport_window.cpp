@@ -118,9 +118,11 @@ void TransportWindow::FindControls() {
   // The express option carries the aircraft heading right and down.
   Option1[1]->setIcon(QIcon(Image4[0]->Picture()));
   Option1[0]->SetValue(true);
-  // The scene's pictures let presses through to the map beneath them.
+  // The scene's pictures let presses through to the map beneath them; the ships and the aircraft
+  // travel off the window, which does not grow to follow them.
   for (VbImage* image : {Image7[0], Image7[1], Image7[3], Image7[4], Image7[5], Image7[6], Image5[0], Image5[1], Image6})
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (VbImage* vehicle : {Image5[0], Image5[1], Image6}) MarkAsScenery(vehicle);
 }
 
 void TransportWindow::WireControls() {
