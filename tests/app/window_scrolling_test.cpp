@@ -174,6 +174,30 @@ TEST_F(On1024Screen, AWindowThatScrollsGetsTheKeysBackAndClosesFromItsCloseBox) 
   EXPECT_FALSE(host->isVisible());
 }
 
+TEST_F(On1024Screen, TheScrolledAreaFollowsTheControlsButNotTheAircraftFlyingOffTheMap) {
+  Form* main = program.Registry.Show("KRVGDemo");
+  ASSERT_NE(main, nullptr);
+  Form* transport = program.Registry.Instance("Transp");
+  program.Registry.SetCurrentForm(transport);
+  program.Registry.Show(transport);
+  ASSERT_NE(WindowScroller::Of(transport), nullptr);
+  QCoreApplication::processEvents();
+  const int width = transport->width();
+  auto* aircraft = transport->ControlAs<QWidget>("Image6");
+  ASSERT_NE(aircraft, nullptr);
+  aircraft->show();
+  aircraft->move(width + 2000, 40);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(transport->width(), width);
+  // A grid that grows past the window's edge widens what the window scrolls over.
+  auto* grid = transport->ControlAs<QWidget>("MsflexGrid1", 0);
+  ASSERT_NE(grid, nullptr);
+  const QPoint corner = grid->mapTo(transport, QPoint(0, 0));
+  grid->resize(width + 100 - corner.x(), grid->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(transport->width(), width + 100);
+}
+
 TEST_F(On1366Screen, TheMarketWindowStandsByItselfWithNoScrollArea) {
   Form* market = OpenMarketFromTheMenu();
   ASSERT_NE(market, nullptr);
