@@ -50,7 +50,6 @@ WindowScroller::~WindowScroller() {
     window_->removeEventFilter(this);
     window_->setProperty(kScrollerProperty, QVariant());
     takeWidget();
-    window_->setParent(nullptr);
   }
 }
 

@@ -32,7 +32,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
-#include "app/program_windows.h"
+#include "app/program_on_screen.h"
 #include "data/company_file.h"
 #include "data/dates.h"
 #include "platform/fonts.h"
@@ -373,31 +373,11 @@ class Audit {
   std::vector<std::string> findings_;
 };
 
-class LayoutAuditTest : public ::testing::TestWithParam<Screen> {
+class LayoutAuditTest : public ::testing::TestWithParam<Screen>, protected ProgramOnScreen {
  protected:
-  LayoutAuditTest() {
-    game.AppFolder = folder.path();
-    game.SetClock(&clock);
-    game.SetHooks(&hooks);
-    program.PopupMenu = [](QMenu&) {};
-    services.Main.WaitWhileModal = [](Form&) {};
-    services.Intro.WaitWhileModal = [](Form&) {};
-    services.Main.Help = &help;
-  }
-  ~LayoutAuditTest() override {
-    game.SetHooks(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  LayoutAuditTest() : ProgramOnScreen(ScreenMetrics(GetParam().Width, GetParam().Height)) { services.Main.Help = &help; }
 
-  TestApplicationGuard application;
-  TempFolder folder;
-  FakeClock clock{40909.0 + (14 * 3600 + 30 * 60 + 10) / 86400.0};
-  GameContext game;
-  FakePlatformServices fakes{ScreenMetrics(GetParam().Width, GetParam().Height)};
-  WindowEnvironment program{game, fakes.Services()};
-  QtUiHooks hooks{program};
   HelpWindow help;
-  ProgramWindowServices services;
 };
 
 // Where a window's client area lies on the screen when the window stands at its place: a window

@@ -11,7 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
-#include "app/program_windows.h"
+#include "app/program_on_screen.h"
 #include "platform/key_catcher.h"
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
@@ -22,22 +22,13 @@
 namespace krvg::testing {
 namespace {
 
-// The program's windows on a screen of the given width, 768 pixels high.
-class ScrollingTest : public ::testing::Test {
+// The program's windows on a screen of the given width, 768 pixels high, in the market window's
+// world.
+class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
  protected:
-  explicit ScrollingTest(int screenWidth) : fakes(ScreenMetrics(screenWidth, 768)) {
-    game.AppFolder = folder.path();
-    game.SetClock(&clock);
-    game.SetHooks(&hooks);
-    program.PopupMenu = [](QMenu&) {};
-    services.Main.WaitWhileModal = [](Form&) {};
-    services.Intro.WaitWhileModal = [](Form&) {};
+  explicit ScrollingTest(int screenWidth) : ProgramOnScreen(ScreenMetrics(screenWidth, 768)) {
     SetUpProgramWindows(program, services);
     SetUpMarketWorld(game, folder.path());
-  }
-  ~ScrollingTest() override {
-    game.SetHooks(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // The main window on show, and the market window opened from its menu.
@@ -65,15 +56,6 @@ class ScrollingTest : public ::testing::Test {
   }
   // A widget's place in the top-level window on the screen.
   static QRect InTopLevel(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
-
-  TestApplicationGuard application;
-  TempFolder folder;
-  FakeClock clock{40909.0 + (14 * 3600 + 30 * 60 + 10) / 86400.0};
-  GameContext game;
-  FakePlatformServices fakes;
-  WindowEnvironment program{game, fakes.Services()};
-  QtUiHooks hooks{program};
-  ProgramWindowServices services;
 };
 
 class On1024Screen : public ScrollingTest {
