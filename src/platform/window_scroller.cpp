@@ -161,6 +161,7 @@ void ShowMaximisedWhole(QWidget& window, QSize room, const WindowScroller::Exten
     window.showMaximized();
     return;
   }
+  host->UpdateExtent();
   window.show();
   host->showMaximized();
 }
