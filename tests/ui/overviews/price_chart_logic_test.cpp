@@ -228,13 +228,13 @@ TEST(PriceChart, AMeasuredLegendKeepsInsideTheChartFrame) {
   p.securities[0] = "Meridan Mining      ";
   p.securities[1] = "Ostvale Consolidated";
   const double x = 100 + 90.5 * 1000 / 90 + 20;
-  const ChartDrawing spec = DrawPriceChart(p.Data(), kSecurityPrices);
+  const ChartDrawing unmeasured = DrawPriceChart(p.Data(), kSecurityPrices);
   const ChartDrawing d = DrawPriceChart(p.Data(), kSecurityPrices, measure);
   ASSERT_TRUE(TextOf(d, "Meridan Mining") && TextOf(d, "Ostvale Consolidated"));
-  EXPECT_NEAR(TextOf(spec, "Meridan Mining")->X, x, kNear);
+  EXPECT_NEAR(TextOf(unmeasured, "Meridan Mining")->X, x, kNear);
   EXPECT_NEAR(TextOf(d, "Meridan Mining")->X, x, kNear);  // 112 units fit the 114.4 left
   EXPECT_NEAR(TextOf(d, "Ostvale Consolidated")->X, 1240 - 160, kNear);
-  EXPECT_EQ(TextOf(d, "Ostvale Consolidated")->Y, TextOf(spec, "Ostvale Consolidated")->Y);
+  EXPECT_EQ(TextOf(d, "Ostvale Consolidated")->Y, TextOf(unmeasured, "Ostvale Consolidated")->Y);
 
   // Twenty-one regions whose material prices all end near the bottom of the plot box.
   FixtureP low;
