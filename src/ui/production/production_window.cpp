@@ -203,10 +203,10 @@ void ProductionWindow::LayOutProductionGrids(int which) {
   MsflexGrid2[1]->SetRowHeight(0, 480);
   LayOutTariffGrids();
   LayOutBatchSheet();
-  // The region columns widen for long region names.
-  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid4[0], MsflexGrid4[1]}) FitColumnToTexts(*grid, 1);
-  // Every cell outside the headings right-aligned; the totals of the positions bold.
+  // The region columns widen for long region names; every cell outside the headings
+  // right-aligned; the totals of the positions bold.
   for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid4[0], MsflexGrid4[1]}) {
+    FitColumnToTexts(*grid, 1);
     const bool position = grid == MsflexGrid4[0] || grid == MsflexGrid4[1];
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
       for (int c = grid->FixedCols(); c < grid->Cols(); ++c) {
