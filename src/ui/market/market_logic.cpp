@@ -133,9 +133,6 @@ std::vector<std::string> ChoiceListItems(const DataContext& game, int list) {
   return items;
 }
 
-// A column headed "Expenditure" shows the word whole.
-constexpr int kExpenditureWidth = 1050;
-
 const std::array<LogGridSpec, 5>& LogGridSpecs() {
   static const std::array<LogGridSpec, 5> specs = {{
       {"Price Decisions Log", 5, 1, 5, {"Date,Market,Product,Price,Effective,"}, {{1, 1200}, {2, 1200}}, 0},

@@ -54,6 +54,8 @@ inline constexpr int kPriceGrid = 0;
 inline constexpr int kAdvertisingGrid = 1;
 inline constexpr int kDevelopmentGrid = 2;
 inline constexpr int kReservedGrid = 3;
+// The width, in twips, of a column headed "Expenditure": the word shows whole.
+inline constexpr int kExpenditureWidth = 1050;
 
 struct DecisionGridShape {
   int Rows = 0;

@@ -202,7 +202,7 @@ void MarketWindow::LayOutDecisionGrid(int g) {
       const auto header = DevelopmentHeaderRow(row);
       for (int c = 0; c < 8; ++c) WriteCell(grid, row, c, header[size_t(c)]);
     }
-    for (int c : {2, 5}) grid.SetColWidth(c, 1050);  // "Expenditure" whole
+    for (int c : {2, 5}) grid.SetColWidth(c, kExpenditureWidth);
     WriteDevelopmentRows(2, shape.Rows - 1);
     grid.SetMergeRow(0, true);
     grid.SetMergeRow(1, true);
@@ -287,7 +287,7 @@ void MarketWindow::WriteProductHeaders(int g) {
       WriteCell(grid, 0, c, ProductGroupHeader(p, name20));
       WriteCell(grid, 1, c, j < 3 ? "New Decision" : "Previous Decision");
       WriteCell(grid, 2, c, columns[size_t(j)]);
-      if (columns[size_t(j)] == "Expenditure" && c < grid.Cols()) grid.SetColWidth(c, 1050);
+      if (columns[size_t(j)] == "Expenditure" && c < grid.Cols()) grid.SetColWidth(c, kExpenditureWidth);
     }
   }
 }
