@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "data/dates.h"
 #include "data/files.h"
@@ -31,15 +30,6 @@ namespace fs = std::filesystem;
 
 class GazetteWindowTest : public testing::WindowTest {
  protected:
-  // A player's click on a link: the left button pressed and let go over it.
-  static void ClickLink(QWidget* link) {
-    const QPointF at(link->width() / 2.0, link->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, at, link->mapToGlobal(at), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(link, &event);
-    }
-  }
   GazetteWindowTest() {
     // Five securities and four regions, as the quotations grid's example has them.
     game.LiveCompany.NumberOfSecurities = 5;
@@ -248,7 +238,7 @@ TEST_F(GazetteWindowTest, TheMenuBuildsTheIssueAndALinkOpensTheBrowserAboveTheCu
   EXPECT_EQ(Counters(g), std::vector<int>({2, 0, 0, 0, 0, 0}));
   EXPECT_FALSE(main->GazetteImage->isVisible());
 
-  ClickLink(g->Link[1]);
+  testing::ClickOn(g->Link[1]);
   auto* browser = dynamic_cast<frmBrowser*>(env.Registry.Existing(kBrowserClass));
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(browser->isVisible());
@@ -257,7 +247,7 @@ TEST_F(GazetteWindowTest, TheMenuBuildsTheIssueAndALinkOpensTheBrowserAboveTheCu
   ASSERT_EQ(views.Last->Navigated.size(), 1u);
   const fs::path home = fs::weakly_canonical(folder.path()) / "Web" / "index.html";
   EXPECT_EQ(views.Last->Navigated[0], QUrl::fromLocalFile(QString::fromStdString(home.string())));
-  ClickLink(g->Link[2]);
+  testing::ClickOn(g->Link[2]);
   EXPECT_EQ(views.Last->Navigated.size(), 1u);
   EXPECT_EQ(env.Registry.CurrentForm(), g);
   game.GameDate = DateSerial(2012, 2, 14) + 0.5;
