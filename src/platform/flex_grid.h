@@ -54,6 +54,8 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   // The height in twips a row needs for the text of this cell to show whole at its column's width
   // (wrapped when WordWrap is on), painted as the grid paints it; 0 for an empty cell.
   int TextHeightTwips(int row, int col);
+  // The font the text of this cell is painted in.
+  const QFont& FontFor(int row, int col);
 
  signals:
   void MouseDown(int button, int shift, float x, float y);
@@ -79,7 +81,6 @@ class FlexGrid : public QAbstractScrollArea, public FlexGridModel {
   void ScheduleScrollBarSync();
   bool NoteMouse(const QPointF& pos);
   void PaintRange(QPainter& painter, const FlexCellRange& range, const QRect& view);
-  const QFont& FontFor(int row, int col);
   // Inside a cell's grid lines, and the part of that the text is written in.
   QRect ContentBox(const QRect& cell, bool fixed) const;
   static QRect TextBox(const QRect& content);

@@ -448,7 +448,7 @@ std::vector<QWidget*> OpenWhatThePlayerOpens(Form& form) {
 
 TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
   const Screen screen = GetParam();
-  const std::vector<std::string> standIns = SetUpProgramWindows(program, services);
+  const std::vector<std::string> standIns = SetUpProgramWindows(env, services);
   // The largest world in its third year, laid out again before every window, since the login
   // and the introduction start the game afresh.
   const auto largestWorld = [this] {
@@ -467,26 +467,26 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
 
   // The main window's menu bar, which the windows opened beside it must leave free.
   QRect mainMenuBar;
-  if (Form* main = program.Registry.Instance("KRVGDemo")) {
-    program.Registry.Show(main);
+  if (Form* main = env.Registry.Instance("KRVGDemo")) {
+    env.Registry.Show(main);
     PlaceAsShown(*main, screen, false);
     if (auto* bar = main->findChild<QMenuBar*>()) mainMenuBar = QRect(bar->mapTo(main, QPoint(0, 0)) + main->pos(), bar->size());
   }
 
   std::vector<std::string> findings;
   int audited = 0;
-  for (const WindowDescriptor* row : program.Windows.Classes()) {
+  for (const WindowDescriptor* row : env.Windows.Classes()) {
     const std::string className(row->ClassName);
     if (std::find(standIns.begin(), standIns.end(), className) != standIns.end()) continue;
-    if (!program.Registry.IsRegistered(className)) continue;
+    if (!env.Registry.IsRegistered(className)) continue;
     for (const std::optional<uint8_t>& view : ViewsOf(*row)) {
-      if (view) program.ViewOf(className) = *view;
+      if (view) env.ViewOf(className) = *view;
       largestWorld();
-      Form* form = program.Registry.Instance(className);
+      Form* form = env.Registry.Instance(className);
       ASSERT_NE(form, nullptr) << className;
-      if (row->BecomesCurrent) program.Registry.SetCurrentForm(form);
-      program.Registry.Show(form);
-      form = program.Registry.Existing(className);
+      if (row->BecomesCurrent) env.Registry.SetCurrentForm(form);
+      env.Registry.Show(form);
+      form = env.Registry.Existing(className);
       if (!form || !form->isVisible()) continue;  // the window closed itself (nothing to show)
       ++audited;
       const bool framedByManager = form->findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
@@ -494,7 +494,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const QRect whole(0, 0, screen.Width, screen.Height);
       // The window as it stands in this view, with its panels and what the player opens on it.
       const auto inspect = [&](const std::string& viewName) {
-        const std::vector<QWidget*> panels = OpenFloatingPanels(program, *form);
+        const std::vector<QWidget*> panels = OpenFloatingPanels(env, *form);
         const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
         QCoreApplication::processEvents();
         Audit audit(*form, className, viewName, whole, mainMenuBar);
@@ -526,7 +526,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
           }
         }
       }
-      if (!TagIs(className, "KRVGDemo")) program.Registry.Unload(form);
+      if (!TagIs(className, "KRVGDemo")) env.Registry.Unload(form);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }

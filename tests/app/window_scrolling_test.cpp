@@ -27,18 +27,18 @@ namespace {
 class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
  protected:
   explicit ScrollingTest(int screenWidth) : ProgramOnScreen(ScreenMetrics(screenWidth, 768)) {
-    SetUpProgramWindows(program, services);
+    SetUpProgramWindows(env, services);
     SetUpMarketWorld(game, folder.path());
   }
 
   // The main window on show, and the market window opened from its menu.
   Form* OpenMarketFromTheMenu() {
-    Form* main = program.Registry.Show("KRVGDemo");
+    Form* main = env.Registry.Show("KRVGDemo");
     for (QAction* item : main->findChildren<QAction*>())
       if (item->text() == "&Market Decisions ...") item->trigger();
     QCoreApplication::processEvents();
-    Form* market = program.Registry.Existing("market");
-    EXPECT_EQ(program.Registry.CurrentForm(), market);
+    Form* market = env.Registry.Existing("market");
+    EXPECT_EQ(env.Registry.CurrentForm(), market);
     return market;
   }
 
@@ -129,8 +129,8 @@ TEST_F(On1024Screen, TheMarketWindowScrollsToNewProductWhichThePlayerPressesAndE
   QWindow* window = host->windowHandle();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
   QApplication::sendEvent(window, &esc);
-  EXPECT_EQ(program.Registry.CurrentFormTag(), "krvg");
-  EXPECT_EQ(program.Registry.Existing("market"), nullptr);
+  EXPECT_EQ(env.Registry.CurrentFormTag(), "krvg");
+  EXPECT_EQ(env.Registry.Existing("market"), nullptr);
   // The window goes first, its scroll area after it.
   for (int pass = 0; pass < 2; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(hostAlive.isNull());
@@ -152,16 +152,16 @@ TEST_F(On1024Screen, AWindowThatScrollsGetsTheKeysBackAndClosesFromItsCloseBox) 
   EXPECT_EQ(host->windowTitle(), "Market Decisions");
   // The close box unloads the window, as it does a window standing by itself.
   host->close();
-  EXPECT_EQ(program.Registry.Existing("market"), nullptr);
+  EXPECT_EQ(env.Registry.Existing("market"), nullptr);
   EXPECT_FALSE(host->isVisible());
 }
 
 TEST_F(On1024Screen, TheScrolledAreaFollowsTheControlsButNotTheAircraftFlyingOffTheMap) {
-  Form* main = program.Registry.Show("KRVGDemo");
+  Form* main = env.Registry.Show("KRVGDemo");
   ASSERT_NE(main, nullptr);
-  Form* transport = program.Registry.Instance("Transp");
-  program.Registry.SetCurrentForm(transport);
-  program.Registry.Show(transport);
+  Form* transport = env.Registry.Instance("Transp");
+  env.Registry.SetCurrentForm(transport);
+  env.Registry.Show(transport);
   ASSERT_NE(WindowScroller::Of(transport), nullptr);
   QCoreApplication::processEvents();
   const int width = transport->width();

@@ -87,20 +87,42 @@ inline void PaintDesignPictures(const std::filesystem::path& appFolder, std::ini
   }
 }
 
-// Game 40909 (1 January 2012) at 14:30:10 on the fake clock unless a test sets another.
-class WindowTest : public ::testing::Test {
- protected:
-  WindowTest() {
-    game.AppFolder = folder.path();
-    game.SetClock(&clock);
-    game.SetHooks(&hooks);
-    env.PopupMenu = [this](QMenu&) { ++menusPoppedUp; };
-    RegisterStandInWindows(env, journal);
-  }
-  ~WindowTest() override {
+// A fresh game in a temporary program folder, its windows on fake platform services with a screen
+// of the given size; game 40909 (1 January 2012) at 14:30:10 on the fake clock unless a test sets
+// another.
+struct FreshGameWindows {
+  FreshGameWindows() { SetUpGame(); }
+  explicit FreshGameWindows(ScreenMetrics screen) : fakes(screen) { SetUpGame(); }
+  ~FreshGameWindows() {
     game.SetHooks(nullptr);
     // Windows unloaded during the test are destroyed once control returns to the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  FreshGameWindows(const FreshGameWindows&) = delete;
+  FreshGameWindows& operator=(const FreshGameWindows&) = delete;
+
+  TestApplicationGuard application;
+  TempFolder folder;
+  FakeClock clock{40909.0 + (14 * 3600 + 30 * 60 + 10) / 86400.0};
+  GameContext game;
+  FakePlatformServices fakes;
+  WindowEnvironment env{game, fakes.Services()};
+  QtUiHooks hooks{env};
+
+ private:
+  void SetUpGame() {
+    game.AppFolder = folder.path();
+    game.SetClock(&clock);
+    game.SetHooks(&hooks);
+  }
+};
+
+// The framework's windows with stand-ins for the others.
+class WindowTest : public ::testing::Test, protected FreshGameWindows {
+ protected:
+  WindowTest() {
+    env.PopupMenu = [this](QMenu&) { ++menusPoppedUp; };
+    RegisterStandInWindows(env, journal);
   }
 
   // The window of a class as a stub (nullptr when it is another kind or not there).
@@ -113,13 +135,6 @@ class WindowTest : public ::testing::Test {
     return form;
   }
 
-  TestApplicationGuard application;
-  TempFolder folder;
-  FakeClock clock{40909.0 + (14 * 3600 + 30 * 60 + 10) / 86400.0};
-  GameContext game;
-  FakePlatformServices fakes;
-  WindowEnvironment env{game, fakes.Services()};
-  QtUiHooks hooks{env};
   std::shared_ptr<CallJournal> journal = std::make_shared<CallJournal>();
   int menusPoppedUp = 0;
 };
