@@ -103,10 +103,10 @@ static std::string Reason(int error) {
   return text;
 }
 
-// What stands where a data file belongs when it is not a regular file.
-static std::string KindFault(const fs::file_status& status) {
-  return fs::is_directory(status) ? "is a folder" : "is not a regular file";
-}
+const char* NotRegularFileFault(bool folder) { return folder ? "is a folder" : "is not a regular file"; }
+
+// A symbolic link that leads round to itself where a data file belongs.
+static constexpr const char* kLinkLoopFault = "is not a regular file (a loop of symbolic links)";
 
 BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
   CountOpen(file);
@@ -114,9 +114,9 @@ BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return img;
-  if (ec.value() == ELOOP) throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
+  if (ec.value() == ELOOP) throw DamagedFileError(file, kLinkLoopFault);
   if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
-  if (!fs::is_regular_file(status)) throw DamagedFileError(file, KindFault(status));
+  if (!fs::is_regular_file(status)) throw DamagedFileError(file, NotRegularFileFault(fs::is_directory(status)));
   const uintmax_t length = fs::file_size(file, ec);
   if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
   if (length > maxBytes)
@@ -260,12 +260,11 @@ void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool k
     if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
     target = named.is_absolute() ? named : file.parent_path() / named;
     exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno == ELOOP) throw DamagedFileError(file, "is not a regular file (a loop of symbolic links)");
+    if (!exists && errno == ELOOP) throw DamagedFileError(file, kLinkLoopFault);
   }
   mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
   if (exists) {
-    if (S_ISDIR(st.st_mode)) throw DamagedFileError(file, "is a folder");
-    if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, "is not a regular file");
+    if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, NotRegularFileFault(S_ISDIR(st.st_mode)));
     mode = st.st_mode & 07777;
   }
 

@@ -33,6 +33,10 @@ class DamagedFileError : public DataFileError {
   using DataFileError::DataFileError;
 };
 
+// What stands where a data file belongs when it is not a regular file, as a fault names it: "is a
+// folder", else "is not a regular file" (a pipe, a device).
+const char* NotRegularFileFault(bool folder);
+
 // The largest data file the game reads whole unless a reader knows a tighter bound.
 inline constexpr size_t kLargestDataFile = size_t{64} << 20;
 

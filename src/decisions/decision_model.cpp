@@ -312,9 +312,10 @@ void DecisionFileImage::CheckWritten(long long writtenLength) const {
   // Only the game writes its decision files while it runs: a file it wrote that reads back
   // otherwise has been damaged, and its decisions would be lost without a word.
   const auto length = static_cast<long long>(image_.size());
-  const std::string since = ", though the game wrote it earlier in this game";
-  if (!image_.exists()) throw DamagedFileError(path_, "is missing" + since);
-  if (length == 0 && writtenLength > 0) throw DamagedFileError(path_, "is empty" + since);
+  // Read on every load of a file the game wrote: the words of a fault are put together only for it.
+  static constexpr const char* kSince = ", though the game wrote it earlier in this game";
+  if (!image_.exists()) throw DamagedFileError(path_, std::string("is missing") + kSince);
+  if (length == 0 && writtenLength > 0) throw DamagedFileError(path_, std::string("is empty") + kSince);
   if (length != writtenLength)
     throw DamagedFileError(path_, "is " + std::to_string(length) + " bytes long, though the game wrote " +
                                       std::to_string(writtenLength) + " bytes");

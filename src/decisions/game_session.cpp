@@ -95,7 +95,7 @@ void ResetGameFiles(DecisionContext& ctx) {
   for (fs::directory_iterator it(companyFolder, ec), end; !companyFolder.empty() && !ec && it != end; it.increment(ec)) {
     const fs::file_status st = it->symlink_status(ec);
     if (ec || fs::is_regular_file(st) || fs::is_symlink(st) || !IsDecisionFileName(it->path().filename().string())) continue;
-    blocking.emplace_back(it->path(), fs::is_directory(st) ? "is a folder" : "is not a regular file");
+    blocking.emplace_back(it->path(), NotRegularFileFault(fs::is_directory(st)));
   }
   auto reset = [&ctx, &blocking](const char* folder, const char* pattern, bool mustGo) {
     for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern)) {

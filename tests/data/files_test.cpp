@@ -2,16 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace krvg {
@@ -60,20 +59,16 @@ TEST(BinaryImageSave, AWriteCutShortLeavesTheOldFileWhole) {
     BinaryImage img;
     img.PutText(0, std::string(64 * 1024, 'n'), 64 * 1024);
 
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string fault;
-    try {
-      img.Save(file);
-    } catch (const DataFileError& e) {
-      fault = e.what();
+    {
+      const testing::FileSizeLimit limit(1000);
+      ASSERT_TRUE(limit.Set());
+      try {
+        img.Save(file);
+      } catch (const DataFileError& e) {
+        fault = e.what();
+      }
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_THAT(fault, HasSubstr("Company_Filebaab.krvg\": the file cannot be written: file too large"));
     EXPECT_EQ(fs::exists(file), existed);

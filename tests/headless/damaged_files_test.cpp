@@ -4,11 +4,9 @@
 // seed left it at the end of a game day.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +23,7 @@
 #include "decisions/decision_model.h"
 #include "engine/game_context.h"
 #include "headless_runner.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace krvg::headless {
@@ -224,18 +223,7 @@ TEST(DamagedFilesInPlay, AWriteCutShortStopsTheGameAndLeavesEveryFileWhole) {
   };
   const LimitCase cases[] = {
       {"a file-size limit of 4 KiB, below the live files' length", AlphaLiveFile,
-       [](const fs::path&) -> std::shared_ptr<void> {
-         rlimit before{};
-         getrlimit(RLIMIT_FSIZE, &before);
-         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-         rlimit small = before;
-         small.rlim_cur = 4096;
-         setrlimit(RLIMIT_FSIZE, &small);
-         return std::shared_ptr<void>(nullptr, [before, handler](void*) {
-           setrlimit(RLIMIT_FSIZE, &before);
-           std::signal(SIGXFSZ, handler);
-         });
-       },
+       [](const fs::path&) -> std::shared_ptr<void> { return std::make_shared<krvg::testing::FileSizeLimit>(4096); },
        "Company_File"},
       {"a decision file that grows", AlphaMaterialFile,
        [](const fs::path& file) -> std::shared_ptr<void> {
