@@ -33,6 +33,12 @@ QRect Painted(QWidget* control) {
       if (qAlpha(image.pixel(x, y)) != 0) painted |= QRect(x, y, 1, 1);
   return painted.translated(control->pos());
 }
+// What the player sees of a control: where it paints, or its whole place while it shows nothing
+// (a picture the test folder does not have).
+QRect Seen(QWidget* control) {
+  const QRect painted = Painted(control);
+  return painted.isEmpty() ? control->geometry() : painted;
+}
 
 class AboutBoxTest : public WindowTest {
  protected:
@@ -83,7 +89,7 @@ TEST_F(AboutBoxTest, ItsPartsShowWholeInsideTheBoxApartAndEvenlySpaced) {
     EXPECT_FALSE(part->geometry().isEmpty()) << name;
     EXPECT_TRUE(box->rect().contains(part->geometry())) << name;
     for (size_t j = i + 1; j < parts.size(); ++j)
-      EXPECT_FALSE(Painted(part).intersects(Painted(parts[j].second))) << name << " over " << parts[j].first;
+      EXPECT_FALSE(Seen(part).intersects(Seen(parts[j].second))) << name << " over " << parts[j].first;
   }
   for (VbLabel* label : {box->Lbl_Version, box->Label2, box->Label3}) {
     const QFontMetrics metrics(label->font());
