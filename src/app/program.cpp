@@ -11,6 +11,7 @@
 #include "platform/qt_services.h"
 #include "platform/web/web_page_view.h"
 #include "ui/framework/window_environment.h"
+#include "ui/communication/browser_window.h"
 #include "ui/communication/comments_window.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_hooks.h"
@@ -36,6 +37,8 @@ int RunProgram(QApplication& application) {
   ProgramWindowServices services;
   services.Main.Printer = &printer;
   services.Main.Help = &help;
+  // A web address in a help page opens in the game's browser, beside the game, through its check.
+  help.OpenWebAddress = [&env](const QUrl& url) { OpenBrowserAt(env, url.toString(QUrl::FullyEncoded), false); };
   services.Communication.PageViews = MakeWebPageView;
   QtCommentsPrinter commentsPrinter;
   services.Communication.Printer = &commentsPrinter;

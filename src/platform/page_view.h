@@ -7,8 +7,10 @@
 // the window hands it pass the owner's AcceptNavigation first, and a refused one is dropped.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 #include <QUrl>
@@ -37,9 +39,23 @@ class IPageView {
   // Asked before the view follows an address, a link clicked in a page or a redirect, and before
   // it fetches what a page asks for (pictures, style sheets, scripts, frames); false drops it.
   std::function<bool(const QUrl&)> AcceptNavigation;
+  // The one check every address passes on its way in, whichever door it comes through (handed
+  // over, followed in a page, fetched by a page): the owner's answer, and no owner opens nothing.
+  bool Accepts(const QUrl& url) const { return AcceptNavigation && AcceptNavigation(url); }
   // Told when a page has finished loading (or failed to).
   std::function<void()> NavigationComplete;
 };
+
+// The page file a file address leads to, read as a page display reads it, when that file lies
+// inside `folder`: the very address object is judged, its path decoded once, every link on the
+// way followed, and the result must be a regular file under the folder's real path. The path must
+// also lead to the same file whether its ".." parts are dropped by the letter (as the address is
+// tidied before loading) or taken where the disk puts them. Refused: other schemes, a host other
+// than this machine, a relative path, empty path parts, a part that decodes to a separator of
+// either kind ("%2F", "%5C", a backslash, which one reader takes for a letter and another for a
+// separator) or to a NUL, a name that is not UTF-8, and anything that is missing, a folder, a
+// link to nowhere or a link loop.
+std::optional<std::filesystem::path> PageFileOf(const std::filesystem::path& folder, const QUrl& url);
 
 // Makes the view of a browser window inside the given parent.
 using PageViewFactory = std::function<std::unique_ptr<IPageView>(QWidget* parent)>;

@@ -82,6 +82,37 @@ TEST(WebPageViewTest, WhatAPageFetchesPassesTheOwnersCheckToo) {
   EXPECT_EQ(std::count(asked.begin(), asked.end(), "hostname"), 2);
 }
 
+// A folder of pages whose names spell, to one reader or another, a link to a page outside: with
+// the page files judged as the game judges them, what a page reads through the engine is ours.
+TEST(WebPageViewTest, APageReadsNoPageOutsideItsFolderHoweverItSpellsTheName) {
+  testing::TempFolder folder, elsewhere;
+  const std::filesystem::path web = std::filesystem::canonical(folder.path()), outside = std::filesystem::canonical(elsewhere.path());
+  testing::WriteWholeFile(outside / "secret.txt", "outside");
+  std::filesystem::create_directories(web / "a");
+  testing::WriteWholeFile(web / "a" / "b.txt", "inside");
+  for (const char* name : {"a\\b.txt", "a%5Cb.txt", "c.txt"}) std::filesystem::create_symlink(outside / "secret.txt", web / name);
+  std::filesystem::create_directory_symlink(outside, web / "out");
+  const std::string up = std::filesystem::relative(outside, web).string();
+  // Each name read in turn; the title lists what came, "-" for a refusal.
+  const std::vector<std::string> names = {"a/b.txt", "a%5Cb.txt", "a%5cb.txt", "a%255Cb.txt", "a\\\\b.txt",
+                                          "c.txt",   "out/secret.txt", up + "/secret.txt", "a%2F..%2Fc.txt"};
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "'" : ",'") + name + "'";
+  std::ofstream(web / "index.html")
+      << "<html><body><script>"
+         "function read(name) { const x = new XMLHttpRequest(); x.open('GET', name, false);"
+         "  try { x.send(); return x.responseText || '-'; } catch (e) { return '-'; } }"
+         "document.title = [" << list << "].map(read).join(' ');"
+         "</script></body></html>";
+  QWidget window;
+  std::unique_ptr<IPageView> view = MakeWebPageView(&window);
+  view->AcceptNavigation = [&](const QUrl& url) { return PageFileOf(web, url).has_value(); };
+  view->Navigate(QUrl::fromLocalFile(QString::fromStdString((web / "index.html").string())));
+  ASSERT_TRUE(WaitForLoad(*view, 60000));
+  // A backslash written plainly in a page is a separator to the engine before anyone asks.
+  EXPECT_EQ(view->LocationName().toStdString(), "inside - - - inside - - - -");
+}
+
 }  // namespace
 }  // namespace krvg
 

@@ -22,7 +22,7 @@ class CheckedPage : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-    return owner_.AcceptNavigation && owner_.AcceptNavigation(url);
+    return owner_.Accepts(url);
   }
   // Links that want a window of their own open nothing.
   QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
@@ -38,7 +38,7 @@ class CheckedRequests : public QWebEngineUrlRequestInterceptor {
  public:
   CheckedRequests(IPageView& owner, QObject* parent) : QWebEngineUrlRequestInterceptor(parent), owner_(owner) {}
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    if (!owner_.AcceptNavigation || !owner_.AcceptNavigation(info.requestUrl())) info.block(true);
+    if (!owner_.Accepts(info.requestUrl())) info.block(true);
   }
 
  private:
@@ -70,7 +70,7 @@ class WebPageView : public IPageView {
 
   QWidget* Widget() override { return view_; }
   void Navigate(const QUrl& url) override {
-    if (!AcceptNavigation || !AcceptNavigation(url)) return;
+    if (!Accepts(url)) return;
     busy_ = true;
     page_->load(url);
   }

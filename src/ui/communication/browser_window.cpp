@@ -69,7 +69,7 @@ class BlankPageView : public IPageView {
   explicit BlankPageView(QWidget* parent) : label_(new QLabel(parent)) {}
   QWidget* Widget() override { return label_; }
   void Navigate(const QUrl& url) override {
-    if (AcceptNavigation && !AcceptNavigation(url)) return;
+    if (!Accepts(url)) return;
     url_ = url;
     if (NavigationComplete) NavigationComplete();
   }
@@ -188,17 +188,12 @@ void frmBrowser::ArrangeControls() {
                                   height() - m.ToPixels(kViewTop) - m.ToPixels(100));
 }
 
-bool frmBrowser::Allowed(const QUrl& url) const {
-  return CheckBrowserAddress(Env().Game.AppFolder, url.toString(QUrl::FullyEncoded).toStdString()).has_value();
-}
+bool frmBrowser::Allowed(const QUrl& url) const { return CheckBrowserUrl(Env().Game.AppFolder, url).has_value(); }
 
 void frmBrowser::Navigate(const QString& address) {
-  const std::optional<BrowserTarget> target = CheckBrowserAddress(Env().Game.AppFolder, address.toStdString());
-  if (!target) return;
-  if (target->What == BrowserTarget::Kind::File)
-    view_->Navigate(QUrl::fromLocalFile(QString::fromStdString(target->LocalFile.string())));
-  else
-    view_->Navigate(QUrl(QString::fromStdString(target->Url), QUrl::StrictMode));
+  // The view is handed the very address that was judged, and asks the same check again itself.
+  if (const std::optional<BrowserTarget> target = CheckBrowserAddress(Env().Game.AppFolder, address.toStdString()))
+    view_->Navigate(target->Url);
 }
 
 void frmBrowser::OpenAt(const QString& address) {

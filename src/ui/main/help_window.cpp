@@ -9,15 +9,32 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/page_view.h"
 #include "ui/main/main_menu_logic.h"
 
 namespace krvg {
 
+// The page display of the help window: it reads nothing that does not lie in the help folder. A
+// refused resource is answered with nothing rather than left unanswered, since the text document
+// would otherwise go and read the file itself.
+class HelpWindow::HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  std::filesystem::path Folder;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const std::optional<std::filesystem::path> file = PageFileOf(Folder, name.isRelative() ? source().resolved(name) : name);
+    if (!file) return QByteArray();
+    return QTextBrowser::loadResource(type, QUrl::fromLocalFile(QString::fromStdString(file->string())));
+  }
+};
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("KRVG Help");
   resize(kWidth, kHeight);
-  browser_ = new QTextBrowser(this);
-  browser_->setOpenLinks(true);
+  browser_ = new HelpBrowser(this);
+  // Links are ours to follow (FollowLink), never the text browser's.
+  browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   back_ = new QPushButton("Back", this);
   forward_ = new QPushButton("Forward", this);
@@ -41,11 +58,23 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(contents, &QPushButton::clicked, this,
           [this] { ShowHelpPage(folder_ / HelpPageForContext(kHelpContents), QRect()); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+}
+
+void HelpWindow::FollowLink(const QUrl& link) {
+  const QUrl target = link.isRelative() ? browser_->source().resolved(link) : link;
+  const QString scheme = target.scheme().toLower();
+  if (scheme == "http" || scheme == "https") {
+    if (OpenWebAddress) OpenWebAddress(target);
+    return;
+  }
+  if (PageFileOf(folder_, target)) browser_->setSource(target);
 }
 
 void HelpWindow::ShowHelpPage(const std::filesystem::path& page, const QRect& room) {
   if (!isVisible() && room.isValid()) OpenIn(room);
   folder_ = page.parent_path();
+  browser_->Folder = folder_;
   std::error_code error;
   if (std::filesystem::is_regular_file(page, error)) {
     browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
@@ -64,6 +93,8 @@ void HelpWindow::OpenIn(const QRect& room) {
   resize(std::min(kWidth, room.width() - frame.width()), std::min(kHeight, room.height() - frame.height()));
   move(room.topLeft());
 }
+
+QTextBrowser* HelpWindow::Browser() const { return browser_; }
 
 std::filesystem::path HelpWindow::CurrentPage() const {
   const QUrl source = browser_->source();

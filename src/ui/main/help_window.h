@@ -1,8 +1,14 @@
 // Our help window: the game's HTML help pages in a browser of their own, with Back, Forward,
 // Contents and Close. It floats beside the game, which goes on while it is open.
+//
+// It shows only pages of its help folder: a link to another help page opens there, a web address
+// goes to the game's browser (which has its own check), and any other link is not followed.
+// Everything the window reads (pages, pictures, the pages of its history) passes the same check
+// as the browser's page files, with the help folder as the folder.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include <QWidget>
 
@@ -10,6 +16,7 @@
 
 class QTextBrowser;
 class QPushButton;
+class QUrl;
 
 namespace krvg {
 
@@ -23,9 +30,12 @@ class HelpWindow : public QWidget, public IHelpViewer {
   // than the room; an open one stays where the player has put it.
   void ShowHelpPage(const std::filesystem::path& page, const QRect& room) override;
 
-  QTextBrowser* Browser() const { return browser_; }
+  QTextBrowser* Browser() const;
   // The page on show (empty when it was missing).
   std::filesystem::path CurrentPage() const;
+
+  // Where a web address (http, https) in a help page goes; unset, such a link does nothing.
+  std::function<void(const QUrl&)> OpenWebAddress;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -34,8 +44,10 @@ class HelpWindow : public QWidget, public IHelpViewer {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 560;
   void OpenIn(const QRect& room);
+  void FollowLink(const QUrl& link);
 
-  QTextBrowser* browser_;
+  class HelpBrowser;
+  HelpBrowser* browser_;
   QPushButton* back_;
   QPushButton* forward_;
   std::filesystem::path folder_;

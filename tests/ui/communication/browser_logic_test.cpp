@@ -78,14 +78,16 @@ TEST_F(BrowserAddressTest, NoPrefixSchemeOrSpellingLeadsOutOfTheProgramFolder) {
       // Read on the disk this is Web/sub/page.html, read as a web address Web/page.html.
       {"Web/deeplink/../page.html", false},
   };
-  int checked = 0;
+  // Every form of every path either is refused or opens the one real file the path names.
   for (const auto& [prefix, prefixLeads] : prefixes)
     for (const auto& [target, inside] : targets)
       for (const std::string& address : Forms(app.string(), prefix + target)) {
-        EXPECT_EQ(Opened(address), prefixLeads && inside) << address;
-        ++checked;
+        const std::optional<BrowserTarget> opened = CheckBrowserAddress(app, address);
+        EXPECT_EQ(opened.has_value(), prefixLeads && inside) << address;
+        if (opened) {
+          EXPECT_EQ(opened->LocalFile, fs::canonical(app / target)) << address;
+        }
       }
-  EXPECT_EQ(checked, 8 * 15 * 6);
 
   // Whatever the spelling, an accepted page is the real file, links resolved.
   const auto linked = CheckBrowserAddress(app, "file://" + app.string() + "/Web/sub/../inlink.html#top");
@@ -128,7 +130,7 @@ TEST_F(BrowserAddressTest, WebPagesPassAndOtherSchemesAndBrokenAddressesDoNot) {
   const auto web = CheckBrowserAddress(app, "  http://a  ");
   ASSERT_TRUE(web.has_value());
   EXPECT_EQ(web->What, BrowserTarget::Kind::Web);
-  EXPECT_EQ(web->Url, "http://a");
+  EXPECT_EQ(web->Url, QUrl("http://a"));
 }
 
 // A few thousand random paths over the folder, in random forms: whatever is accepted is a regular

@@ -99,6 +99,87 @@ TEST_F(BrowserWindowTest, AddressesThatAreNotOursOrTheWebsNeverReachThePageDispl
   EXPECT_TRUE(views.Last->FollowLink(QUrl("https://example.org/next")));
 }
 
+// A program folder whose Web folder holds names that spell one place to one reader and another
+// place to another, each of them a real link to a page outside: a page's links and requests, as
+// the page display's own request check sees them, reach only the pages inside.
+TEST_F(BrowserWindowTest, APagesLinksAndRequestsReachOnlyPagesInsideHoweverTheyAreSpelled) {
+  testing::TempFolder elsewhere;
+  const fs::path app = fs::canonical(folder.path()), web = app / "Web", outside = fs::canonical(elsewhere.path());
+  testing::WriteWholeFile(outside / "secret.html", "not the game's");
+  fs::create_directories(web / "a");
+  fs::create_directories(web / "x");
+  testing::WriteWholeFile(web / "a" / "b.html", "ours");
+  testing::WriteWholeFile(web / "x" / "y.html", "ours");
+  for (const char* name : {"a\\b.html", "a%5Cb.html", "x%2Fy.html", "chain2.html"})
+    fs::create_symlink(outside / "secret.html", web / name);
+  fs::create_symlink("chain2.html", web / "chain1.html");
+  fs::create_symlink("loop.html", web / "loop.html");
+  fs::create_directory_symlink(outside, web / "outdir");
+  const std::string up = fs::relative(outside, web).string();  // from Web to the outside folder
+  std::string dottedUp = up;
+  for (size_t at = 0; (at = dottedUp.find("..", at)) != std::string::npos; at += 6) dottedUp.replace(at, 2, "%2e%2E");
+
+  frmBrowser* b = OpenAt("Web/index.html");
+  ASSERT_NE(b, nullptr);
+  IPageView& view = b->brwWebBrowser();
+  const QUrl page = QUrl::fromLocalFile(QString::fromStdString((web / "index.html").string()));
+  const std::string webUrl = "file://" + web.string();
+  const std::vector<std::pair<std::string, bool>> links = {
+      {"a/b.html", true},
+      {"x/y.html", true},
+      {"index.html?x=1#top", true},
+      {"a/../index.html", true},
+      {webUrl + "/a/b.html", true},
+      {"FILE://LOCALHOST" + web.string() + "/a/b.html", true},
+      // A backslash, plain or escaped in either case, is no folder separator here.
+      {"a%5Cb.html", false},
+      {"a%5cb.html", false},
+      {"a%5Cb.html?x=1#top", false},
+      {"a\\b.html", false},
+      {webUrl + "/a%5Cb.html", false},
+      // Escaped once is decoded once: this names the link "a%5Cb.html" itself.
+      {"a%255Cb.html", false},
+      // An escaped slash joins names for one reader only.
+      {"x%2Fy.html", false},
+      {"x%2fy.html", false},
+      {"x%252Fy.html", false},
+      {"a%2F..%2Findex.html", false},
+      // Out of the folder by dots, escaped dots, links, chains of links and loops.
+      {up + "/secret.html", false},
+      {dottedUp + "/secret.html", false},
+      {"outdir/secret.html", false},
+      {"chain1.html", false},
+      {"loop.html", false},
+      {"index.html%00.txt", false},
+      // Other hosts and other spellings of the top of the disk.
+      {"file://elsewhere" + web.string() + "/a/b.html", false},
+      {"file:///" + web.string() + "/a/b.html", false},
+      {"file:" + outside.string() + "/secret.html", false},
+      {"File:" + outside.string() + "/secret.html", false},
+  };
+  for (const auto& [link, reached] : links) {
+    const QUrl requested = page.resolved(QUrl(QString::fromStdString(link)));
+    EXPECT_EQ(view.Accepts(requested), reached) << link << " as " << requested.toString().toStdString();
+    // However the request reads it, what may be read lies inside.
+    if (view.Accepts(requested)) {
+      const std::optional<std::filesystem::path> file = PageFileOf(app, requested);
+      ASSERT_TRUE(file.has_value()) << link;
+      EXPECT_NE(testing::ReadWholeFile(*file), "not the game's") << link;
+    }
+  }
+
+  // The game's own way of writing a path, typed or read from its files, takes a backslash for a
+  // folder separator, and hands the display the page it judged.
+  const size_t before = views.Last->Navigated.size();
+  b->OpenAt("Web\\a\\b.html");
+  ASSERT_EQ(views.Last->Navigated.size(), before + 1);
+  EXPECT_EQ(views.Last->Navigated.back().toLocalFile().toStdString(), (web / "a" / "b.html").string());
+  for (const std::string& typed : {webUrl + "/a%5Cb.html", webUrl + "/x%2Fy.html", webUrl + "/chain1.html"}) {
+    b->OpenAt(QString::fromStdString(typed));
+    EXPECT_EQ(views.Last->Navigated.size(), before + 1) << typed;
+  }
+}
+
 TEST_F(BrowserWindowTest, ItsPublicValuesOutliveTheWindowAndTheCommentsKeyComesOnlyAtCreation) {
   frmBrowser* b = OpenAt("Web/index.html");
   ASSERT_NE(b, nullptr);

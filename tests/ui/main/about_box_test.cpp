@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 
 #include "platform/flex_grid.h"
@@ -19,6 +20,25 @@ namespace krvg::testing {
 namespace {
 
 // ---- the about box -------------------------------------------------------------------------------
+
+// Where a control paints, in its parent's coordinates: the rows and columns it leaves unpainted on
+// a clear background do not count (a line's widget is wider than its stroke).
+QRect Painted(QWidget* control) {
+  QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  QRect painted;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) painted |= QRect(x, y, 1, 1);
+  return painted.translated(control->pos());
+}
+// What the player sees of a control: where it paints, or its whole place while it shows nothing
+// (a picture the test folder does not have).
+QRect Seen(QWidget* control) {
+  const QRect painted = Painted(control);
+  return painted.isEmpty() ? control->geometry() : painted;
+}
 
 class AboutBoxTest : public WindowTest {
  protected:
@@ -49,39 +69,55 @@ TEST_F(AboutBoxTest, ShowsVersionAndRevisionCentredOnTheScreen) {
   EXPECT_FALSE(box->panel3d18_1->isVisibleTo(box));
   const ScreenMetrics& m = env.Platform.Screen;
   EXPECT_EQ(box->x(), m.ToPixels(static_cast<int>((m.Width() - box->Width()) / 2)));
-  EXPECT_EQ(box->Image2->x(), m.ToPixels(static_cast<int>((box->Width() - 4920) / 2)));
   EXPECT_EQ(box->Control("Line1"), static_cast<QObject*>(box->Control("LINE1")));
 }
 
-// From the banner down to the buttons the version with its revision and the line follow one
-// another in equal gaps: the box has no empty band; and the texts fit their labels.
-TEST_F(AboutBoxTest, BannerVersionLineAndButtonsShareTheBoxInEqualGaps) {
-  const ScreenMetrics& m = env.Platform.Screen;
-  const int line = m.ToPixels(box->lin_HorizontalLine1->Y1());
-  ASSERT_EQ(box->lin_HorizontalLine1->Y1(), box->lin_HorizontalLine1->Y2());
-  const int gaps[] = {box->Lbl_Version->y() - (box->Image2->y() + box->Image2->height()),
-                      line - (box->Label2->y() + box->Label2->height()),
-                      box->Cmd_OK->y() - line};
-  for (int gap : gaps) {
-    EXPECT_GT(gap, 0);
-    EXPECT_NEAR(gap, gaps[0], 1);
-  }
-  EXPECT_EQ(box->Label2->y(), box->Lbl_Version->y() + box->Lbl_Version->height());
-  EXPECT_EQ(box->Command1->y(), box->Cmd_OK->y());
-  // The buttons keep their places at the bottom, the acknowledgements still cover them.
-  EXPECT_EQ(box->Command1->geometry(), QRect(m.ToPixels(4920), m.ToPixels(5160), m.ToPixels(735), m.ToPixels(615)));
-  EXPECT_TRUE(box->panel3d18_1->geometry().contains(box->Command1->geometry()));
-  EXPECT_TRUE(box->panel3d18_1->geometry().contains(box->Cmd_OK->geometry()));
-  EXPECT_LE(box->panel3d18_1->geometry().bottom(), box->height());
+// What the player sees of the box, measured from the built window: every part whole and inside
+// the box, none over another; from the banner down, the version with its revision, the line and the
+// buttons follow one another in equal gaps (the box has no empty band), the banner and the texts
+// centred; the version line that Ctrl+Shift+Home shows sits in the middle of the gap above the line.
+TEST_F(AboutBoxTest, ItsPartsShowWholeInsideTheBoxApartAndEvenlySpaced) {
   box->Form_KeyDown(36, 3);
+  ASSERT_TRUE(box->Label3->isVisibleTo(box));
+  const std::vector<std::pair<const char*, QWidget*>> parts = {
+      {"quit picture", box->Image1}, {"banner", box->Image2},     {"version", box->Lbl_Version},
+      {"revision", box->Label2},     {"version line", box->Label3}, {"line", box->lin_HorizontalLine1},
+      {"close", box->Cmd_OK},        {"acknowledgements", box->Command1}};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [name, part] = parts[i];
+    EXPECT_TRUE(part->isVisibleTo(box)) << name;
+    EXPECT_FALSE(part->geometry().isEmpty()) << name;
+    EXPECT_TRUE(box->rect().contains(part->geometry())) << name;
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(Seen(part).intersects(Seen(parts[j].second))) << name << " over " << parts[j].first;
+  }
   for (VbLabel* label : {box->Lbl_Version, box->Label2, box->Label3}) {
     const QFontMetrics metrics(label->font());
-    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
-    EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width()) << label->text().toStdString();
+    EXPECT_LE(metrics.height(), label->contentsRect().height()) << label->text().toStdString();
   }
-  // The version line shows between the revision and the line.
-  EXPECT_GT(box->Label3->y(), box->Label2->y() + box->Label2->height());
-  EXPECT_LT(box->Label3->y() + box->Label3->height(), line);
+
+  const QRect banner = box->Image2->geometry(), version = box->Lbl_Version->geometry(),
+              revision = box->Label2->geometry(), line = Painted(box->lin_HorizontalLine1),
+              buttons = box->Cmd_OK->geometry().united(box->Command1->geometry());
+  // The clear rows between neighbours, the same to within the stroke of the line (the layout
+  // spaces the line by its middle).
+  const int gaps[] = {version.top() - banner.bottom() - 1, line.top() - revision.bottom() - 1,
+                      buttons.top() - line.bottom() - 1};
+  for (int gap : gaps) {
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(gap, gaps[0], line.height());
+  }
+  EXPECT_NEAR(revision.top(), version.bottom() + 1, 1);  // the revision right under the version
+  EXPECT_EQ(box->Command1->y(), box->Cmd_OK->y());
+  for (const QRect& centred : {banner, version, revision, box->Label3->geometry()})
+    EXPECT_NEAR(centred.center().x(), box->rect().center().x(), 1);
+  EXPECT_NEAR(box->Label3->geometry().center().y(), (revision.bottom() + line.top()) / 2, 1);
+
+  // The acknowledgements, when open, cover both buttons and stay inside the box.
+  box->Command1_Click();
+  EXPECT_TRUE(box->panel3d18_1->geometry().contains(buttons));
+  EXPECT_TRUE(box->rect().contains(box->panel3d18_1->geometry()));
 }
 
 TEST_F(AboutBoxTest, CtrlShiftHomeShowsAndHidesTheVersionLine) {
