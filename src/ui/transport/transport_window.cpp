@@ -382,6 +382,8 @@ void TransportWindow::WriteActivities() {
       SetLook(grid, r, c, {.Back = kTranspWhite, .Alignment = (c == 2 || c == 5) ? kRightCentre : kLeftCentre});
     SetLook(grid, r, 6, {.Back = a.ModeBack, .Fore = kTranspWhite, .Alignment = kLeftCentre});
   }
+  // The units' and products' names whole on their lines.
+  for (int c : {1, 3, 4}) FitColumnToTexts(grid, c);
   codes_ = listing.Codes;
   shownActivityCount_ = codes_.Count();
   shown_ = listing;
