@@ -40,7 +40,7 @@ int NeededPixels(FlexGrid& grid, int row, int col) {
 void FitColumnToTexts(FlexGrid& grid, int col) {
   if (col < 0 || col >= grid.Cols()) return;
   // A column of names repeats the same few names in the same font down a long list: each text
-  // is measured once per font (the grids refresh their lists on every game day).
+  // is measured once per font (the windows fit their lists again on every refresh).
   struct Measured {
     QString Name;
     double Size;
