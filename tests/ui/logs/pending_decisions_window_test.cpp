@@ -257,7 +257,8 @@ TEST_F(PendingDecisionsWindowTest, NamesShowWholeOnTheirLines) {
         if (text.isEmpty()) continue;
         ++names;
         const int room = list.ColWidthPixels(c) - 4 - list.GridLineWidth();
-        EXPECT_LE(QFontMetrics(list.FontFor(r, c)).horizontalAdvance(text), room) << r << " " << c << " " << Text(&list, r, c);
+        EXPECT_LE(QFontMetrics(list.FontFor(r, c)).horizontalAdvance(text), room)
+            << r << " " << c << " " << Text(&list, r, c);
       }
     EXPECT_GT(names, 60);
     env.Registry.Unload(w);
