@@ -43,6 +43,7 @@
 #include "platform/vb_label.h"
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
+#include "support/largest_decisions.h"
 #include "support/largest_world.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_contract_logic.h"
@@ -317,6 +318,13 @@ class Audit {
         Report(w, "caption \"" + Q2S(panel->Caption()) + "\" does not fit its panel " + Rect(panel->rect()));
     }
   }
+  // The box a cell's text is written in, as the grid paints it: a data cell inside its own grid
+  // lines as a fixed cell inside the fixed ones, less 2 pixels each side.
+  static QRect CellTextBox(const FlexGrid& grid, int row, int col, int width, int height) {
+    const int lines = grid.IsFixedCell(row, col) ? grid.GridLinesFixed() : grid.GridLines();
+    const int edge = (lines == 0 ? 0 : grid.GridLineWidth()) + (lines >= 2 ? 1 : 0);
+    return QRect(0, 0, width - edge - 4, height - edge);
+  }
   void CheckCells(const FlexGrid& grid) {
     for (int r = 0; r < grid.Rows(); ++r) {
       for (int c = 0; c < grid.Cols(); ++c) {
@@ -328,8 +336,7 @@ class Audit {
         for (int k = range.Col1; k <= range.Col2; ++k) width += grid.ColWidthPixels(k);
         for (int k = range.Row1; k <= range.Row2; ++k) height += grid.RowHeightPixels(k);
         if (width <= 0 || height <= 0) continue;  // a hidden column or row
-        const int lines = grid.GridLinesFixed() == 0 ? 0 : grid.GridLineWidth();
-        const QRect box(0, 0, width - lines - 4 - (grid.GridLinesFixed() >= 2 ? 1 : 0), height - lines);
+        const QRect box = CellTextBox(grid, r, c, width, height);
         const QFont font = MakeLayoutFont(grid.PaintFontName(r, c), grid.PaintFontSize(r, c), grid.PaintFontBold(r, c),
                                           grid.PaintFontItalic(r, c));
         if (!TextFits(font, text, box, grid.WordWrap() || text.contains(u'\n') || text.contains(u'\r')))
@@ -459,6 +466,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
     game.BaseYear = 2011;
     game.CurrentQuarter = 8;
     game.GameDate = FirstDayOfQuarter(game, 8) + 20.5;
+    PendLargestDecisions(game);
   };
   largestWorld();
   // The quarters the quarterly reports read, written as the game writes them.

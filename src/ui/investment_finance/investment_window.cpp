@@ -351,6 +351,8 @@ void InvestmentWindow::update_display() {
         grid.SetText(Q(list.Rows[e].Texts[size_t(c)]));
       }
     }
+    // The units' and regions' names whole on their lines.
+    for (int c : {1, 2}) FitColumnToTexts(grid, c);
     grid.SetVisible(true);
     Frame6[size_t(k)]->setProperty("title", Q(list.Caption));
   }

@@ -20,6 +20,7 @@
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/layout_builder.h"
+#include "ui/framework/name_columns.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/spreadsheet_copy.h"
 #include "ui/framework/window_environment.h"
@@ -39,6 +40,9 @@ constexpr int kCommentsPage = 10;
 // The designed widths of the list's columns, in twips. The category names fit the first column
 // on two lines ("Liquidity Management" over "Decisions"); the comments give it the room.
 constexpr int kListColWidths[kPendingListCols] = {1850, 2100, 950, 950, 850, 750, 900, 750, 950, 1800};
+// The columns of names (region, market, product, unit) and the comments that carry them ("To"
+// a region or a unit). A row of one line would hide the second line of a name that wraps.
+constexpr int kListNameCols[] = {4, 5, 6, 7, 9};
 // How far each pair of arrows turns the calendar: one week, four weeks, 52 weeks.
 constexpr int kTurnDays[3] = {7, 28, 364};
 constexpr int kPageTurnMilliseconds = 100;
@@ -228,6 +232,8 @@ void PendingDecisions::FillPendingDecisionList() {
     }
   }
   grid.SetMergeCol(0, true);
+  // Each name shows whole on its line: its column keeps its design width while the names fit.
+  for (int c : kListNameCols) FitColumnToTexts(grid, c);
   // The list opens on its first row and its category names.
   grid.SetLeftCol(0);
   grid.SetTopRow(1);

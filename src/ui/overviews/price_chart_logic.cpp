@@ -247,6 +247,18 @@ void KeepLegendInsideFrame(ChartDrawing& d, size_t first, const ChartTextMeasure
   }
 }
 
+// A background under each of the legend's names, the texts from `first` on, a little larger than
+// the name so that a line passing close by does not touch its letters.
+void BackLegend(ChartDrawing& d, size_t first, const ChartTextMeasure& measure) {
+  if (!measure.Width) return;
+  constexpr double kPadX = 4, kPadY = 3;
+  for (size_t i = first; i < d.Texts.size(); ++i) {
+    const ChartText& t = d.Texts[i];
+    d.LegendBacks.push_back({t.X - kPadX, t.Y - kPadY, t.X + measure.Width(t.Text) + kPadX,
+                             t.Y + measure.Height + kPadY, kChartBackColor, true});
+  }
+}
+
 }  // namespace
 
 ChartColor GetAxisColor(int k) {
@@ -388,6 +400,7 @@ ChartDrawing DrawPriceChart(const PriceChartData& data, int kind, const ChartTex
   const size_t legend = d.Texts.size();
   DrawLegend(ends, kChartLeft + (data.GameDate - start) * d.ChartScaleX + 20, d);
   KeepLegendInsideFrame(d, legend, measure);
+  BackLegend(d, legend, measure);
   return d;
 }
 

@@ -55,10 +55,13 @@ struct ChartText {
   double Points = kChartLabelPoints;
 };
 
-// One drawing of the chart, in the order it is painted: rectangles, then lines, then texts.
+// One drawing of the chart, in the order it is painted: rectangles, then lines, then the legend's
+// backgrounds, then texts. The legend's names stand over the drawing as labels do, each on a
+// patch of the chart's background, so that no grid line or curve runs through a name.
 struct ChartDrawing {
   std::vector<ChartRect> Rects;
   std::vector<ChartLine> Lines;
+  std::vector<ChartRect> LegendBacks;
   std::vector<ChartText> Texts;
   double ChartScaleX = 0;  // chart units per day (time axis) or per axis unit
   double ChartScaleY = 0;  // chart units per value unit
@@ -127,8 +130,8 @@ struct ChartTextMeasure {
 
 // The whole chart of a series. With a measure the legend keeps inside the chart's frame: a name
 // too long for the room right of the curve ends moves left by what it lacks, and names that would
-// run past the bottom move up, keeping their distance. Without one the names stand as the curves
-// place them.
+// run past the bottom move up, keeping their distance; and every name gets its background. Without
+// one the names stand as the curves place them, with no backgrounds.
 ChartDrawing DrawPriceChart(const PriceChartData& data, int kind, const ChartTextMeasure& measure = {});
 
 // ---- the values at a date --------------------------------------------------------------------

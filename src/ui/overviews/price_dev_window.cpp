@@ -127,6 +127,7 @@ void PriceDev::Paint(const ChartDrawing& d) {
   for (const ChartLine& l : d.Lines) lines.push_back({l.X1, l.Y1, l.X2, l.Y2, Shown(l.Color), l.Width});
   box.Lines(lines);
   box.SetDrawWidth(1);
+  for (const ChartRect& r : d.LegendBacks) box.LineBox(r.X1, r.Y1, r.X2, r.Y2, Shown(r.Color), r.Filled);
   for (const ChartText& t : d.Texts) {
     box.SetFontSize(t.Points);
     box.SetForeColor(Shown(t.Color));

@@ -613,6 +613,8 @@ void ProductionWindow::WriteOrders() {
     auto& list = game.Decisions.ProductionOrders[game.OwnCorporation];
     game.Decisions.CurrentProductionDecision = list.back();
   }
+  // The units' and regions' names whole on their lines.
+  for (int c : {1, 2}) FitColumnToTexts(production, c);
   if (auto* box = qobject_cast<QGroupBox*>(Frame6[0])) box->setTitle(Q(orders.Caption));
   shownOrders_ = std::move(orders.Rows);
   codes_.Units = orders.UnitCodes;
@@ -627,6 +629,7 @@ void ProductionWindow::WriteOrders() {
       WriteCell(grid, int(i) + 1, c, materials.Rows[i][size_t(c)]);
       SetLook(grid, int(i) + 1, c, {.Alignment = c == 3 || c == 4 ? kRight : kLeft});
     }
+  for (int c : {1, 2, 5}) FitColumnToTexts(grid, c);
   if (!game.Decisions.MaterialOrders[game.OwnCorporation].empty())
     game.Decisions.CurrentMaterialDecision = game.Decisions.MaterialOrders[game.OwnCorporation].back();
   if (auto* box = qobject_cast<QGroupBox*>(Frame6[1])) box->setTitle(Q(materials.Caption));

@@ -382,6 +382,8 @@ void TransportWindow::WriteActivities() {
       SetLook(grid, r, c, {.Back = kTranspWhite, .Alignment = (c == 2 || c == 5) ? kRightCentre : kLeftCentre});
     SetLook(grid, r, 6, {.Back = a.ModeBack, .Fore = kTranspWhite, .Alignment = kLeftCentre});
   }
+  // The units' and products' names whole on their lines.
+  for (int c : {1, 3, 4}) FitColumnToTexts(grid, c);
   codes_ = listing.Codes;
   shownActivityCount_ = codes_.Count();
   shown_ = listing;
@@ -659,7 +661,8 @@ void TransportWindow::XL_Click(int Index) {
 // ---- the background ------------------------------------------------------------------------------------------
 
 // Sky and sea over the whole window, painted afresh at every resize from a little inside the
-// picture's corner, so that its edge never shows.
+// picture's corner, so that its edge never shows. The picture spans the screen, or all of the
+// window where it is larger: a window that scrolls shows the sea in every part it scrolls to.
 void TransportWindow::PaintBackground() {
   const ScreenMetrics& m = Env().Platform.Screen;
   background_ = QPixmap(std::max(width(), 1), std::max(height(), 1));
@@ -669,7 +672,8 @@ void TransportWindow::PaintBackground() {
   const double inset = 10.0 / m.TwipsPerPixelX();
   const QRectF source(inset, inset, backgroundPicture_.width() - inset, backgroundPicture_.height() - inset);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(QRectF(0, 0, m.WidthPixels(), m.HeightPixels()), backgroundPicture_, source);
+  p.drawPixmap(QRectF(0, 0, std::max(m.WidthPixels(), width()), std::max(m.HeightPixels(), height())),
+               backgroundPicture_, source);
 }
 
 void TransportWindow::resizeEvent(QResizeEvent* event) {

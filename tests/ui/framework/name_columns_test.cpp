@@ -2,6 +2,8 @@
 // a longer name, so the longest shows whole at its cell's font.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QFontMetrics>
 
 #include "platform/flex_grid.h"
@@ -42,7 +44,17 @@ TEST(NameColumnsTest, AColumnWidensForItsLongestNameOnlyAndNeverNarrows) {
   grid.SetTextMatrix(3, 1, "");
   FitColumnToTexts(grid, 1);
   EXPECT_EQ(grid.ColWidth(1), widened);
-  FitColumnToTexts(grid, 7);  // a column the grid lacks: nothing happens
+
+  // The last column is fitted like any other; a column the grid lacks, the one past the last
+  // too, changes no column and adds none.
+  grid.SetColWidth(2, 600);
+  grid.SetTextMatrix(1, 2, "Lumo Lamp Premium 01");
+  FitColumnToTexts(grid, 2);
+  EXPECT_GT(grid.ColWidth(2), 600);
+  const std::vector<int> widths = {grid.ColWidth(0), grid.ColWidth(1), grid.ColWidth(2)};
+  for (int col : {-1, 3, 7}) FitColumnToTexts(grid, col);
+  EXPECT_EQ(grid.Cols(), 3);
+  EXPECT_EQ((std::vector<int>{grid.ColWidth(0), grid.ColWidth(1), grid.ColWidth(2)}), widths);
 }
 
 // A heading merged over several columns is theirs together, and each line of a text of several

@@ -1,6 +1,7 @@
 #include "ui/logs/pending_decisions_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -10,6 +11,8 @@
 #include "platform/key_catcher.h"
 #include "platform/picture_box.h"
 #include "platform/vb_label.h"
+#include "support/largest_decisions.h"
+#include "support/largest_world.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/heartbeat_window.h"
@@ -221,6 +224,43 @@ TEST_F(PendingDecisionsWindowTest, AFullDayScrollsToItsLastLineWhichAPressZooms)
     w->rightarrow[0]->click();
     w->leftarrow[0]->click();
     EXPECT_EQ(calendar->TopRow(), 3);
+    env.Registry.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The columns of region, market, product and unit names keep their design widths while the names
+// fit, and they and the comments that carry names widen so that the longest names of the largest
+// world show whole on one line: a row one line high shows no second line.
+TEST_F(PendingDecisionsWindowTest, NamesShowWholeOnTheirLines) {
+  const int designWidths[] = {850, 750, 900, 750};
+  const int nameCols[] = {4, 5, 6, 7, 9};
+  PendingDecisions* w = OpenWindow();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->MsflexGrid1->ColWidth(nameCols[i]), designWidths[i]) << nameCols[i];
+  env.Registry.Unload(w);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  testing::NameLargestWorld(game);
+  testing::OpenLargestCompany(game.LiveCompany);
+  game.UnitNames[20] = FitText("Marrowick Works East", 20);
+  testing::PendLargestDecisions(game);
+  for (const ScreenMetrics& screen : {ScreenMetrics(1024, 768), ScreenMetrics(1366, 768)}) {
+    SCOPED_TRACE(screen.Width());
+    env.Platform.Screen = screen;
+    w = OpenWindow();
+    FlexGrid& list = *w->MsflexGrid1;
+    ASSERT_GT(list.Rows(), 20);
+    int names = 0;
+    for (int r = 1; r < list.Rows(); ++r)
+      for (int c : nameCols) {
+        const QString text = list.TextMatrix(r, c);
+        if (text.isEmpty()) continue;
+        ++names;
+        const int room = list.ColWidthPixels(c) - 4 - list.GridLineWidth();
+        EXPECT_LE(QFontMetrics(list.FontFor(r, c)).horizontalAdvance(text), room)
+            << r << " " << c << " " << Text(&list, r, c);
+      }
+    EXPECT_GT(names, 60);
     env.Registry.Unload(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

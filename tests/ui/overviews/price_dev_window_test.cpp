@@ -1,6 +1,7 @@
 #include "ui/overviews/price_dev_window.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "data/text_helpers.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/vb_colors.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "platform/vb_option.h"
@@ -222,6 +224,41 @@ TEST_F(PriceDevWindowTest, TheLegendKeepsInsideTheChartFrame) {
     env.Registry.Unload(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The legend stands over the chart's lines as labels over a drawing: late in January the line of
+// 1 February runs where the names stand, and the yellow line of 100 where Harbour Bond's name
+// stands at 99; no pixel of any line shows within a name.
+TEST_F(PriceDevWindowTest, NoLineRunsThroughTheLegendsNames) {
+  game.GameDate = DateSerial(2012, 1, 25) + 0.5;
+  game.SecurityNames[0] = FitText("Meridan Mining", 20);
+  game.SecurityNames[1] = FitText("Harbour Bond", 20);
+  testing::PriceHistory prices;
+  prices.Add(0, 2, {1200, 800, 500});
+  prices.Add(2, 2, {1500, 990, 510});
+  game.QuoteHistory = prices.History;
+  game.QuoteHistoryLength = prices.Length;
+  PriceDev* w = OpenChart();
+  const VbPictureBox& chart = *w->Picture1;
+  const QImage picture = chart.Drawing().convertToFormat(QImage::Format_RGB32);
+  QFont font = chart.LayoutFont();
+  font.setPointSizeF(kChartLabelPoints);
+  const QFontMetrics metrics(font);
+  int names = 0;
+  for (const ChartText& t : w->Drawing().Texts) {
+    if (t.Text != "Meridan Mining" && t.Text != "Harbour Bond") continue;
+    ++names;
+    std::set<QRgb> lineColours;
+    for (const ChartLine& l : w->Drawing().Lines)
+      if (l.Color != t.Color) lineColours.insert(VbColorToQColor(static_cast<VbColor>(l.Color)).rgb());
+    const QRect box(int(chart.ToPixelX(t.X)), int(chart.ToPixelY(t.Y)),
+                    metrics.horizontalAdvance(QString::fromStdString(t.Text)), metrics.height());
+    int crossed = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) crossed += int(lineColours.count(picture.pixel(x, y)));
+    EXPECT_EQ(crossed, 0) << t.Text;
+  }
+  EXPECT_EQ(names, 2);
 }
 
 }  // namespace

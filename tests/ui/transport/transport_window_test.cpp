@@ -16,6 +16,7 @@
 #include "platform/picture_box.h"
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_shape.h"
+#include "platform/window_scroller.h"
 #include "support/transport_world.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/form_services.h"
@@ -630,6 +631,33 @@ TEST_F(TransportWindowTest, TheSwitchDrawsTheShipmentsUnderWayOnTheMap) {
   ReadyToShip();
   Click(w, 1, 3);
   EXPECT_FALSE(w->ActivitiesShown());
+}
+
+// On a screen narrower than the window the window scrolls, and the sea spans all of it: scrolled
+// to its right part the map still stands on the sea, not on a plain background.
+TEST_F(TransportWindowTest, TheSeaCoversTheWholeScrolledWindow) {
+  const QColor sea(20, 70, 140);
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(sea);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "Images" / "map_background.png").string())));
+  env.Platform.Screen = ScreenMetrics(1024, 768);
+  TransportWindow* w = OpenTransport();
+  QCoreApplication::processEvents();
+  ASSERT_NE(WindowScroller::Of(w), nullptr);
+  ASSERT_GT(w->width(), 1024);
+  const QImage shown = w->grab().toImage();
+  QRegion controls;
+  for (const QWidget* c : w->findChildren<QWidget*>())
+    if (c->isVisibleTo(w)) controls += QRect(c->mapTo(w, QPoint(0, 0)), c->size());
+  int open = 0, land = 0;
+  for (int x = 8; x < w->width(); x += 16)
+    for (int y = 8; y < w->height(); y += 16) {
+      if (controls.contains(QPoint(x, y))) continue;
+      ++open;
+      land += int(shown.pixelColor(x, y) != sea);
+    }
+  EXPECT_GT(open, 100);
+  EXPECT_EQ(land, 0) << "of " << open;
 }
 
 TEST_F(TransportWindowTest, TheLogListsEveryShipmentDecidedUntilRefreshed) {
