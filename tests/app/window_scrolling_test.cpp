@@ -312,6 +312,8 @@ TEST_F(On1024Screen, TheCashFlowWindowOpensWholeOnTheScreenFromAScrolledWindow) 
   ASSERT_NE(market, nullptr);
   WindowScroller* host = ScrolledFarRight(market);
   ASSERT_NE(host, nullptr);
+  // Part of the way: the window's own right edge lies beyond the screen's.
+  host->horizontalScrollBar()->setValue(host->horizontalScrollBar()->maximum() / 2);
   GiveKeysBackTo(market);
   Type(host, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03");
   Form* cashFlow = env.Registry.Existing(kCashFlowClass);
