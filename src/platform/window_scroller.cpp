@@ -170,9 +170,6 @@ void ShowMaximisedWhole(QWidget& window, QSize room, const WindowScroller::Exten
     const bool wasActive = window.isVisible() && window.isActiveWindow();
     const QPointer<QWidget> focus = window.isVisible() ? window.focusWidget() : nullptr;
     host = new WindowScroller(window, extent);
-    // The scroll area takes its room at once: what the window places while the window manager
-    // has yet to maximise it is placed in the view the player will see.
-    host->resize(room);
     window.show();
     host->showMaximized();
     if (wasActive) host->activateWindow();
@@ -200,8 +197,7 @@ QWidget* HostedWindow(QWidget* top) {
 
 QRect ShownPart(const QWidget& window) {
   const WindowScroller* host = WindowScroller::Of(&window);
-  // A window that is not on show has no view on it yet.
-  if (!host || !host->isVisible()) return window.rect();
+  if (!host || !host->HasView()) return window.rect();
   return QRect(-window.pos(), host->viewport()->size()) & window.rect();
 }
 
@@ -240,7 +236,7 @@ QRect PlaceFloating(QWidget& thing, QRect wanted, Reckoning reckoning, const QRe
     wanted.translate(corner.x(), reckoning == Reckoning::FromScreen ? corner.y() : 0);
   }
   const WindowScroller* host = window ? WindowScroller::Of(window) : nullptr;
-  if (!window || (host && host->isVisible())) wanted.moveTopLeft(KeptInside(wanted, SeenArea(thing, screenRoom)));
+  if (!window || (host && host->HasView())) wanted.moveTopLeft(KeptInside(wanted, SeenArea(thing, screenRoom)));
   if (window)
     thing.setGeometry(wanted);
   else

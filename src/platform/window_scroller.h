@@ -41,6 +41,10 @@ class WindowScroller : public QScrollArea {
   // moved, grew, appeared or went. The scroll area does this itself soon after any such change.
   void UpdateExtent();
 
+  // Whether the player sees the scroll area: it is on show and the window system has mapped it at
+  // the size it gives it. Before that its view has no settled size.
+  bool HasView() const { return isVisible() && testAttribute(Qt::WA_Mapped); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -70,7 +70,6 @@ struct AcceptedFinding {
 };
 
 constexpr AcceptedFinding kAcceptedFindings[] = {
-    {"", "MSFlexGrid100", "", 0, "the pop-up hint grid shows only while the mouse is held on a cell, and sits beside it"},
     {"Gazette", "MsflexGrid1", "cell", 0, "a rule of underscores runs across the quotation column and ends at its edge"},
     {"KRVGDemo", "Frame2", "lies over Text1", 0,
      "the entry box of the unit names waits under the clock panel and takes the keys unseen until a name is edited"},
