@@ -88,6 +88,19 @@ struct PlayerOpening {
   const char* MenuItem;
 };
 
+// The buttons that open a window's floating panels by the window's own code, pressed in the views
+// of a window that scrolls: button Name(i) for every i that shows.
+struct PanelOpener {
+  const char* Window;
+  const char* Button;
+};
+
+constexpr PanelOpener kPanelOpeners[] = {
+    {"market", "logbutton"},
+    {"Productions", "logbutton"},
+    {"Transp", "Command6"},
+};
+
 constexpr PlayerOpening kPlayerOpenings[] = {
     {"KRVGDemo", "Current Game Activity"},
     {"KRVGDemo", "&Contents"},
@@ -522,6 +535,28 @@ void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things,
   }
 }
 
+// Presses the window's panel openers one at a time where they show; each panel they open must lie
+// in sight, and closes again.
+void PressPanelOpeners(Audit& audit, Form& form, const QRect& screen) {
+  for (const PanelOpener& opener : kPanelOpeners) {
+    if (!TagIs(form.ClassName(), opener.Window)) continue;
+    for (int i = -1; i < 32; ++i) {
+      auto* button = form.ControlAs<QAbstractButton>(opener.Button, i);
+      if (!button || !button->isVisibleTo(&form) || !button->isEnabled()) continue;
+      std::vector<QWidget*> hidden;
+      for (FloatingPanel* panel : form.findChildren<FloatingPanel*>())
+        if (!panel->isVisibleTo(&form)) hidden.push_back(panel);
+      ClickOn(button);
+      QCoreApplication::processEvents();
+      std::vector<QWidget*> opened;
+      for (QWidget* panel : hidden)
+        if (panel->isVisibleTo(&form)) opened.push_back(panel);
+      CheckInSight(audit, form, opened, screen);
+      for (QWidget* panel : opened) panel->hide();
+    }
+  }
+}
+
 // With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,
 // to look at what a finding describes.
 void SavePicture(QWidget& window, const std::string& name, const Screen& screen) {
@@ -598,6 +633,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const QRect whole(0, 0, screen.Width, screen.Height);
       // The window as it stands in this view, with its panels and what the player opens on it.
       const auto inspect = [&](const std::string& viewName, bool scrolled = false) {
+        Audit audit(*form, className, viewName, whole, mainMenuBar);
+        if (scrolled) PressPanelOpeners(audit, *form, whole);
         const std::vector<QWidget*> panels = OpenFloatingPanels(env, *form);
         const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
         const Press press = PressInSight(*form);
@@ -605,7 +642,6 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
         QWidget* popup = scrolled ? ShowFigurePopup(env, clock, *form, press) : nullptr;
         QWidget* cashFlow = scrolled ? ShowCashFlow(env) : nullptr;
         QCoreApplication::processEvents();
-        Audit audit(*form, className, viewName, whole, mainMenuBar);
         for (QWidget* thing : {hint, popup})
           if (thing) audit.Floats(thing);
         audit.Inspect(origin, framedByManager);
