@@ -66,7 +66,8 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.Width << " x " << screen.Height; }
 
 // A finding the audit accepts: the window class ("" any), the control as the finding names it
-// ("" any), the start of what is found, the screen width it is accepted on (0 both) and why.
+// ("" any), the start of what is found (a regular expression), the screen width it is accepted on
+// (0 both) and why.
 struct AcceptedFinding {
   const char* Window;
   const char* Control;
@@ -76,7 +77,8 @@ struct AcceptedFinding {
 };
 
 constexpr AcceptedFinding kAcceptedFindings[] = {
-    {"Gazette", "MsflexGrid1", "cell", 0, "a rule of underscores runs across the quotation column and ends at its edge"},
+    {"Gazette", "MsflexGrid1", R"(cell \(\d+, 0\) "_+")", 0,
+     "a rule of underscores runs across the quotation column and ends at its edge"},
     {"KRVGDemo", "Frame2", "lies over Text1", 0,
      "the entry box of the unit names waits under the clock panel and takes the keys unseen until a name is edited"},
 };
@@ -211,8 +213,12 @@ class Audit {
   void Report(const QObject* control, const std::string& what) {
     const std::string name = Name(control);
     for (const AcceptedFinding& a : kAcceptedFindings)
-      if (AppliesHere(a) && (*a.Control == 0 || name == a.Control) && what.rfind(a.What, 0) == 0) return;
+      if (AppliesHere(a) && (*a.Control == 0 || name == a.Control) && StartsWithMatch(what, a.What)) return;
     findings_.push_back(className_ + view_ + ", " + name + ": " + what);
+  }
+  static bool StartsWithMatch(const std::string& what, const char* pattern) {
+    const QRegularExpression start(QStringLiteral("\\A(?:") + QString::fromUtf8(pattern) + QStringLiteral(")"));
+    return start.match(QString::fromStdString(what)).hasMatch();
   }
   static std::string Rect(const QRect& r) {
     std::ostringstream s;
