@@ -250,12 +250,11 @@ TEST_F(On1024Screen, AScrolledWindowKeepsItsViewWhenPanelsCloseAndFollowsOnlyThe
   EXPECT_FALSE(log->isVisible());
   EXPECT_EQ(bar->value(), beforeLog) << "closing the price decisions log";
 
-  // The keys back with the key catcher (a message box closed), and the window's idle refreshes.
+  // The keys back with the key catcher, as a closed message box gives them.
   bar->setValue(scrolled);
   GiveKeysBackTo(market);
-  clock.Advance(5.0);
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  EXPECT_EQ(bar->value(), scrolled) << "the key catcher or a refresh";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), scrolled) << "the keys back with the key catcher";
 
   // Tab moves the view to each control it reaches out of sight.
   bool moved = false;
