@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QVariant>
 
 #include "platform/screen_metrics.h"
@@ -98,6 +99,16 @@ bool WindowScroller::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
+  if (type == QEvent::KeyPress && !tabbing_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      // The focus moves while the key is delivered, right after this filter; the mark goes once
+      // the delivery is over.
+      tabbing_ = true;
+      QMetaObject::invokeMethod(this, [this] { tabbing_ = false; }, Qt::QueuedConnection);
+    }
+  }
   switch (type) {
     case QEvent::ChildAdded:
       if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) Watch(child);
@@ -130,6 +141,14 @@ void WindowScroller::changeEvent(QEvent* event) {
     QEvent change(QEvent::ActivationChange);
     QCoreApplication::sendEvent(window_, &change);
   }
+}
+
+bool WindowScroller::focusNextPrevChild(bool next) {
+  // The plain focus chain, without the scroll area's own following of every focus change.
+  if (!QWidget::focusNextPrevChild(next)) return false;
+  if (tabbing_)
+    if (QWidget* focus = focusWidget()) ensureWidgetVisible(focus);
+  return true;
 }
 
 QSize MaximisedRoom(const ScreenMetrics& screen, const QWidget& window) {
@@ -178,25 +197,51 @@ QWidget* HostedWindow(QWidget* top) {
 
 QRect ShownPart(const QWidget& window) {
   const WindowScroller* host = WindowScroller::Of(&window);
-  if (!host) return window.rect();
+  if (!host || !host->HasView()) return window.rect();
   return QRect(-window.pos(), host->viewport()->size()) & window.rect();
 }
 
-QPoint KeptOnScrollingWindow(const QWidget& widget, QPoint place) {
-  for (const QWidget* w = widget.parentWidget(); w; w = w->parentWidget()) {
-    if (!WindowScroller::Of(w)) continue;
-    const QRect window(widget.parentWidget()->mapFrom(w, QPoint(0, 0)), w->size());
-    const int x = std::max(std::min(place.x(), window.right() + 1 - widget.width()), window.left());
-    const int y = std::max(std::min(place.y(), window.bottom() + 1 - widget.height()), window.top());
-    return QPoint(x, y);
-  }
-  return place;
+namespace {
+
+// The game's window that holds `thing`: the one in a scroll area, else the top-level window.
+const QWidget* HoldingWindow(const QWidget& thing) {
+  for (const QWidget* w = thing.parentWidget(); w; w = w->parentWidget())
+    if (WindowScroller::Of(w) || w->isWindow()) return w;
+  return nullptr;
 }
 
-QPoint ScrollOffset(const QWidget& widget) {
-  for (const QWidget* w = widget.parentWidget(); w; w = w->parentWidget())
-    if (WindowScroller::Of(w)) return ShownPart(*w).topLeft();
-  return QPoint(0, 0);
+// `r` moved as little as needed to lie inside `area`; its left and top edges win when larger.
+QPoint KeptInside(const QRect& r, const QRect& area) {
+  const int x = std::max(std::min(r.x(), area.x() + area.width() - r.width()), area.x());
+  const int y = std::max(std::min(r.y(), area.y() + area.height() - r.height()), area.y());
+  return QPoint(x, y);
+}
+
+}  // namespace
+
+QRect SeenArea(const QWidget& thing, const QRect& screenRoom) {
+  const QWidget* window = thing.isWindow() ? nullptr : HoldingWindow(thing);
+  if (!window) return screenRoom;
+  const QRect shown = ShownPart(*window);
+  const QWidget* container = thing.parentWidget();
+  const QPoint corner = container == window ? shown.topLeft() : container->mapFrom(window, shown.topLeft());
+  return QRect(corner, shown.size());
+}
+
+QRect PlaceFloating(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom) {
+  const QWidget* window = thing.isWindow() ? nullptr : HoldingWindow(thing);
+  // The screen's corner lies at the corner of the part of the window that shows.
+  if (window && reckoning != Reckoning::OnWindow) {
+    const QPoint corner = ShownPart(*window).topLeft();
+    wanted.translate(corner.x(), reckoning == Reckoning::FromScreen ? corner.y() : 0);
+  }
+  const WindowScroller* host = window ? WindowScroller::Of(window) : nullptr;
+  if (!window || (host && host->HasView())) wanted.moveTopLeft(KeptInside(wanted, SeenArea(thing, screenRoom)));
+  if (window)
+    thing.setGeometry(wanted);
+  else
+    thing.move(wanted.topLeft());
+  return wanted;
 }
 
 }  // namespace krvg

@@ -41,10 +41,17 @@ class WindowScroller : public QScrollArea {
   // moved, grew, appeared or went. The scroll area does this itself soon after any such change.
   void UpdateExtent();
 
+  // Whether the player sees the scroll area: it is on show and the window system has mapped it at
+  // the size it gives it. Before that its view has no settled size.
+  bool HasView() const { return isVisible() && testAttribute(Qt::WA_Mapped); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The view follows the focus only when the player tabs to a control out of sight; a focus that
+  // moves on because its control closed or hid (a panel's Close button) leaves the view alone.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Watch(QWidget* widget);
@@ -52,6 +59,8 @@ class WindowScroller : public QScrollArea {
   QPointer<QWidget> window_;
   Extent extent_;
   bool updatePending_ = false;
+  // A Tab or Backtab of the player is being delivered.
+  bool tabbing_ = false;
 };
 
 // The size of the client area a maximised window gets on this screen: the screen's work area less
@@ -71,12 +80,38 @@ QWidget* HostedWindow(QWidget* top);
 // The part of `window` that shows, in the window's own coordinates: all of it when it stands by
 // itself, the part inside the view of its scroll area when it scrolls.
 QRect ShownPart(const QWidget& window);
-// How far the window that holds `widget` is scrolled: (0, 0) unless it scrolls. A place on the
-// screen that the game reckons from the window's corner lies this much further on the window.
-QPoint ScrollOffset(const QWidget& widget);
-// `place` (in the coordinates of the widget's parent) moved as little as needed for `widget` to lie
-// on the window that scrolls and holds it, where the scroll bars reach it; left and top edges win
-// when it is larger. Unchanged on a window that stands by itself.
-QPoint KeptOnScrollingWindow(const QWidget& widget, QPoint place);
+
+// ---- placing what floats ------------------------------------------------------------------------
+// Whatever floats over the game (a panel, a hint, a pop-up, a tool window, a dialog) is placed by
+// one rule: where the game wants it, mapped onto the part of the screen the player sees and moved
+// as little as needed to lie whole inside it; left and top edges win where it is larger. The
+// game's own fitting rules (a hint kept 150 twips inside the window's right edge, a pop-up that
+// slides in) take their edges from SeenArea.
+
+// How the game reckons the place it wants.
+enum class Reckoning {
+  // From the screen's corner, as the game's Left and Top of a thing centred on the screen. For a
+  // thing on a window this is a place in its container as if the window stood at the screen's
+  // corner: on a window that scrolls, the screen's corner is the corner of the part that shows.
+  FromScreen,
+  // On the window, beside the control the thing belongs to (a hint by its cell, a values panel by
+  // its chart): it stays where the design puts it unless that lies out of sight.
+  OnWindow,
+  // Its left from the screen's corner and its top on the window: a thing centred across the
+  // screen at the height its design gives it.
+  AcrossScreen,
+};
+
+// The part of the screen the player sees, in the coordinates `thing` is placed in: for a thing on
+// a window, the shown part of that window in the thing's container; for a window of its own,
+// `screenRoom` (the screen's work area).
+QRect SeenArea(const QWidget& thing, const QRect& screenRoom);
+
+// Places `thing` at `wanted` as reckoned, kept whole inside SeenArea where it fits. A thing on a
+// window takes `wanted` as its geometry; a window of its own is moved by its frame, `wanted`
+// being its frame's rectangle. On a window that stands by itself the design rules alone decide
+// (the window is as large as the screen it is drawn for), so what it places stays as wanted.
+// Returns the rectangle it was given.
+QRect PlaceFloating(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom);
 
 }  // namespace krvg

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 
 #include "app/program_on_screen.h"
@@ -45,7 +46,12 @@
 #include "platform/window_scroller.h"
 #include "support/largest_decisions.h"
 #include "support/largest_world.h"
+#include "figures/figure_table.h"
+#include "ui/framework/cash_flow.h"
+#include "ui/framework/figure_popup.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/hint_logic.h"
+#include "ui/framework/popup_hint.h"
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
@@ -61,7 +67,8 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.Width << " x " << screen.Height; }
 
 // A finding the audit accepts: the window class ("" any), the control as the finding names it
-// ("" any), the start of what is found, the screen width it is accepted on (0 both) and why.
+// ("" any), the start of what is found (a regular expression), the screen width it is accepted on
+// (0 both) and why.
 struct AcceptedFinding {
   const char* Window;
   const char* Control;
@@ -71,8 +78,8 @@ struct AcceptedFinding {
 };
 
 constexpr AcceptedFinding kAcceptedFindings[] = {
-    {"", "MSFlexGrid100", "", 0, "the pop-up hint grid shows only while the mouse is held on a cell, and sits beside it"},
-    {"Gazette", "MsflexGrid1", "cell", 0, "a rule of underscores runs across the quotation column and ends at its edge"},
+    {"Gazette", "MsflexGrid1", R"(cell \(\d+, 0\) "_+")", 0,
+     "a rule of underscores runs across the quotation column and ends at its edge"},
     {"KRVGDemo", "Frame2", "lies over Text1", 0,
      "the entry box of the unit names waits under the clock panel and takes the keys unseen until a name is edited"},
 };
@@ -82,6 +89,19 @@ constexpr AcceptedFinding kAcceptedFindings[] = {
 struct PlayerOpening {
   const char* Window;
   const char* MenuItem;
+};
+
+// The buttons that open a window's floating panels by the window's own code, pressed in the views
+// of a window that scrolls: button Name(i) for every i that shows.
+struct PanelOpener {
+  const char* Window;
+  const char* Button;
+};
+
+constexpr PanelOpener kPanelOpeners[] = {
+    {"market", "logbutton"},
+    {"Productions", "logbutton"},
+    {"Transp", "Command6"},
 };
 
 constexpr PlayerOpening kPlayerOpenings[] = {
@@ -167,6 +187,12 @@ class Audit {
 
   const std::vector<std::string>& Findings() const { return findings_; }
 
+  // A thing that floats over the window on purpose (the hint grid, a figure pop-up): it is audited
+  // for its place and its texts, not for lying over the window's controls.
+  void Floats(const QWidget* thing) { floating_.insert(thing); }
+  // A finding of the audit's own making about `control`.
+  void Find(const QObject* control, const std::string& what) { Report(control, what); }
+
  private:
   std::string Name(const QObject* w) const {
     auto it = names_.find(w);
@@ -188,8 +214,12 @@ class Audit {
   void Report(const QObject* control, const std::string& what) {
     const std::string name = Name(control);
     for (const AcceptedFinding& a : kAcceptedFindings)
-      if (AppliesHere(a) && (*a.Control == 0 || name == a.Control) && what.rfind(a.What, 0) == 0) return;
+      if (AppliesHere(a) && (*a.Control == 0 || name == a.Control) && StartsWithMatch(what, a.What)) return;
     findings_.push_back(className_ + view_ + ", " + name + ": " + what);
+  }
+  static bool StartsWithMatch(const std::string& what, const char* pattern) {
+    const QRegularExpression start(QStringLiteral("\\A(?:") + QString::fromUtf8(pattern) + QStringLiteral(")"));
+    return start.match(QString::fromStdString(what)).hasMatch();
   }
   static std::string Rect(const QRect& r) {
     std::ostringstream s;
@@ -238,7 +268,7 @@ class Audit {
   }
   bool InsideFloatingPanel(const QWidget* w) const {
     for (const QWidget* p = w; p && p != &form_; p = p->parentWidget())
-      if (qobject_cast<const FloatingPanel*>(p)) return true;
+      if (qobject_cast<const FloatingPanel*>(p) || floating_.count(p)) return true;
     return false;
   }
   // The frames and grids, which hold the window's content side by side.
@@ -377,6 +407,7 @@ class Audit {
   QRect mainMenuBar_;
   QPoint origin_;
   std::map<const QObject*, std::string> names_;
+  std::set<const QWidget*> floating_;
   std::vector<std::string> findings_;
 };
 
@@ -423,6 +454,120 @@ std::vector<QWidget*> OpenFloatingPanels(WindowEnvironment& env, Form& form) {
     opened.push_back(panel);
   }
   return opened;
+}
+
+// ---- what floats over a window ---------------------------------------------------------------------
+// Besides its panels, the player opens on a window the hint grid (a held press on a cell), a figure
+// pop-up (a held press on a figure of a window that has one) and the cash-flow window (Ctrl+Shift+C).
+
+// A place the player presses on a grid of the window: the grid lying farthest right and down in
+// the part of the window shown, near the far corner of what shows of it. The grid stands on the
+// window or in a frame on it; none inside a floating panel.
+struct Press {
+  FlexGrid* Grid = nullptr;
+  QWidget* Container = nullptr;
+  QPoint At;  // in the grid
+};
+Press PressInSight(Form& form) {
+  const QRect shown = ShownPart(form);
+  Press best;
+  int farthest = -1;
+  for (FlexGrid* grid : form.findChildren<FlexGrid*>()) {
+    if (grid == form.MSFlexGrid100() || grid == form.MSFlexGrid200() || !grid->isVisibleTo(&form)) continue;
+    QWidget* parent = grid->parentWidget();
+    if (parent != &form && (parent->parentWidget() != &form || qobject_cast<FloatingPanel*>(parent))) continue;
+    const QRect seen = QRect(grid->mapTo(&form, QPoint(0, 0)), grid->size()) & shown;
+    if (seen.width() < 12 || seen.height() < 12) continue;
+    if (seen.right() + seen.bottom() <= farthest) continue;
+    farthest = seen.right() + seen.bottom();
+    best = {grid, parent == &form ? static_cast<QWidget*>(grid) : parent,
+            grid->mapFrom(&form, seen.bottomRight() - QPoint(5, 5))};
+  }
+  return best;
+}
+
+// Shows the window's hint grid beside the pressed cell, as a held press does.
+QWidget* ShowHint(WindowEnvironment& env, Form& form, const Press& press) {
+  FlexGrid* hint = form.MSFlexGrid100();
+  if (!press.Grid || !hint || !form.Label100() || env.Registry.CurrentForm() != &form) return nullptr;
+  const ScreenMetrics& m = env.Platform.Screen;
+  ShowPopupGrid(env, "Marrowick Heights 21: 12,345 units of Lumo Lamp Premium 21", *press.Grid, *press.Container, 0, 0,
+                m.ToTwips(press.At.x()), m.ToTwips(press.At.y()));
+  return hint->isVisible() ? hint : nullptr;
+}
+
+// Shows a figure breakdown pop-up at the pressed point, reaching right, and lets it slide in.
+QWidget* ShowFigurePopup(WindowEnvironment& env, FakeClock& clock, Form& form, const Press& press) {
+  if (!press.Grid || !form.MSFlexGrid200() || env.Registry.CurrentForm() != &form) return nullptr;
+  FigureTable table(4, 3);
+  for (int r = 0; r < table.Rows(); ++r)
+    for (int c = 0; c < table.Cols(); ++c) table.Set(r, c, c == 0 ? "Lamp " + std::to_string(r) : "1,234");
+  FlexGrid* popup = RenderFigureTable(env, table);
+  if (!popup) return nullptr;
+  const ScreenMetrics& m = env.Platform.Screen;
+  PlaceFigurePopup(env, *press.Grid, m.ToTwips(press.At.x()), m.ToTwips(press.At.y()), PopupAnchor::BeginningAtPointer,
+                   kAccountPause);
+  FigurePopupSlide& slide = FigurePopupSlide::Of(*popup, clock, m);
+  clock.Advance(kAccountPause + 1);
+  for (int step = 0; step < 10000 && slide.Active(); ++step) slide.Tick();
+  return popup;
+}
+
+// The cash-flow window as Ctrl+Shift+C opens it over the window: loaded afresh, so that it is
+// placed beside this window.
+QWidget* ShowCashFlow(WindowEnvironment& env) {
+  if (Form* loaded = env.Registry.Existing(kCashFlowClass)) env.Registry.Unload(loaded);
+  ShowCashFlowWindow(env);
+  QCoreApplication::processEvents();
+  return env.Registry.Existing(kCashFlowClass);
+}
+
+// The findings for floating things opened on a window that scrolls, in the view it is scrolled
+// to: each must lie whole in the part of the screen the player sees.
+void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things, const QRect& screen) {
+  const QRect shown = ShownPart(form);
+  for (const QWidget* thing : things) {
+    if (!thing || !thing->isVisible()) continue;
+    if (thing->isWindow()) {
+      if (!screen.contains(thing->frameGeometry()))
+        audit.Find(thing, "window off the screen at " + std::to_string(thing->frameGeometry().x()) + ", " +
+                              std::to_string(thing->frameGeometry().y()) + " from a scrolled view");
+      continue;
+    }
+    // Whole where it fits; one larger than the view starts at its left or top edge.
+    const QRect onForm(thing->mapTo(&form, QPoint(0, 0)), thing->size());
+    const bool across = onForm.width() <= shown.width() ? onForm.left() >= shown.left() && onForm.right() <= shown.right()
+                                                         : onForm.left() == shown.left();
+    const bool down = onForm.height() <= shown.height() ? onForm.top() >= shown.top() && onForm.bottom() <= shown.bottom()
+                                                         : onForm.top() == shown.top();
+    if (!across || !down) {
+      const QRect r = onForm.translated(-shown.topLeft());
+      audit.Find(thing, "out of sight of the scrolled view at (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) +
+                            ", " + std::to_string(r.width()) + " x " + std::to_string(r.height()) + ")");
+    }
+  }
+}
+
+// Presses the window's panel openers one at a time where they show; each panel they open must lie
+// in sight, and closes again.
+void PressPanelOpeners(Audit& audit, Form& form, const QRect& screen) {
+  for (const PanelOpener& opener : kPanelOpeners) {
+    if (!TagIs(form.ClassName(), opener.Window)) continue;
+    for (int i = -1; i < 32; ++i) {
+      auto* button = form.ControlAs<QAbstractButton>(opener.Button, i);
+      if (!button || !button->isVisibleTo(&form) || !button->isEnabled()) continue;
+      std::vector<QWidget*> hidden;
+      for (FloatingPanel* panel : form.findChildren<FloatingPanel*>())
+        if (!panel->isVisibleTo(&form)) hidden.push_back(panel);
+      ClickOn(button);
+      QCoreApplication::processEvents();
+      std::vector<QWidget*> opened;
+      for (QWidget* panel : hidden)
+        if (panel->isVisibleTo(&form)) opened.push_back(panel);
+      CheckInSight(audit, form, opened, screen);
+      for (QWidget* panel : opened) panel->hide();
+    }
+  }
 }
 
 // With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,
@@ -501,12 +646,32 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);
       const QRect whole(0, 0, screen.Width, screen.Height);
       // The window as it stands in this view, with its panels and what the player opens on it.
-      const auto inspect = [&](const std::string& viewName) {
+      const auto inspect = [&](const std::string& viewName, bool scrolled = false) {
+        Audit audit(*form, className, viewName, whole, mainMenuBar);
+        if (scrolled) PressPanelOpeners(audit, *form, whole);
         const std::vector<QWidget*> panels = OpenFloatingPanels(env, *form);
         const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
+        const Press press = PressInSight(*form);
+        QWidget* hint = ShowHint(env, *form, press);
+        QWidget* popup = scrolled ? ShowFigurePopup(env, clock, *form, press) : nullptr;
+        QWidget* cashFlow = scrolled ? ShowCashFlow(env) : nullptr;
         QCoreApplication::processEvents();
-        Audit audit(*form, className, viewName, whole, mainMenuBar);
+        for (QWidget* thing : {hint, popup})
+          if (thing) audit.Floats(thing);
         audit.Inspect(origin, framedByManager);
+        if (hint) {
+          // Beside its cell: its lower edge at the pointer, the pointer under it or a margin right of it.
+          const QRect at(hint->mapTo(form, QPoint(0, 0)), hint->size());
+          const QPoint pointer = press.Grid->mapTo(form, press.At);
+          const int margin = env.Platform.Screen.ToPixels(kHintRightMargin) + 2;
+          if (!at.adjusted(0, 0, margin, at.height()).contains(pointer))
+            audit.Find(hint, "hint not beside its cell at " + std::to_string(pointer.x()) + ", " + std::to_string(pointer.y()));
+        }
+        if (scrolled) {
+          std::vector<QWidget*> things = panels;
+          for (QWidget* thing : {hint, popup, cashFlow}) things.push_back(thing);
+          CheckInSight(audit, *form, things, whole);
+        }
         SavePicture(*form, className + viewName, screen);
         EXPECT_TRUE(!form->DesignMaximised() || form->window()->width() == screen.Width)
             << className << " is " << form->window()->width() << " wide";
@@ -518,6 +683,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
           window->hide();
         }
         for (QWidget* panel : panels) panel->hide();
+        for (QWidget* thing : {hint, popup, cashFlow})
+          if (thing) thing->hide();
       };
       inspect(view ? " view " + std::to_string(*view) : std::string());
       for (const ViewChoice& choice : kViewChoices) {
@@ -533,6 +700,21 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
             inspect(chosen + " item " + std::to_string(item));
           }
         }
+      }
+      // A window that scrolls, seen at the far right and at the bottom of what it scrolls over.
+      if (WindowScroller* host = WindowScroller::Of(form)) {
+        for (QScrollBar* bar : {host->horizontalScrollBar(), host->verticalScrollBar()}) {
+          // What the window scrolls over settles first: the panels of the last view have closed.
+          host->UpdateExtent();
+          QCoreApplication::processEvents();
+          if (bar->maximum() <= 0) continue;
+          host->horizontalScrollBar()->setValue(0);
+          host->verticalScrollBar()->setValue(0);
+          bar->setValue(bar->maximum());
+          QCoreApplication::processEvents();
+          inspect(std::string(bar->orientation() == Qt::Horizontal ? " scrolled right" : " scrolled down"), true);
+        }
+        if (Form* cashFlow = env.Registry.Existing(kCashFlowClass)) env.Registry.Unload(cashFlow);
       }
       if (!TagIs(className, "KRVGDemo")) env.Registry.Unload(form);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,12 +12,19 @@
 #include <QWindow>
 
 #include "app/program_on_screen.h"
+#include "data/dates.h"
 #include "platform/key_catcher.h"
+#include "platform/picture_box.h"
+#include "platform/vb_label.h"
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
+#include "support/largest_world.h"
 #include "support/market_world.h"
+#include "ui/framework/cash_flow.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
+#include "ui/main/company_login.h"
+#include "ui/main/intro.h"
 
 namespace krvg::testing {
 namespace {
@@ -56,6 +63,31 @@ class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
   }
   // A widget's place in the top-level window on the screen.
   static QRect InTopLevel(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+  // A key typed in the window the player sees.
+  static void Type(QWidget* top, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, modifiers, text);
+      QApplication::sendEvent(window, &event);
+    }
+    QCoreApplication::processEvents();
+  }
+
+  // The window opened as the game opens it, maximised in its scroll area on the 1024 x 768 screen
+  // (below the manager's title bar) and scrolled by the player as far right as it goes.
+  WindowScroller* ScrolledFarRight(Form* window) {
+    WindowScroller* host = WindowScroller::Of(window);
+    if (!host) return nullptr;
+    host->setWindowState(Qt::WindowNoState);
+    host->setFixedSize(1024, 768 - CaptionBar::kHeight);
+    host->move(0, CaptionBar::kHeight);
+    QCoreApplication::processEvents();
+    host->horizontalScrollBar()->setValue(host->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    return host;
+  }
 };
 
 class On1024Screen : public ScrollingTest {
@@ -180,6 +212,119 @@ TEST_F(On1024Screen, TheScrolledAreaFollowsTheControlsButNotTheAircraftFlyingOff
   EXPECT_EQ(transport->width(), width + 100);
 }
 
+TEST_F(On1024Screen, AScrolledWindowKeepsItsViewWhenPanelsCloseAndFollowsOnlyTheTabKey) {
+  Form* market = OpenMarketFromTheMenu();
+  ASSERT_NE(market, nullptr);
+  WindowScroller* host = ScrolledFarRight(market);
+  ASSERT_NE(host, nullptr);
+  QScrollBar* bar = host->horizontalScrollBar();
+  const int scrolled = bar->value();
+  ASSERT_GT(scrolled, 0);
+  const QRect view = InTopLevel(host->viewport());
+
+  // The panel for establishing a new market, opened and closed by its buttons where they show.
+  auto* newMarket = market->ControlAs<QPushButton>("Command8", 0);
+  auto* establishing = market->ControlAs<QWidget>("Frame2", 0);
+  auto* closeEstablishing = market->ControlAs<QPushButton>("Command6", 0);
+  ASSERT_TRUE(newMarket && establishing && closeEstablishing);
+  ASSERT_TRUE(view.contains(InTopLevel(newMarket)));
+  ClickAt(host, InTopLevel(newMarket).center());
+  ASSERT_TRUE(establishing->isVisible());
+  ASSERT_TRUE(view.contains(InTopLevel(closeEstablishing)));
+  ClickAt(host, InTopLevel(closeEstablishing).center());
+  EXPECT_FALSE(establishing->isVisible());
+  EXPECT_EQ(bar->value(), scrolled) << "closing the new market panel";
+
+  // The price decisions log, opened in the middle of the view and closed by its Close button.
+  auto* logButton = market->ControlAs<QPushButton>("logbutton", 0);
+  auto* log = market->ControlAs<FloatingPanel>("Frame5", 0);
+  auto* closeLog = market->ControlAs<QPushButton>("closebutton", 0);
+  ASSERT_TRUE(logButton && log && closeLog);
+  ASSERT_EQ(log->Caption(), "Price Decisions Log");
+  host->ensureWidgetVisible(logButton);
+  const int beforeLog = bar->value();
+  ClickAt(host, InTopLevel(logButton).center());
+  ASSERT_TRUE(log->isVisible());
+  EXPECT_TRUE(view.contains(InTopLevel(log))) << "the log lies at " << InTopLevel(log).x() << ", " << InTopLevel(log).y();
+  ClickAt(host, InTopLevel(closeLog).center());
+  EXPECT_FALSE(log->isVisible());
+  EXPECT_EQ(bar->value(), beforeLog) << "closing the price decisions log";
+
+  // The keys back with the key catcher, as a closed message box gives them.
+  bar->setValue(scrolled);
+  GiveKeysBackTo(market);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), scrolled) << "the keys back with the key catcher";
+
+  // Tab moves the view to each control it reaches out of sight.
+  bool moved = false;
+  for (int press = 0; press < 60 && !moved; ++press) {
+    Type(host, Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (qobject_cast<KeyCatcher*>(focus) || !focus->isVisible()) continue;
+    EXPECT_TRUE(view.intersects(InTopLevel(focus))) << focus->objectName().toStdString() << " has the focus out of sight";
+    moved = bar->value() != scrolled;
+  }
+  EXPECT_TRUE(moved) << "no Tab brought a control out of sight into view";
+}
+
+TEST_F(On1024Screen, AHeldPressOnTheScrolledPriceChartShowsTheValuesPanelWhole) {
+  NameLargestWorld(game);
+  // Late in the chart's last quarter: today's marker stands near the chart's right end.
+  game.BaseYear = 2011;
+  game.GameDate = DateSerial(2013, 6, 20) + 0.5;
+  env.Registry.Show("KRVGDemo");
+  Form* chart = env.Registry.Instance("pricedev");
+  ASSERT_NE(chart, nullptr);
+  env.Registry.SetCurrentForm(chart);
+  env.Registry.Show(chart);
+  WindowScroller* host = ScrolledFarRight(chart);
+  ASSERT_NE(host, nullptr);
+  ASSERT_GT(host->horizontalScrollBar()->value(), 0);
+  const QRect view = InTopLevel(host->viewport());
+  auto* picture = chart->ControlAs<VbPictureBox>("Picture1");
+  auto* marker = chart->ControlAs<VbLabel>("Label6");
+  auto* panel = chart->ControlAs<QWidget>("Frame5");
+  ASSERT_TRUE(picture && marker && panel);
+  ASSERT_TRUE(marker->isVisible());
+  EXPECT_TRUE(view.contains(InTopLevel(marker)));
+  // Pressed just left of today's marker, in the right half of the chart: the game puts the panel
+  // on the chart's left side, which lies out of sight.
+  const QPoint at = marker->geometry().center() - QPoint(4, 0);
+  ASSERT_GT(at.x(), picture->width() / 2);
+  ASSERT_TRUE(view.contains(picture->mapTo(host, at)));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(picture->mapToGlobal(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &press);
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_TRUE(view.contains(InTopLevel(panel))) << "the values panel lies at " << InTopLevel(panel).x() << " to "
+                                                << InTopLevel(panel).right();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(picture->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &release);
+  EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(On1024Screen, TheCashFlowWindowOpensWholeOnTheScreenFromAScrolledWindow) {
+  Form* market = OpenMarketFromTheMenu();
+  ASSERT_NE(market, nullptr);
+  WindowScroller* host = ScrolledFarRight(market);
+  ASSERT_NE(host, nullptr);
+  // Part of the way: the window's own right edge lies beyond the screen's.
+  host->horizontalScrollBar()->setValue(host->horizontalScrollBar()->maximum() / 2);
+  GiveKeysBackTo(market);
+  Type(host, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03");
+  Form* cashFlow = env.Registry.Existing(kCashFlowClass);
+  ASSERT_NE(cashFlow, nullptr);
+  ASSERT_TRUE(cashFlow->isVisible());
+  const QRect screen(0, 0, 1024, 768);
+  EXPECT_TRUE(screen.contains(cashFlow->frameGeometry()))
+      << "the cash-flow window lies at " << cashFlow->frameGeometry().x() << " to " << cashFlow->frameGeometry().right();
+  // At the right edge of what the player sees.
+  EXPECT_GE(cashFlow->frameGeometry().right(), 1023 - 2);
+}
+
 TEST_F(On1366Screen, TheMarketWindowStandsByItselfWithNoScrollArea) {
   Form* market = OpenMarketFromTheMenu();
   ASSERT_NE(market, nullptr);
@@ -189,6 +334,36 @@ TEST_F(On1366Screen, TheMarketWindowStandsByItselfWithNoScrollArea) {
   EXPECT_TRUE(market->isMaximized());
   EXPECT_EQ(market->ControlAs<QWidget>("Command8", 1)->geometry(), fakes.Screen.ToPixelRect(17520, 3720, 2640, 420));
 }
+
+// The login, opened from the introduction as start-up opens it, stands in the middle of the screen
+// through all its widening, wherever the window manager put it when it first showed.
+class LoginOnScreen : public ScrollingTest, public ::testing::WithParamInterface<int> {
+ protected:
+  LoginOnScreen() : ScrollingTest(GetParam()) {}
+};
+
+TEST_P(LoginOnScreen, IsCentredAtEveryWidth) {
+  RunIntroduction(env);
+  auto* intro = dynamic_cast<Intro*>(env.Registry.Existing("Intro"));
+  ASSERT_NE(intro, nullptr);
+  intro->Timer1_Timer();
+  intro->ProceedFromIntro();
+  auto* login = dynamic_cast<CompanyLogin*>(env.Registry.Existing("CompanyLogin"));
+  ASSERT_NE(login, nullptr);
+  ASSERT_TRUE(login->Timer1.isActive());
+  // The manager reports the top edge once, early.
+  login->move(login->x(), 0);
+  const QPoint middle(GetParam() / 2, 768 / 2);
+  for (int step = 0; step < 20 && login->Timer1.isActive(); ++step) {
+    login->Timer1_Timer();
+    const QPoint centre = login->frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - middle.x()), 2) << "step " << step;
+    EXPECT_LE(std::abs(centre.y() - middle.y()), 2) << "step " << step;
+  }
+  EXPECT_FALSE(login->Timer1.isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen, ::testing::Values(1024, 1366));
 
 }  // namespace
 }  // namespace krvg::testing

@@ -105,13 +105,16 @@ void CashFlow::showEvent(QShowEvent* event) {
 
 void CashFlow::AlignWithCurrentWindow() {
   const ScreenMetrics& m = Env().Platform.Screen;
-  // Left and width as the window manager has them: the frame included.
-  const auto outerRight = [&m](const QWidget& w) { return m.ToTwips(w.frameGeometry().x() + w.frameGeometry().width()); };
+  // Left and width as the window manager has them: the frame included. The current window is the
+  // one the player sees, its scroll area when it scrolls.
   const double width = m.ToTwips(frameGeometry().width());
   double left = 0;
-  if (Form* current = Env().Registry.CurrentForm()) left = outerRight(*current) - width;
+  if (Form* current = Env().Registry.CurrentForm()) {
+    const QRect outer = TopLevelOf(current)->frameGeometry();
+    left = m.ToTwips(outer.x() + outer.width()) - width;
+  }
   // Below the main window's menu bar, so that its menus stay in reach.
-  Move(left, std::max(kTop, TopBelowMainMenuBar(Env())));
+  PlaceFloating(Env(), this, left, std::max(kTop, TopBelowMainMenuBar(Env())), Reckoning::FromScreen);
 }
 
 void CashFlow::moveEvent(QMoveEvent* event) {

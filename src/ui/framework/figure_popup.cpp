@@ -6,6 +6,7 @@
 #include "platform/screen_metrics.h"
 #include "ui/framework/flex_grid_fill.h"
 #include "ui/framework/form.h"
+#include "ui/framework/form_services.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -72,17 +73,18 @@ void PlaceFigurePopup(WindowEnvironment& env, const QWidget& pressedGrid, double
                       std::optional<double> pauseSeconds) {
   FlexGrid* grid = PopupOf(env);
   if (!grid) return;
-  Form* form = env.Registry.CurrentForm();
   const ScreenMetrics& m = env.Platform.Screen;
   // The pressed grid may stand in a frame: its place on the window is what counts.
   const QWidget* parent = grid->parentWidget();
   const QPoint at = parent ? pressedGrid.mapTo(parent, QPoint(0, 0)) : pressedGrid.pos();
   FigurePopupSlide& slide = FigurePopupSlide::Of(*grid, env.Game.Clock(), m);
   slide.Stop();
-  const PopupPlace place =
-      PlacePopup(anchor, m.ToTwips(at.x()), m.ToTwips(at.y()), x, y, slide.Width(), slide.Height());
+  // The pop-up's edges are those of the part of the window the player sees; it slides in there.
+  const TwipsRect seen = SeenAreaTwips(env, *grid);
+  const PopupPlace place = PlacePopup(anchor, m.ToTwips(at.x()), m.ToTwips(at.y()), x, y, slide.Width(),
+                                      slide.Height(), seen.Left, seen.Top);
   slide.SetPlace(place.Left, place.Top);
-  if (pauseSeconds) slide.Start(form->ShownRight(), *pauseSeconds);
+  if (pauseSeconds) slide.Start(seen.Left + seen.Width, *pauseSeconds);
 }
 
 void HideFigurePopup(WindowEnvironment& env) {
@@ -146,7 +148,12 @@ void FigurePopupSlide::SetSize(double width, double height) {
   Apply();
 }
 
-void FigurePopupSlide::Apply() { PlaceTwips(&grid_, metrics_, left_, top_, width_, height_); }
+void FigurePopupSlide::Apply() {
+  // Whole in sight on a window that scrolls: there the pop-up waits at the edge of the view and
+  // slides from there; the place it slides along is kept as the game counts it.
+  PlaceFloating(grid_, metrics_.ToPixelRect(left_, top_, width_, height_), Reckoning::OnWindow,
+                QRect(QPoint(0, 0), metrics_.WorkAreaPixels()));
+}
 
 void FigurePopupSlide::Start(double windowWidth, double pauseSeconds) {
   windowWidth_ = windowWidth;

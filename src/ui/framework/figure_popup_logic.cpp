@@ -7,11 +7,11 @@
 namespace krvg {
 
 PopupPlace PlacePopup(PopupAnchor anchor, double gridLeft, double gridTop, double x, double y, double width,
-                      double height) {
-  const double endLeft = MaxOf(100.0, gridLeft + x - width);
+                      double height, double shownLeft, double shownTop) {
+  const double endLeft = MaxOf(shownLeft + 100.0, gridLeft + x - width);
   const double top = gridTop + y - height;
   switch (anchor) {
-    case PopupAnchor::EndingAtPointer: return {endLeft, MaxOf(0.0, top)};
+    case PopupAnchor::EndingAtPointer: return {endLeft, MaxOf(shownTop, top)};
     case PopupAnchor::BeginningAtPointer: return {gridLeft + x, top};
     case PopupAnchor::EndingAtPointerAnyTop: return {endLeft, top};
   }

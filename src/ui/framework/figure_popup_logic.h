@@ -22,9 +22,11 @@ struct PopupPlace {
   double Top = 0.0;
 };
 
-// gridLeft/gridTop: the pressed grid on the window; x, y: the pointer inside the grid.
+// gridLeft/gridTop: the pressed grid on the window; x, y: the pointer inside the grid; shownLeft and
+// shownTop: the corner of the part of the window the player sees (0, 0 unless it scrolls), which
+// the left and top edges above are counted from.
 PopupPlace PlacePopup(PopupAnchor anchor, double gridLeft, double gridTop, double x, double y, double width,
-                      double height);
+                      double height, double shownLeft, double shownTop);
 
 // A pop-up slides once its right edge lies beyond the window's width less this margin, by this
 // step at a time, until it no longer does.

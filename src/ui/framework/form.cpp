@@ -55,11 +55,6 @@ void Form::ShowMaximised() {
   ShowMaximisedWhole(*this, MaximisedRoom(env_.Platform.Screen, *this), [this] { return DesignExtent(); });
 }
 
-double Form::ShownRight() const {
-  const QRect shown = ShownPart(*this);
-  return env_.Platform.Screen.ToTwips(shown.x() + shown.width());
-}
-
 void Form::MarkAsScenery(QWidget* control) {
   if (control) control->setProperty(kSceneryProperty, true);
 }

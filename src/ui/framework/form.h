@@ -80,9 +80,6 @@ class Form : public QWidget {
   // window gets on the game's screen scrolls inside a scroll area (window_scroller.h), which is
   // then the top-level window the player sees (QWidget::window()).
   void ShowMaximised();
-  // The right edge, in twips, of the part of the window that shows: its Width when it stands by
-  // itself, the right edge of the view on it when it scrolls. Pop-ups keep left of it.
-  double ShownRight() const;
   // The rectangle that the window's visible controls cover, in its own pixels, from its
   // top-left corner on; scenery left out.
   QRect DesignExtent() const;

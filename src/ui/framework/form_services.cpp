@@ -24,14 +24,32 @@ void CentreWidget(WindowEnvironment& env, QWidget* widget, bool vertically) {
   const double height = m.ToTwips(widget->height());
   const double left = m.Width() / 2.0 - width / 2;
   const double top = vertically ? m.Height() / 2.0 - height / 2 : m.ToTwips(widget->y());
-  // On a window that scrolls, the middle of the screen lies on the part of it that shows, and
-  // what is placed there stays where the scroll bars reach it.
-  const QPoint scrolled = ScrollOffset(*widget);
-  const QPoint place(m.ToPixels(left) + scrolled.x(), m.ToPixels(top) + (vertically ? scrolled.y() : 0));
-  widget->move(KeptOnScrollingWindow(*widget, place));
+  PlaceFloating(env, widget, left, top, vertically ? Reckoning::FromScreen : Reckoning::AcrossScreen);
 }
 
 }  // namespace
+
+QRect ScreenRoom(const WindowEnvironment& env) { return QRect(QPoint(0, 0), env.Platform.Screen.WorkAreaPixels()); }
+
+TwipsRect SeenAreaTwips(const WindowEnvironment& env, const QWidget& thing) {
+  const ScreenMetrics& m = env.Platform.Screen;
+  const QRect seen = SeenArea(thing, ScreenRoom(env));
+  return {m.ToTwips(seen.x()), m.ToTwips(seen.y()), m.ToTwips(seen.width()), m.ToTwips(seen.height())};
+}
+
+void PlaceFloating(const WindowEnvironment& env, QWidget* thing, const TwipsRect& wanted, Reckoning reckoning) {
+  if (!thing) return;
+  if (thing->isWindow()) return PlaceFloating(env, thing, wanted.Left, wanted.Top, reckoning);
+  PlaceFloating(*thing, env.Platform.Screen.ToPixelRect(wanted.Left, wanted.Top, wanted.Width, wanted.Height), reckoning,
+                ScreenRoom(env));
+}
+
+void PlaceFloating(const WindowEnvironment& env, QWidget* thing, double left, double top, Reckoning reckoning) {
+  if (!thing) return;
+  const ScreenMetrics& m = env.Platform.Screen;
+  const QSize size = thing->isWindow() ? thing->frameGeometry().size() : thing->size();
+  PlaceFloating(*thing, QRect(QPoint(m.ToPixels(left), m.ToPixels(top)), size), reckoning, ScreenRoom(env));
+}
 
 void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget) { CentreWidget(env, widget, true); }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/screen_metrics.h"
+#include "platform/window_scroller.h"
 #include "ui/framework/form_services_logic.h"
 
 class QWidget;
@@ -13,6 +15,22 @@ class QWidget;
 namespace krvg {
 
 struct WindowEnvironment;
+
+// ---- placing what floats ------------------------------------------------------------------------
+// Every panel, hint, pop-up, tool window and dialog the game places goes through PlaceFloating:
+// the caller says where the game wants it, in twips as it reckons them, and it lands on the part of
+// the screen the player sees, whole inside it where it fits (window_scroller.h). On a window that
+// does not scroll, the place wanted is kept wherever it lies on the window.
+
+// The room windows of their own are kept in: the screen's work area, in pixels.
+QRect ScreenRoom(const WindowEnvironment& env);
+// The part of the screen the player sees, in twips in the coordinates `thing` is placed in.
+TwipsRect SeenAreaTwips(const WindowEnvironment& env, const QWidget& thing);
+// Places `thing` at `wanted`, its size included; a window of its own keeps its size.
+void PlaceFloating(const WindowEnvironment& env, QWidget* thing, const TwipsRect& wanted, Reckoning reckoning);
+// Places `thing`, keeping its size, with its top-left corner (its frame's for a window) at
+// (left, top).
+void PlaceFloating(const WindowEnvironment& env, QWidget* thing, double left, double top, Reckoning reckoning);
 
 // Left = Screen.Width / 2 - Width / 2 and Top = Screen.Height / 2 - Height / 2, in twips, for a
 // window on the screen or a frame in its window alike.

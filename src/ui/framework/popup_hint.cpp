@@ -7,6 +7,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "ui/framework/form.h"
+#include "ui/framework/form_services.h"
 #include "ui/framework/hint_logic.h"
 #include "ui/framework/window_environment.h"
 
@@ -107,8 +108,10 @@ void ShowPopupGrid(WindowEnvironment& env, const std::string& text, const FlexGr
 
   const TwipsRect g = GeometryInTwips(&grid, m);
   const QPointF c = ContainerOffset(m, grid, container);
-  const HintPlace at = PlaceHint(x, y, g.Left, g.Top, c.x(), c.y(), shape.Width, shape.Height, form->ShownRight());
-  PlaceTwips(hint, m, at.Left, at.Top, shape.Width, shape.Height);
+  // The hint keeps inside the part of the window the player sees.
+  const TwipsRect seen = SeenAreaTwips(env, *hint);
+  const HintPlace at = PlaceHint(x, y, g.Left, g.Top, c.x(), c.y(), shape.Width, shape.Height, seen.Left + seen.Width);
+  PlaceFloating(env, hint, {at.Left, at.Top, shape.Width, shape.Height}, Reckoning::OnWindow);
   hint->show();
   hint->raise();
 }

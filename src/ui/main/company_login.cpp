@@ -153,8 +153,18 @@ void CompanyLogin::formLoad() {
   env.Registry.SetCurrentForm(this);
   PutDefaults();
   // Centred on the introduction, which covers the screen; the widening starts from here.
-  Move((m.Width() - Width()) / 2, (m.Height() - kCompanyLoginHeight) / 2);
+  CentreOnScreen();
   Timer1.start();
+}
+
+void CompanyLogin::CentreOnScreen() {
+  // From the screen and the window's own size every time: never from where the window stands,
+  // which a window manager may have moved once before it settled.
+  const ScreenMetrics& m = Env().Platform.Screen;
+  const QSize room = m.WorkAreaPixels();
+  const QSize frame = frameGeometry().size();
+  PlaceFloating(Env(), this, (m.ToTwips(room.width()) - m.ToTwips(frame.width())) / 2,
+                (m.ToTwips(room.height()) - m.ToTwips(frame.height())) / 2, Reckoning::FromScreen);
 }
 
 void CompanyLogin::PutDefaults() {
@@ -173,7 +183,7 @@ void CompanyLogin::Timer1_Timer() {
   // Fixed at every step: a window manager offers no maximise box and no resizing for a window of
   // one size.
   setFixedSize(m.ToPixels(tick.Width), height());
-  Move((m.Width() - tick.Width) / 2, Top());
+  CentreOnScreen();
 }
 
 void CompanyLogin::Option1_Click(int Index) {

@@ -144,7 +144,9 @@ void PriceDev::PlaceMarker() {
   Line3->SetCoordinates(x, m.ToTwips(Picture1->ToPixelY(kMarkerTop) + border), x,
                         m.ToTwips(Picture1->ToPixelY(kMarkerBottom) + border));
   Label6->SetCaption(drawing_.MarkerText);
-  Label6->move(int(PixelX(drawing_.MarkerX) - Label6->width() / 2.0), Label6->y());
+  // The date over the marker, kept in sight when the window scrolls.
+  PlaceFloating(Env(), Label6, m.ToTwips(int(PixelX(drawing_.MarkerX) - Label6->width() / 2.0)), m.ToTwips(Label6->y()),
+                Reckoning::OnWindow);
   Line3->show();
   Label6->show();
   Line3->raise();
@@ -170,8 +172,10 @@ void PriceDev::Picture1_MouseDown(int, float X) {
   const double panelWidth = Picture1->FromPixelX(Frame5->width()) - Picture1->FromPixelX(0);
   const ValuePanel panel = ValuesAtPoint(PriceChartDataOf(Env().Game), ChartKind, drawing_, X, panelWidth);
   if (!panel.Shown) return;
-  Frame5->move(int(PixelX(panel.Left)), Frame5->y());
+  // The side of the chart the game chooses, kept in sight when the window scrolls.
+  const ScreenMetrics& m = Env().Platform.Screen;
   Frame5->setTitle(GameTextToQString(panel.Caption));
+  PlaceFloating(Env(), Frame5, m.ToTwips(int(PixelX(panel.Left))), m.ToTwips(Frame5->y()), Reckoning::OnWindow);
   Frame5->show();
   Frame5->raise();
   if (ChartKind == kBusinessCycleIndex) Text1->clear();

@@ -26,7 +26,6 @@
 #include "platform/vb_option.h"
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_shape.h"
-#include "platform/window_scroller.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/grid_cells.h"
 #include "ui/framework/layout_builder.h"
@@ -482,10 +481,10 @@ void TransportWindow::ShowUnitInfo(int unit, float X, float Y) {
   double width = 50, height = 50;
   for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
   for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
-  // Kept on the part of the screen the window shows, also when it scrolls.
-  const QPoint scrolled = ScrollOffset(grid);
-  const TwipPoint at = UnitInfoPlace(X, Y, width, height, m.Width() + m.ToTwips(scrolled.x()), m.Height() + m.ToTwips(scrolled.y()));
-  PlaceTwips(&grid, m, at.X, at.Y, width, height);
+  // Kept on the part of the screen the player sees, also when the window scrolls.
+  const TwipsRect seen = SeenAreaTwips(env, grid);
+  const TwipPoint at = UnitInfoPlace(X, Y, width, height, seen.Left + m.Width(), seen.Top + m.Height());
+  PlaceFloating(env, &grid, {at.X, at.Y, width, height}, Reckoning::OnWindow);
   grid.show();
   grid.raise();
 }
