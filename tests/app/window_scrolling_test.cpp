@@ -16,11 +16,13 @@
 #include "platform/key_catcher.h"
 #include "platform/picture_box.h"
 #include "platform/vb_label.h"
+#include "platform/vb_shape.h"
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
 #include "support/largest_world.h"
 #include "support/market_world.h"
 #include "ui/framework/cash_flow.h"
+#include "ui/framework/window_capabilities.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/company_login.h"
@@ -304,6 +306,32 @@ TEST_F(On1024Screen, AHeldPressOnTheScrolledPriceChartShowsTheValuesPanelWhole) 
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(picture, &release);
   EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(On1024Screen, TheDateOverTodaysMarkerStaysOnItsLineWhileThePlayerScrollsAway) {
+  NameLargestWorld(game);
+  env.Registry.Show("KRVGDemo");
+  Form* chart = env.Registry.Instance("pricedev");
+  ASSERT_NE(chart, nullptr);
+  env.Registry.SetCurrentForm(chart);
+  env.Registry.Show(chart);
+  // Early in the quarter today's marker stands near the chart's left end, out of sight of a view
+  // scrolled right; a new game day redraws the chart there.
+  WindowScroller* host = ScrolledFarRight(chart);
+  ASSERT_NE(host, nullptr);
+  auto* date = chart->ControlAs<VbLabel>("Label6");
+  auto* line = chart->ControlAs<VbLine>("Line3");
+  ASSERT_TRUE(date && line && date->isVisible());
+  ASSERT_LT(line->geometry().center().x(), host->horizontalScrollBar()->value());
+  auto* redraw = dynamic_cast<IDisplay*>(chart);
+  ASSERT_NE(redraw, nullptr);
+  redraw->display();
+  QCoreApplication::processEvents();
+  host->horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(date->geometry().center().x(), line->geometry().center().x(), 1)
+      << "the date stands at " << date->x() << " to " << date->geometry().right() << ", its marker at "
+      << line->geometry().center().x();
 }
 
 TEST_F(On1024Screen, TheCashFlowWindowOpensWholeOnTheScreenFromAScrolledWindow) {

@@ -144,9 +144,9 @@ void PriceDev::PlaceMarker() {
   Line3->SetCoordinates(x, m.ToTwips(Picture1->ToPixelY(kMarkerTop) + border), x,
                         m.ToTwips(Picture1->ToPixelY(kMarkerBottom) + border));
   Label6->SetCaption(drawing_.MarkerText);
-  // The date over the marker, kept in sight when the window scrolls.
-  PlaceFloating(Env(), Label6, m.ToTwips(int(PixelX(drawing_.MarkerX) - Label6->width() / 2.0)), m.ToTwips(Label6->y()),
-                Reckoning::OnWindow);
+  // The date stands over its marker as a part of the chart's drawing: it scrolls with the chart
+  // and is not kept in sight, or a view scrolled away from today would part it from its line.
+  Label6->move(int(PixelX(drawing_.MarkerX) - Label6->width() / 2.0), Label6->y());
   Line3->show();
   Label6->show();
   Line3->raise();
