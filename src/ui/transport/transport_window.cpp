@@ -197,9 +197,8 @@ void TransportWindow::SetGridLooks() {
 
 void TransportWindow::formLoad() {
   WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
   ShellFormLoad(env, *this);
-  const TwipBox hill = MapBackgroundBox(m.Width(), m.Height());
+  const TwipBox hill = HillBox();
   Image7[0]->Place(hill.Left, hill.Top, hill.Width, hill.Height);
   Image7[0]->show();
   Shape2->raise();
@@ -560,15 +559,14 @@ void TransportWindow::SetUpScene() {
 
 void TransportWindow::Timer1_Timer() {
   WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
   if (!memory_.SceneRandom) {
     auto random = std::make_unique<StandardRandom>();
     random->reseedFromClock();
     memory_.SceneRandom = std::move(random);
   }
-  const TwipBox hill = MapBackgroundBox(m.Width(), m.Height());
+  const TwipBox hill = HillBox();
   Form* current = env.Registry.CurrentForm();
-  const SceneFrame frame{double(m.Width()), hill.Left, hill.Width, current ? current->Height() : Height()};
+  const SceneFrame frame{hill.Left + hill.Width, hill.Left, hill.Width, current ? current->Height() : Height()};
   const SceneStep step = StepScene(memory_.Scene, scene_, frame, *memory_.SceneRandom);
   Image7[size_t(step.HiddenLighthouse)]->hide();
   Image7[size_t(step.ShownLighthouse)]->show();
@@ -675,8 +673,20 @@ void TransportWindow::PaintBackground() {
                backgroundPicture_, source);
 }
 
+TwipBox TransportWindow::HillBox() const {
+  const ScreenMetrics& m = Env().Platform.Screen;
+  TwipBox hill = MapBackgroundBox(m.Width(), m.Height());
+  hill.Left += std::max(0.0, m.ToTwips(width()) - m.Width());
+  return hill;
+}
+
 void TransportWindow::resizeEvent(QResizeEvent* event) {
   PaintBackground();
+  // The coast follows the map's right end when the window grows wider than the screen.
+  if (Image7[0]) {
+    const TwipBox hill = HillBox();
+    Image7[0]->Place(hill.Left, hill.Top, hill.Width, hill.Height);
+  }
   Form::resizeEvent(event);
 }
 

@@ -195,6 +195,9 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   int Products() const;
   void HideHint();
   void PaintBackground();
+  // The hill's box in twips: against the right end of the map, which is the screen's edge or, on
+  // a window wider than the screen that scrolls, the window's own right edge.
+  TwipBox HillBox() const;
 
   TransportMemory& memory_;
   WindowShell* shell_ = nullptr;

@@ -658,6 +658,8 @@ TEST_F(TransportWindowTest, TheSeaCoversTheWholeScrolledWindow) {
     }
   EXPECT_GT(open, 100);
   EXPECT_EQ(land, 0) << "of " << open;
+  // The coast stands at the map's right end, not in the middle of the sea where the screen ends.
+  EXPECT_NEAR(w->Image7[0]->geometry().right() + 1, w->width(), 1);
 }
 
 TEST_F(TransportWindowTest, TheLogListsEveryShipmentDecidedUntilRefreshed) {
