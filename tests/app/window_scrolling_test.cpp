@@ -77,6 +77,16 @@ class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
     QCoreApplication::processEvents();
   }
 
+  // The price development chart opened beside the main window as the game opens it.
+  Form* OpenPriceChart() {
+    env.Registry.Show("KRVGDemo");
+    Form* chart = env.Registry.Instance("pricedev");
+    if (!chart) return nullptr;
+    env.Registry.SetCurrentForm(chart);
+    env.Registry.Show(chart);
+    return chart;
+  }
+
   // The window opened as the game opens it, maximised in its scroll area on the 1024 x 768 screen
   // (below the manager's title bar) and scrolled by the player as far right as it goes.
   WindowScroller* ScrolledFarRight(Form* window) {
@@ -276,11 +286,8 @@ TEST_F(On1024Screen, AHeldPressOnTheScrolledPriceChartShowsTheValuesPanelWhole) 
   // Late in the chart's last quarter: today's marker stands near the chart's right end.
   game.BaseYear = 2011;
   game.GameDate = DateSerial(2013, 6, 20) + 0.5;
-  env.Registry.Show("KRVGDemo");
-  Form* chart = env.Registry.Instance("pricedev");
+  Form* chart = OpenPriceChart();
   ASSERT_NE(chart, nullptr);
-  env.Registry.SetCurrentForm(chart);
-  env.Registry.Show(chart);
   WindowScroller* host = ScrolledFarRight(chart);
   ASSERT_NE(host, nullptr);
   ASSERT_GT(host->horizontalScrollBar()->value(), 0);
@@ -310,11 +317,8 @@ TEST_F(On1024Screen, AHeldPressOnTheScrolledPriceChartShowsTheValuesPanelWhole) 
 
 TEST_F(On1024Screen, TheDateOverTodaysMarkerStaysOnItsLineWhileThePlayerScrollsAway) {
   NameLargestWorld(game);
-  env.Registry.Show("KRVGDemo");
-  Form* chart = env.Registry.Instance("pricedev");
+  Form* chart = OpenPriceChart();
   ASSERT_NE(chart, nullptr);
-  env.Registry.SetCurrentForm(chart);
-  env.Registry.Show(chart);
   // Early in the quarter today's marker stands near the chart's left end, out of sight of a view
   // scrolled right; a new game day redraws the chart there.
   WindowScroller* host = ScrolledFarRight(chart);
