@@ -307,7 +307,7 @@ TEST(DamagedFilesInPlay, FilesOutsideTheGameAndLinksKeepWhatTheyAre) {
          fs::create_hard_link(outside / "precious.dat", twin);
        },
        [](const fs::path&, const fs::path& outside) {
-         EXPECT_EQ(Bytes(outside / "precious.dat"), "mine");
+         EXPECT_TRUE(Bytes(outside / "precious.dat") == "mine") << "the game wrote into a file outside it";
          EXPECT_EQ(fs::status(outside / "precious.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
        }},
       {"a live file that is a chain of two links",
