@@ -239,15 +239,16 @@ static void CheckTwinKind(const fs::path& twin, const struct stat& st) {
 // its own. A symbolic link there goes the same way (it is never followed). With keepMode the twin
 // takes the given permissions, those of the file it replaces.
 static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, bool keepMode, off_t& length) {
+  static const uid_t self = ::geteuid();  // asked once: every question costs a system call
   struct stat st {};
   if (::lstat(twin.c_str(), &st) == 0) {
     CheckTwinKind(twin, st);
-    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()) {
+    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == self) {
       // O_NONBLOCK and O_NOCTTY: should a pipe or a terminal take the name meanwhile, opening it
       // neither waits nor takes the terminal.
       const int fd = ::open(twin.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
       if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == self &&
             (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0)) {
           length = st.st_size;
           return fd;
@@ -255,13 +256,7 @@ static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, boo
         ::close(fd);
       }
     }
-    if (::unlink(twin.c_str()) != 0 && errno != ENOENT) {
-      if (errno == EISDIR || errno == EPERM) {  // a folder took the name after all
-        struct stat again {};
-        if (::lstat(twin.c_str(), &again) == 0) CheckTwinKind(twin, again);
-      }
-      throw DataFileError(file, WriteFault(errno));
-    }
+    if (::unlink(twin.c_str()) != 0 && errno != ENOENT) throw DataFileError(file, WriteFault(errno));
   } else if (errno != ENOENT) {
     throw DataFileError(file, WriteFault(errno));
   }
