@@ -303,14 +303,18 @@ void FileChanges::Write(const fs::path& file, const char* data, size_t size, boo
     if (change.existed) {
       if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, NotRegularFileFault(S_ISDIR(st.st_mode)));
       mode = st.st_mode & 07777;
+      change.device = st.st_dev;
+      change.inode = st.st_ino;
     }
     change.twin = change.target;
     change.twin += ".tmp";
-    // Two names of one piece of work that lead to one file would each swap it in: the second
-    // would put back what the first wrote.
+    // Two names of one piece of work that lead to one file (links) would each swap it in: the
+    // second would put back what the first wrote.
     for (const Change& other : changes_) {
-      if (other.twin.lexically_normal() == change.twin.lexically_normal())
-        throw DamagedFileError(file, "is the same file as \"" + other.file.string() + "\", which is written as well");
+      if (other.removal) continue;
+      const bool same = change.existed ? other.existed && other.device == change.device && other.inode == change.inode
+                                       : other.twin.native() == change.twin.native();
+      if (same) throw DamagedFileError(file, "is the same file as \"" + other.file.string() + "\", which is written as well");
     }
     off_t twinLength = 0;
     const int fd = OpenTwin(file, change.twin, mode, change.existed, twinLength);

@@ -182,6 +182,7 @@ class FileChanges {
     bool removal = false;
     bool existed = false;          // the target was there when the change was prepared
     bool keepTwin = false;
+    unsigned long long device = 0, inode = 0;  // of the target, when it existed
     enum class Made { No, Exchanged, Renamed } made = Made::No;
   };
 

@@ -305,6 +305,18 @@ TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
        "new\": the file cannot be replaced",
        {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644", "new: folder",
         "new/in the way: folder"}},
+      {"two names of a day that lead to one file",
+       [&](const fs::path& d) {
+         Put(d / "real", "day1", k644);
+         fs::create_symlink("real", d / "link");
+       },
+       [&](const fs::path& d) {
+         FileChanges day;
+         day.Write(d / "real", "day2", 4, true);
+         day.Write(d / "link", "DAY2", 4, true);
+         day.Commit();
+       },
+       "damaged: link\": is the same file as", {"link: link to real", "real: 'day1' links 1 mode 644"}},
   };
   const mode_t mask = ::umask(022);
   for (const Case& c : cases) {
