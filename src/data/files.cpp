@@ -240,27 +240,24 @@ static void CheckTwinKind(const fs::path& twin, const struct stat& st) {
 // takes the given permissions, those of the file it replaces.
 static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, bool keepMode, off_t& length) {
   static const uid_t self = ::geteuid();  // asked once: every question costs a system call
+  // The twin is opened before it is looked at, which saves a question at every write: O_NOFOLLOW
+  // opens no link, O_NONBLOCK waits for no pipe, O_NOCTTY takes no terminal, and what was opened
+  // is judged by the descriptor itself.
+  int fd = ::open(twin.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat st {};
-  if (::lstat(twin.c_str(), &st) == 0) {
-    CheckTwinKind(twin, st);
-    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == self) {
-      // O_NONBLOCK and O_NOCTTY: should a pipe or a terminal take the name meanwhile, opening it
-      // neither waits nor takes the terminal.
-      const int fd = ::open(twin.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-      if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == self &&
-            (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0)) {
-          length = st.st_size;
-          return fd;
-        }
-        ::close(fd);
-      }
+  if (fd >= 0) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == self &&
+        (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0)) {
+      length = st.st_size;
+      return fd;
     }
-    if (::unlink(twin.c_str()) != 0 && errno != ENOENT) throw DataFileError(file, WriteFault(errno));
-  } else if (errno != ENOENT) {
-    throw DataFileError(file, WriteFault(errno));
+    ::close(fd);
   }
-  const int fd = ::open(twin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd >= 0 || errno != ENOENT) {
+    if (::lstat(twin.c_str(), &st) == 0) CheckTwinKind(twin, st);
+    if (::unlink(twin.c_str()) != 0 && errno != ENOENT) throw DataFileError(file, WriteFault(errno));
+  }
+  fd = ::open(twin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) throw DataFileError(file, WriteFault(errno));
   if (keepMode) ::fchmod(fd, mode);
   length = 0;
