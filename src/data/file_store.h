@@ -21,9 +21,10 @@
 // flush cut short never leaves one file at the new day and another at the day before.
 //
 // A change that has not reached the disk is never dropped except by Forget(): a flush that fails
-// leaves every change of it waiting for the next flush, and the disk as the flush found it. Outside a hold, a step and KeepBetweenSteps the store
-// holds nothing and every load and write goes to the disk, as the tests expect when they change a
-// file between two calls.
+// leaves every change of it waiting for the next flush, and the disk as the flush found it (the
+// game, stopping on the fault, forgets the day). Outside a hold, a step and KeepBetweenSteps the
+// store holds nothing and every load and write goes to the disk, as the tests expect when they
+// change a file between two calls.
 //
 // The store also keeps, for the whole game, the length each file had when the game last wrote it:
 // a reader that knows nobody else writes its file tells a file damaged under the game from one

@@ -168,8 +168,11 @@ class FileChanges {
   FileChanges(const FileChanges&) = delete;
   FileChanges& operator=(const FileChanges&) = delete;
 
+  // Two names of one set that lead to one file (links) raise DamagedFileError.
   void Write(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
-  // The file's name goes (a missing file is no fault); a link goes, not what it names.
+  // The file's name goes (a missing file is no fault; a folder raises DamagedFileError); a link
+  // goes, not what it names. At Commit the file takes its twin's name, which can be given back,
+  // and is deleted once every change is made.
   void Remove(const std::filesystem::path& file);
   void Commit();
 
