@@ -126,23 +126,27 @@ void FileStore::Remove(const fs::path& file) {
 }
 
 void FileStore::Flush() {
-  while (!order_.empty()) {
-    const std::string key = order_.front();
-    Entry& entry = entries_.at(key);
-    const fs::path file(key);
-    if (entry.removed) {
-      std::error_code ec;
-      fs::remove(file, ec);
-      if (ec) throw DataFileError(file, "the file cannot be deleted: " + ec.message());
-      paths_.clear();
-      entry.onDisk = false;
-    } else {
-      entry.image.Save(file, true);
-      if (!entry.onDisk) paths_.clear();
-      entry.onDisk = true;
+  if (!order_.empty()) {
+    // The day's files go to the disk together: every twin is filled first, then all are swapped
+    // in. A file that cannot be written leaves every file as it was and every change waiting.
+    FileChanges day;
+    for (const std::string& key : order_) {
+      const Entry& entry = entries_.at(key);
+      if (entry.removed) {
+        day.Remove(fs::path(key));
+      } else {
+        const std::vector<uint8_t>& bytes = entry.image.bytes();
+        day.Write(fs::path(key), reinterpret_cast<const char*>(bytes.data()), bytes.size(), true);
+      }
     }
-    entry.waiting = false;
-    order_.erase(order_.begin());
+    day.Commit();
+    for (const std::string& key : order_) {
+      Entry& entry = entries_.at(key);
+      if (entry.removed || !entry.onDisk) paths_.clear();  // a file was deleted or created
+      entry.onDisk = !entry.removed;
+      entry.waiting = false;
+    }
+    order_.clear();
   }
   if (keep_) {
     // What the last stretch of play did not touch goes; the rest stays for the next.

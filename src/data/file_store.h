@@ -10,19 +10,21 @@
 //   FileStore::Hold   while one is open, the images read are kept; every write still reaches the
 //                     disk at once. For a procedure that reads a file and writes it back.
 //   FileStore::Step   while one is open, writes wait in the store; Flush() writes every changed
-//                     file once, whole, in the order the files were first changed. The heartbeat
-//                     opens one.
+//                     file once, whole, all of them or none (FileChanges). The heartbeat opens
+//                     one: a game day reaches the disk whole or not at all.
 //   KeepBetweenSteps  while the game clock runs the game is the only one that writes its files:
 //                     the images stay from one heartbeat to the next, and changes not yet flushed
 //                     are what every later read sees.
 //
 // Every file the store writes replaces the old one whole through its twin, which stays beside it
-// for the next write (WriteFileAtomic with keepTwin): a write cut short never leaves a mix.
+// for the next write (WriteFileAtomic with keepTwin): a write cut short never leaves a mix, and a
+// flush cut short never leaves one file at the new day and another at the day before.
 //
 // A change that has not reached the disk is never dropped except by Forget(): a flush that fails
-// leaves it waiting for the next flush. Outside a hold, a step and KeepBetweenSteps the store
-// holds nothing and every load and write goes to the disk, as the tests expect when they change a
-// file between two calls.
+// leaves every change of it waiting for the next flush, and the disk as the flush found it (the
+// game, stopping on the fault, forgets the day). Outside a hold, a step and KeepBetweenSteps the
+// store holds nothing and every load and write goes to the disk, as the tests expect when they
+// change a file between two calls.
 //
 // The store also keeps, for the whole game, the length each file had when the game last wrote it:
 // a reader that knows nobody else writes its file tells a file damaged under the game from one
@@ -69,8 +71,10 @@ class FileStore {
   // it cannot be deleted.
   void Remove(const std::filesystem::path& file);
 
-  // Writes every change waiting, each file once. A file that cannot be written raises
-  // DataFileError naming it; it and the files after it stay waiting for the next flush.
+  // Writes every change waiting, each file once, all or none: every file's twin is filled
+  // before any file is replaced. A file that cannot be written raises DataFileError naming it
+  // (DamagedFileError for a folder, a pipe or a device in its place or its twin's); the disk
+  // keeps what it held and every change stays waiting for the next flush.
   void Flush();
   bool HasChanges() const { return !order_.empty(); }
   // Drops every image, resolved name and written length; changes still waiting are lost (the

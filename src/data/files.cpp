@@ -200,31 +200,68 @@ static std::string WriteFault(int error) {
   return "the file cannot be written: " + Reason(error ? error : EIO);
 }
 
-// Opens the twin of a file for writing: the one a former write left, or a new one, and gives its
-// length. A pipe or a link left in its place goes first; a folder there raises DataFileError.
-// With keepMode, the twin takes the given permissions, those of the file it replaces.
+// How many symbolic links a path may pass before it counts as a loop, as the system counts them.
+static constexpr int kMostLinks = 40;
+
+// The last name a chain of symbolic links at the file leads to (the file itself when it is no
+// link), with what stands there: `exists` false when nothing does.
+static fs::path LastTarget(const fs::path& file, struct stat& st, bool& exists) {
+  fs::path target = file;
+  for (int links = 0;; ++links) {
+    if (::lstat(target.c_str(), &st) != 0) {
+      if (errno == ELOOP) throw DamagedFileError(file, kLinkLoopFault);
+      if (errno != ENOENT) throw DataFileError(file, WriteFault(errno));
+      exists = false;  // the write creates it; a missing folder shows when the twin is made
+      return target;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      exists = true;
+      return target;
+    }
+    if (links == kMostLinks) throw DamagedFileError(file, kLinkLoopFault);
+    std::error_code ec;
+    const fs::path named = fs::read_symlink(target, ec);
+    if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
+    target = named.is_absolute() ? named : target.parent_path() / named;
+  }
+}
+
+// A folder, a pipe, a device or a socket at the twin's name: what the player must clear away
+// before the game can write the file, named as a fault at the file's own name would be.
+static void CheckTwinKind(const fs::path& twin, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw DamagedFileError(twin, NotRegularFileFault(S_ISDIR(st.st_mode)));
+}
+
+// Opens the twin of a file for writing and gives its length. The twin a former write left is
+// used again only while it is this user's plain file with one name: anything else that shares its
+// bytes (a hard link to the live file or to a file outside the game) or that cannot be opened
+// loses the name to a new twin, created afresh, so the game never writes into a file that is not
+// its own. A symbolic link there goes the same way (it is never followed). With keepMode the twin
+// takes the given permissions, those of the file it replaces.
 static int OpenTwin(const fs::path& file, const fs::path& twin, mode_t mode, bool keepMode, off_t& length) {
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  const int fd = ::open(twin.c_str(), flags, mode);
+  static const uid_t self = ::geteuid();  // asked once: every question costs a system call
+  // The twin is opened before it is looked at, which saves a question at every write: O_NOFOLLOW
+  // opens no link, O_NONBLOCK waits for no pipe, O_NOCTTY takes no terminal, and what was opened
+  // is judged by the descriptor itself.
+  int fd = ::open(twin.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat st {};
   if (fd >= 0) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == self &&
         (!keepMode || (st.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0)) {
       length = st.st_size;
       return fd;
     }
     ::close(fd);
-  } else if (errno == ENOENT) {
-    return -1;  // no folder
   }
-  std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(twin, ec)))
-    throw DataFileError(file, "the file cannot be written: its twin \"" + twin.string() + "\" is a folder");
-  fs::remove(twin, ec);
-  const int created = ::open(twin.c_str(), flags | O_EXCL, mode);
-  if (created >= 0 && keepMode) ::fchmod(created, mode);
+  if (fd >= 0 || errno != ENOENT) {
+    if (::lstat(twin.c_str(), &st) == 0) CheckTwinKind(twin, st);
+    if (::unlink(twin.c_str()) != 0 && errno != ENOENT) throw DataFileError(file, WriteFault(errno));
+  }
+  fd = ::open(twin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) throw DataFileError(file, WriteFault(errno));
+  if (keepMode) ::fchmod(fd, mode);
   length = 0;
-  return created;
+  return fd;
 }
 
 // Writes the bytes over the start of the twin, which was the given length, and cuts it to theirs;
@@ -249,45 +286,139 @@ static bool FillTwin(const fs::path& file, int fd, off_t length, const char* dat
   return length <= at || ::ftruncate(fd, at) == 0;
 }
 
-void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool keepTwin) {
-  CountOpen(file);
-  fs::path target = file;
-  struct stat st {};
-  bool exists = ::lstat(file.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
-    std::error_code ec;
-    const fs::path named = fs::read_symlink(file, ec);
-    if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
-    target = named.is_absolute() ? named : file.parent_path() / named;
-    exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno == ELOOP) throw DamagedFileError(file, kLinkLoopFault);
-  }
-  mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
-  if (exists) {
-    if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, NotRegularFileFault(S_ISDIR(st.st_mode)));
-    mode = st.st_mode & 07777;
-  }
+FileChanges::~FileChanges() { Drop(); }
 
-  fs::path twin = target;
-  twin += ".tmp";
-  off_t twinLength = 0;
-  const int fd = OpenTwin(file, twin, mode, exists, twinLength);
-  if (fd < 0) throw DataFileError(file, WriteFault(errno));
-  int error = FillTwin(file, fd, twinLength, data, size) ? 0 : errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    ::unlink(twin.c_str());
-    throw DataFileError(file, WriteFault(error));
+void FileChanges::Write(const fs::path& file, const char* data, size_t size, bool keepTwin) {
+  CountOpen(file);
+  try {
+    Change change;
+    change.file = file;
+    change.keepTwin = keepTwin;
+    struct stat st {};
+    change.target = LastTarget(file, st, change.existed);
+    mode_t mode = 0666;  // as the process's file-creation mask allows, for a new file
+    if (change.existed) {
+      if (!S_ISREG(st.st_mode)) throw DamagedFileError(file, NotRegularFileFault(S_ISDIR(st.st_mode)));
+      mode = st.st_mode & 07777;
+      change.device = st.st_dev;
+      change.inode = st.st_ino;
+    }
+    change.twin = change.target;
+    change.twin += ".tmp";
+    // Two names of one piece of work that lead to one file (links) would each swap it in: the
+    // second would put back what the first wrote.
+    for (const Change& other : changes_) {
+      if (other.removal) continue;
+      const bool same = change.existed ? other.existed && other.device == change.device && other.inode == change.inode
+                                       : other.twin.native() == change.twin.native();
+      if (same) throw DamagedFileError(file, "is the same file as \"" + other.file.string() + "\", which is written as well");
+    }
+    off_t twinLength = 0;
+    const int fd = OpenTwin(file, change.twin, mode, change.existed, twinLength);
+    int error = FillTwin(file, fd, twinLength, data, size) ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+      ::unlink(change.twin.c_str());
+      throw DataFileError(file, WriteFault(error));
+    }
+    changes_.push_back(std::move(change));
+  } catch (...) {
+    Drop();
+    throw;
   }
-  // The file and its twin change places in one step, and the twin keeps the file's former bytes
-  // until the next write fills it again. Otherwise (a file that is not there yet, a file system
-  // that cannot exchange two names, a twin not kept) the twin takes the file's name by a rename.
-  if (keepTwin && exists && ::renameat2(AT_FDCWD, twin.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
-  if (::rename(twin.c_str(), target.c_str()) != 0) {
-    error = errno;
-    ::unlink(twin.c_str());
-    throw DataFileError(file, "the file cannot be replaced: " + Reason(error));
+}
+
+void FileChanges::Remove(const fs::path& file) {
+  Change change;
+  change.file = change.target = file;
+  change.twin = file;
+  change.twin += ".tmp";
+  change.removal = true;
+  try {
+    struct stat st {};
+    change.existed = ::lstat(file.c_str(), &st) == 0;
+    if (change.existed && S_ISDIR(st.st_mode)) throw DamagedFileError(file, NotRegularFileFault(true));
+    // The file goes by taking its twin's name, which can be given back should the day fail.
+    if (change.existed && ::lstat(change.twin.c_str(), &st) == 0) CheckTwinKind(change.twin, st);
+    changes_.push_back(std::move(change));
+  } catch (...) {
+    Drop();
+    throw;
   }
+}
+
+// Puts one prepared change in place. The file and its twin change places when the twin is kept
+// and the file system can exchange two names; otherwise the twin takes the file's name by a rename.
+// A removal renames the file to its twin's name, deleted once the day is in.
+void FileChanges::Make(Change& c) {
+  if (c.removal) {
+    if (!c.existed) return;
+    if (::rename(c.target.c_str(), c.twin.c_str()) != 0)
+      throw DataFileError(c.file, "the file cannot be deleted: " + Reason(errno));
+    c.made = Change::Made::Renamed;
+    return;
+  }
+  if (c.keepTwin && c.existed &&
+      ::renameat2(AT_FDCWD, c.twin.c_str(), AT_FDCWD, c.target.c_str(), RENAME_EXCHANGE) == 0) {
+    c.made = Change::Made::Exchanged;
+    return;
+  }
+  if (::rename(c.twin.c_str(), c.target.c_str()) != 0) throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
+  c.made = Change::Made::Renamed;
+}
+
+// Takes a change back: an exchange is its own inverse, a new file goes, a removed file takes its
+// name again. A file renamed over cannot have its old bytes back: false.
+bool FileChanges::Undo(Change& c) noexcept {
+  switch (c.made) {
+    case Change::Made::No:
+      return true;
+    case Change::Made::Exchanged:
+      if (::renameat2(AT_FDCWD, c.twin.c_str(), AT_FDCWD, c.target.c_str(), RENAME_EXCHANGE) != 0) return false;
+      break;
+    case Change::Made::Renamed:
+      if (c.removal) {
+        if (::rename(c.twin.c_str(), c.target.c_str()) != 0) return false;
+      } else if (c.existed || ::unlink(c.target.c_str()) != 0) {
+        return false;
+      }
+      break;
+  }
+  c.made = Change::Made::No;
+  return true;
+}
+
+// Deletes the twins that hold bytes of a change not made; leaves every change made as it is.
+void FileChanges::Drop() noexcept {
+  for (const Change& c : changes_)
+    if (!c.removal && c.made == Change::Made::No) ::unlink(c.twin.c_str());
+  changes_.clear();
+}
+
+void FileChanges::Commit() {
+  size_t made = 0;
+  try {
+    for (; made < changes_.size(); ++made) Make(changes_[made]);
+  } catch (const DataFileError& e) {
+    std::string left;
+    for (size_t i = made; i-- > 0;) {
+      if (Undo(changes_[i])) continue;
+      left += (left.empty() ? "\"" : ", \"") + changes_[i].file.string() + "\"";
+    }
+    Drop();
+    if (left.empty()) throw;
+    // A file system that cannot exchange two names has had the old bytes of these replaced.
+    throw DataFileError(e.file(), e.fault() + "; already replaced and not to be put back: " + left);
+  }
+  for (const Change& c : changes_)
+    if (c.removal && c.made == Change::Made::Renamed) ::unlink(c.twin.c_str());
+  changes_.clear();
+}
+
+void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool keepTwin) {
+  FileChanges one;
+  one.Write(file, data, size, keepTwin);
+  one.Commit();
 }
 
 void BinaryImage::Save(const fs::path& file, bool keepTwin) const {

@@ -135,9 +135,16 @@ inline size_t RecordOffset(int64_t record, size_t recordLength) {
 // file's ".tmp" twin in the same folder, which then takes the file's place by a rename. A write
 // that fails or is cut short (a full disk, a file-size limit, the program killed) leaves the old
 // file or the new one, never a mix of the two and never a short file; a failed write removes its
-// twin. A symbolic link is written through to the file it names. A folder, a pipe or anything else
-// that is not a regular file where the file belongs raises DamagedFileError; any other fault
-// raises DataFileError naming the file and what was found ("cannot be written: file too large").
+// twin. A symbolic link, or a chain of them, is written through to the last file it names, whose
+// twin stands beside it; the links stay links. A folder, a pipe, a device or a loop of symbolic
+// links where the file or its twin belongs raises DamagedFileError naming what was found; any
+// other fault raises DataFileError naming the file and the fault ("cannot be written: file too
+// large").
+//
+// The twin is the game's own: one left by a former write is used again only while it is a plain
+// file of this user with no other name (one link). A twin that shares its bytes with another name
+// (a hard link to the live file or to a file outside the game) or that cannot be opened loses its
+// name to a new twin, and nothing is written into it.
 //
 // With keepTwin, for the files the game writes again and again while it runs, the file and its
 // twin change places instead, and the twin stays beside the file with its former bytes for the
@@ -146,6 +153,48 @@ inline size_t RecordOffset(int64_t record, size_t recordLength) {
 // reset deletes the twins.
 void WriteFileAtomic(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
 void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& content);
+
+// The files of one piece of work written together, all or none, as WriteFileAtomic writes one:
+// Write and Remove prepare each change (the new bytes whole in the file's twin) and Commit puts
+// them all in place. A change that cannot be prepared raises its fault at once, and the set then
+// holds nothing: the twins already filled are deleted and no file has changed. A swap that fails
+// in Commit has the swaps before it undone (a file and its twin exchange names back), the day's
+// twins deleted, and raises DataFileError; where the file system cannot undo a swap the message
+// names the files left with their new bytes. A set dropped before Commit deletes its twins.
+class FileChanges {
+ public:
+  FileChanges() = default;
+  ~FileChanges();
+  FileChanges(const FileChanges&) = delete;
+  FileChanges& operator=(const FileChanges&) = delete;
+
+  // Two names of one set that lead to one file (links) raise DamagedFileError.
+  void Write(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
+  // The file's name goes (a missing file is no fault; a folder raises DamagedFileError); a link
+  // goes, not what it names. At Commit the file takes its twin's name, which can be given back,
+  // and is deleted once every change is made.
+  void Remove(const std::filesystem::path& file);
+  void Commit();
+
+ private:
+  // One file's change, prepared and then made.
+  struct Change {
+    std::filesystem::path file;    // as the game names it
+    std::filesystem::path target;  // the name whose file changes: the last target of a link
+    std::filesystem::path twin;    // beside the target
+    bool removal = false;
+    bool existed = false;          // the target was there when the change was prepared
+    bool keepTwin = false;
+    unsigned long long device = 0, inode = 0;  // of the target, when it existed
+    enum class Made { No, Exchanged, Renamed } made = Made::No;
+  };
+
+  static void Make(Change& change);
+  static bool Undo(Change& change) noexcept;
+  void Drop() noexcept;
+
+  std::vector<Change> changes_;
+};
 
 // Code page 1252 (the euro sign is byte 128) to UTF-8 and back; characters outside the code page
 // become "?".

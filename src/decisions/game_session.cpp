@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kTwinPattern = "*.krvg.tmp";
+
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   return s;
@@ -60,6 +62,9 @@ bool IsDecisionFileName(const std::string& name) {
   return false;
 }
 
+// Whether a name is that of the twin a write of a data file leaves beside it.
+bool IsTwinName(const std::string& name) { return Matches(name, kTwinPattern); }
+
 }  // namespace
 
 std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::string& folder, const std::string& pattern) {
@@ -88,14 +93,19 @@ void ResetGameFiles(DecisionContext& ctx) {
   // Old decision and company files that stay would be appended to and read as the new game's
   // own: the new game cannot start over them. Any other old file is skipped.
   std::vector<std::pair<fs::path, std::string>> blocking;
-  // A folder, a pipe or a device where a decision file belongs would stop the game the first time
-  // it decided; the reset leaves it alone and refuses the start instead.
-  const fs::path companyFolder = RealGameFolder(ctx.AppFolder, "\\Files\\Company Files");
-  std::error_code ec;
-  for (fs::directory_iterator it(companyFolder, ec), end; !companyFolder.empty() && !ec && it != end; it.increment(ec)) {
-    const fs::file_status st = it->symlink_status(ec);
-    if (ec || fs::is_regular_file(st) || fs::is_symlink(st) || !IsDecisionFileName(it->path().filename().string())) continue;
-    blocking.emplace_back(it->path(), NotRegularFileFault(fs::is_directory(st)));
+  // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
+  // game writes belongs, would stop the game the first time it wrote there; the reset leaves it
+  // alone and refuses the start instead.
+  for (const bool company : {true, false}) {
+    const fs::path dir = RealGameFolder(ctx.AppFolder, company ? "\\Files\\Company Files" : "\\Files\\Parameters");
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !dir.empty() && !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (!IsTwinName(name) && !(company && IsDecisionFileName(name))) continue;
+      const fs::file_status st = it->symlink_status(ec);
+      if (ec || fs::is_regular_file(st) || fs::is_symlink(st)) continue;
+      blocking.emplace_back(it->path(), NotRegularFileFault(fs::is_directory(st)));
+    }
   }
   auto reset = [&ctx, &blocking](const char* folder, const char* pattern, bool mustGo) {
     for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern)) {
@@ -118,8 +128,9 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.DamagedFileMet = nullptr;
   reset("\\Files\\Company Files", "Log_*.krvg", false);
   // The twins the old game's writes left beside its files.
-  reset("\\Files\\Parameters", "*.krvg.tmp", false);
-  reset("\\Files\\Company Files", "*.krvg.tmp", false);
+  reset("\\Files\\Parameters", kTwinPattern, false);
+  reset("\\Files\\Company Files", kTwinPattern, false);
+  reset("\\Files\\Memos", kTwinPattern, false);
   // What the store holds of the old game, written or not, and the names it resolved go with the
   // old game's files.
   ctx.Files().Forget();

@@ -18,10 +18,11 @@ class DecisionContext;
 //   "\Files\Memos\"         Memo*.krvg
 // then empties the pending lists, DecisionQueue and ApplicationsForApproval, and deletes
 // "\Files\Company Files\" Log_*.krvg and last the ".krvg.tmp" twins the game's writes left in
-// "\Files\Parameters\" and "\Files\Company Files\". The default parameter file, the initial,
-// preset and Gazette files and everything in "KRVG Files" stay. A file that cannot be deleted is
-// skipped and named once on standard error; the reset goes on with the next. Only an old decision
-// or company file that stays, or a folder, pipe or device where a decision file of the game
+// "\Files\Parameters\", "\Files\Company Files\" and "\Files\Memos\". The default parameter
+// file, the initial, preset and Gazette files and everything in "KRVG Files" stay. A file that
+// cannot be deleted is skipped and named once on standard error; the reset goes on with the next.
+// Only an old decision or company file that stays, or a folder, pipe or device where a decision
+// file of the game or a ".krvg.tmp" twin in "\Files\Parameters\" or "\Files\Company Files\"
 // belongs, stops the new game: after the rest is done, DamagedFileError names the first.
 void ResetGameFiles(DecisionContext& ctx);
 

@@ -1,8 +1,6 @@
 #include "memos/memo_store.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "data/data_context.h"
@@ -16,18 +14,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The records of a memo file, or nothing when the file does not exist. Throws DataFileError for a
-// file that is there but cannot be read.
+// The bytes of a memo file, or nothing when the file does not exist. A folder, a pipe or a device
+// in its place raises DamagedFileError, a file that is there but cannot be read DataFileError,
+// each naming the file and what was found.
+std::optional<std::string> LoadContent(const fs::path& file) {
+  const BinaryImage image = BinaryImage::Load(file);
+  if (!image.exists()) return std::nullopt;
+  const std::vector<uint8_t>& bytes = image.bytes();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The records of a memo file, or nothing when the file does not exist.
 std::optional<std::vector<std::string>> LoadRecords(const fs::path& file) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(file, ec);
-  if (!fs::exists(status)) return std::nullopt;
-  if (!fs::is_regular_file(status)) throw DataFileError(file, "is not a file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataFileError(file, "the file cannot be read");
-  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw DataFileError(file, "the file cannot be read");
-  return SplitMemoFile(content);
+  const auto content = LoadContent(file);
+  if (!content) return std::nullopt;
+  return SplitMemoFile(*content);
 }
 
 void SaveRecords(const fs::path& file, const std::vector<std::string>& records) {
@@ -36,13 +37,12 @@ void SaveRecords(const fs::path& file, const std::vector<std::string>& records) 
   WriteTextFileAtomic(file, content);
 }
 
+// A memo file is small: the record goes on the end of its bytes and the whole file is written
+// again through its twin, so an append cut short leaves the file as it was.
 void AppendRecord(const fs::path& file, const std::string& record) {
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  if (!out) throw DataFileError(file, "the memo cannot be added (is the memo folder missing?)");
-  const std::string line = QuotedMemoRecord(record);
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out.flush();
-  if (!out) throw DataFileError(file, "the memo cannot be added (is the disk full?)");
+  std::string content = LoadContent(file).value_or(std::string());
+  content += QuotedMemoRecord(record);
+  WriteTextFileAtomic(file, content);
 }
 
 // The first addressee's code of a record, or 0 when the record is too short to hold one.

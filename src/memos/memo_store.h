@@ -7,7 +7,8 @@
 // index is its 0-based position in its file, and the rows of the memo window's lists follow file
 // order, so row n stands for index n - 1.
 //
-// Rewrites replace a file through its ".tmp" twin, so a failed write leaves the old file. A file
+// Every write, an appended memo as well, replaces the whole file through its ".tmp" twin, so a
+// failed or cut write leaves the old file. A file
 // that cannot be read or written is reported once (on the error stream) and the operation stops
 // there. The listings and the shown memo reach the memo windows through MemoWindows; the store
 // works without them (at start-up, in the headless game, in tests).

@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/file_store.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
@@ -127,6 +132,217 @@ TEST(BinaryImageSave, ACannotBeWrittenMessageNamesItsCause) {
   } catch (const DataFileError& e) {
     EXPECT_THAT(e.what(), HasSubstr("Defaults.krvg\": is not a regular file"));
   }
+}
+
+// Everything in a folder and below it, one line each in the order of the paths, as the disk has
+// it: a file with its bytes, its number of names and its permissions, a link with what it names, a
+// folder, a pipe.
+std::vector<std::string> Disk(const fs::path& folder) {
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::string> lines;
+  for (const fs::path& p : paths) {
+    std::string line = p.lexically_relative(folder).string() + ": ";
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    if (S_ISLNK(st.st_mode)) {
+      line += "link to " + fs::read_symlink(p).string();
+    } else if (S_ISDIR(st.st_mode)) {
+      line += "folder";
+    } else if (S_ISFIFO(st.st_mode)) {
+      line += "pipe";
+    } else {
+      std::ostringstream text;
+      text << "'" << testing::ReadWholeFile(p) << "' links " << st.st_nlink << " mode " << std::oct << (st.st_mode & 0777);
+      line += text.str();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A data file as a game day leaves it, with its permissions.
+void Put(const fs::path& file, const std::string& bytes, fs::perms mode) {
+  fs::create_directories(file.parent_path());
+  testing::WriteWholeFile(file, bytes);
+  fs::permissions(file, mode);
+}
+
+// A write as the game's store makes it, keeping the twin.
+void Save(const fs::path& file, const std::string& bytes) { WriteFileAtomic(file, bytes.data(), bytes.size(), true); }
+
+constexpr fs::perms k644 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms k600 = fs::perms::owner_read | fs::perms::owner_write;
+
+// What stands at a file's name or its twin's, put there by a careless or hostile user, and a day's
+// writes failing half way: after each, every file on the disk is checked, so that the game never
+// writes into a file that is not its own, writes through every link, and leaves a day that
+// cannot be written whole as the day before left it.
+TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
+  const std::string live = "Company_Filebquo.krvg", twin = live + ".tmp";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> setUp;
+    std::function<void(const fs::path&)> write;
+    const char* fault;  // "" when the writes succeed; "damaged: ..." for DamagedFileError
+    std::vector<std::string> disk;
+  };
+  const Case cases[] = {
+      {"a twin that is a second name of a file outside the game",
+       [&](const fs::path& d) {
+         Put(d / live, "day1", k644);
+         Put(d / "outside" / "own.txt", "mine", k600);
+         fs::create_hard_link(d / "outside" / "own.txt", d / twin);
+       },
+       [&](const fs::path& d) {
+         Save(d / live, "day2");
+         Save(d / live, "day3");
+       },
+       "",
+       {live + ": 'day3' links 1 mode 644", twin + ": 'day2' links 1 mode 644", "outside: folder",
+        "outside/own.txt: 'mine' links 1 mode 600"}},
+      {"a live file with a second name outside the game, taken on day 20",
+       [&](const fs::path& d) {
+         Put(d / live, "day20", k644);
+         fs::create_directory(d / "outside");
+         fs::create_hard_link(d / live, d / "outside" / "copy.krvg");
+       },
+       [&](const fs::path& d) {
+         for (const char* day : {"day21", "day22", "day23"}) Save(d / live, day);
+       },
+       "",
+       {live + ": 'day23' links 1 mode 644", twin + ": 'day22' links 1 mode 644", "outside: folder",
+        "outside/copy.krvg: 'day20' links 1 mode 644"}},
+      {"the live file's own second name at its twin, and the write cut short",
+       [&](const fs::path& d) {
+         Put(d / live, "day1", k644);
+         fs::create_hard_link(d / live, d / twin);
+       },
+       [&](const fs::path& d) {
+         const FileWriteLimit limit(d / live, 2);
+         Save(d / live, "DAY2");
+       },
+       "file too large", {live + ": 'day1' links 1 mode 644"}},
+      {"a chain of two links",
+       [&](const fs::path& d) {
+         Put(d / "outside" / "real.krvg", "day1", k600);
+         fs::create_symlink("real.krvg", d / "outside" / "mid.krvg");
+         fs::create_symlink("outside/mid.krvg", d / live);
+       },
+       [&](const fs::path& d) {
+         Save(d / live, "day2");
+         Save(d / live, "day3");
+       },
+       "",
+       {live + ": link to outside/mid.krvg", "outside: folder", "outside/mid.krvg: link to real.krvg",
+        "outside/real.krvg: 'day3' links 1 mode 600", "outside/real.krvg.tmp: 'day2' links 1 mode 600"}},
+      {"a loop of links",
+       [&](const fs::path& d) {
+         fs::create_symlink("other.krvg", d / live);
+         fs::create_symlink(live, d / "other.krvg");
+       },
+       [&](const fs::path& d) { Save(d / live, "day2"); }, "damaged: a loop of symbolic links",
+       {live + ": link to other.krvg", "other.krvg: link to " + live}},
+      {"a link at the twin",
+       [&](const fs::path& d) {
+         Put(d / live, "day1", k644);
+         Put(d / "outside" / "own.txt", "mine", k600);
+         fs::create_symlink("outside/own.txt", d / twin);
+       },
+       [&](const fs::path& d) { Save(d / live, "day2"); }, "",
+       {live + ": 'day2' links 1 mode 644", twin + ": 'day1' links 1 mode 644", "outside: folder",
+        "outside/own.txt: 'mine' links 1 mode 600"}},
+      {"a folder at the twin",
+       [&](const fs::path& d) {
+         Put(d / live, "day1", k644);
+         fs::create_directory(d / twin);
+       },
+       [&](const fs::path& d) { Save(d / live, "day2"); }, "damaged: .krvg.tmp\": is a folder",
+       {live + ": 'day1' links 1 mode 644", twin + ": folder"}},
+      {"a pipe at the twin",
+       [&](const fs::path& d) {
+         Put(d / live, "day1", k644);
+         ASSERT_EQ(mkfifo((d / twin).c_str(), 0600), 0);
+       },
+       [&](const fs::path& d) { Save(d / live, "day2"); }, "damaged: .krvg.tmp\": is not a regular file",
+       {live + ": 'day1' links 1 mode 644", twin + ": pipe"}},
+      {"a day of five files and a deletion whose third file cannot be written",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "f3", "f4", "f5", "gone"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileStore store;
+         const FileStore::Step step(store);
+         BinaryImage day2;
+         day2.PutText(0, "day2", 4);
+         store.Remove(d / "gone");
+         for (const char* f : {"f1", "f2", "f3", "f4", "f5"}) store.Write(d / f, day2);
+         const FileWriteLimit limit(d / "f3", 2);
+         try {
+           store.Flush();
+         } catch (...) {
+           store.Forget();  // as the game stops on it
+           throw;
+         }
+       },
+       "f3\": the file cannot be written: file too large",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "f3: 'day1' links 1 mode 644",
+        "f4: 'day1' links 1 mode 644", "f5: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
+      {"a swap that fails after a deletion and two swaps were made",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "gone"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileChanges day;
+         day.Write(d / "f1", "day2", 4, true);
+         day.Remove(d / "gone");
+         day.Write(d / "f2", "day2", 4, true);
+         day.Write(d / "new", "day2", 4, true);
+         fs::create_directories(d / "new" / "in the way");  // a folder takes the new file's name
+         day.Commit();
+       },
+       "new\": the file cannot be replaced",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644", "new: folder",
+        "new/in the way: folder"}},
+      {"two names of a day that lead to one file",
+       [&](const fs::path& d) {
+         Put(d / "real", "day1", k644);
+         fs::create_symlink("real", d / "link");
+       },
+       [&](const fs::path& d) {
+         FileChanges day;
+         day.Write(d / "real", "day2", 4, true);
+         day.Write(d / "link", "DAY2", 4, true);
+         day.Commit();
+       },
+       "damaged: link\": is the same file as", {"link: link to real", "real: 'day1' links 1 mode 644"}},
+  };
+  const mode_t mask = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path& d = folder.path();
+    c.setUp(d);
+    std::string fault;
+    try {
+      c.write(d);
+    } catch (const DamagedFileError& e) {
+      fault = std::string("damaged: ") + e.what();
+    } catch (const DataFileError& e) {
+      fault = e.what();
+    }
+    if (*c.fault == '\0') {
+      EXPECT_EQ(fault, "");
+    } else {
+      const std::string expected = c.fault, damaged = "damaged: ";
+      const bool wantDamaged = expected.rfind(damaged, 0) == 0;
+      EXPECT_EQ(fault.rfind(damaged, 0) == 0, wantDamaged) << fault;
+      EXPECT_THAT(fault, HasSubstr(wantDamaged ? expected.substr(damaged.size()) : expected));
+    }
+    EXPECT_EQ(Disk(d), c.disk);
+  }
+  ::umask(mask);
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST_F(GameReset, DeletesThePreviousGamesFilesWhateverTheirLetterCaseAndKeepsThe
       "Files/Company Files/COMPANY_FILEbquo.krvg", "Files/Company Files/Company_Filecaaa.krvg",
       "Files/Company Files/corplogob.krvg", "Files/Memos/Memob.krvg", "Files/Memos/memo_sentc.krvg",
       "Files/Company Files/Log_b.krvg", "Files/Company Files/log_transportd.krvg",
+      // The twins the old game's writes kept beside its files.
+      "Files/Company Files/Company_Filebquo.krvg.tmp", "Files/Company Files/decisions_pricesb.krvg.tmp",
+      "Files/Parameters/general_control.krvg.tmp", "Files/Memos/Memob.krvg.tmp",
   };
   const char* kept[] = {
       "Files/Parameters/Defaults.krvg", "KRVG Files/Settings.krvg", "KRVG Files/CorporateUnitNames.krvg",
@@ -87,9 +90,10 @@ TEST_F(GameReset, DeletesThePreviousGamesFilesWhateverTheirLetterCaseAndKeepsThe
   EXPECT_TRUE(fs::is_directory(At("Files/Company Files/decisions_archive.krvg")));
 }
 
-// A folder or a pipe where a decision file of the game belongs would stop the game the first time it
-// decided: the reset finishes the rest, leaves it alone and refuses the start, naming it.
-TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileBelongsStopsTheNewGame) {
+// A folder or a pipe where a decision file of the game or the twin of a file it writes belongs
+// would stop the game the first time it wrote there: the reset finishes the rest, leaves it alone
+// and refuses the start, naming it.
+TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileOrATwinBelongsStopsTheNewGame) {
   struct Case {
     const char* name;
     void (*make)(const fs::path&);
@@ -98,6 +102,9 @@ TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileBelongsStopsTheNewGame) {
   const Case cases[] = {
       {"Decisions_Pricesb.krvg", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
       {"decisions_loan_applicationsu.krvg", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "is not a regular file"},
+      {"decisions_pricesb.krvg.tmp", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"Company_Filebquo.krvg.tmp", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
        "is not a regular file"},
   };
   for (const Case& c : cases) {

@@ -94,7 +94,7 @@ struct Stopped {
 // must live while the game goes on), then plays until the game stops, 40 days at most.
 using Damage = std::function<std::shared_ptr<void>(GameContext&)>;
 
-Stopped PlayDamaged(const Damage& damage) {
+Stopped PlayDamaged(const Damage& damage, const std::function<void(const fs::path& app)>& inspect = {}) {
   krvg::testing::TempFolder folder;
   const fs::path app = folder.path() / "game";
   PrepareProgramFolder(app);
@@ -112,6 +112,7 @@ Stopped PlayDamaged(const Damage& damage) {
   while (ctx.ExitStatus == 0 && game.GameDays() < kDamageDay + 40) game.Step(250);
   Stopped s{ctx.ExitStatus, game.Failure(), game.GameDays(), {}};
   s.files = GameFiles(app);
+  if (inspect) inspect(app);
   return s;
 }
 
@@ -254,19 +255,108 @@ TEST(DamagedFilesInPlay, AWriteCutShortStopsTheGameAndLeavesEveryFileWhole) {
   }
 }
 
-// A folder where a decision file belongs is refused before anything is played.
-TEST(DamagedFilesAtStart, AFolderWhereADecisionFileBelongsStopsTheStartNamingIt) {
-  krvg::testing::TempFolder folder;
-  const fs::path app = folder.path() / "game";
-  PrepareProgramFolder(app);
-  const fs::path prices = app / "Files" / "Company Files" / "decisions_pricesb.krvg";
-  fs::create_directories(prices);
-  HeadlessGame game(app, kSeed, 0);
-  EXPECT_FALSE(game.Start());
-  EXPECT_EQ(game.Context().ExitStatus, 1);
-  EXPECT_THAT(game.Failure(), HasSubstr("decisions_pricesb.krvg\": is a folder"));
-  EXPECT_EQ(game.GameDays(), 0);
-  EXPECT_TRUE(fs::is_directory(prices));
+// The names of the files that differ between two sets, for a message.
+std::string Differing(const FileSet& a, const FileSet& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a)
+    if (b.count(name) == 0 || b.at(name) != bytes) names += " " + name;
+  for (const auto& [name, bytes] : b)
+    if (a.count(name) == 0) names += " " + name;
+  return names;
+}
+
+// A folder at the twin of a decision file in the middle of a game stops it at once, naming the
+// twin, and the day under way reaches no file: every company and decision file is as the undamaged
+// game left it at the end of one game day, the same day for all of them.
+TEST(DamagedFilesInPlay, AFolderAtATwinStopsTheGameAtOnceAndEveryFileShowsOneWholeDay) {
+  UndamagedGame undamaged;
+  const Stopped s = PlayDamaged([](GameContext& ctx) {
+    for (int c = 1; c <= ctx.NumberOfCorporations; ++c) {
+      fs::path twin = DecisionFilePath(ctx, DecisionFile::Prices, c);
+      twin += ".tmp";
+      fs::remove(twin);
+      fs::create_directory(twin);
+    }
+    return nullptr;
+  });
+  EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
+  EXPECT_THAT(s.failure, ::testing::ContainsRegex("decisions_prices[bcd]\\.krvg\\.tmp\": is a folder"));
+  EXPECT_TRUE(s.files == undamaged.At(s.day - 1) || s.files == undamaged.At(s.day))
+      << "stopped on day " << s.day << "; unlike the day before:" << Differing(s.files, undamaged.At(s.day - 1));
+}
+
+// Names that a user gave the game's files elsewhere do not change what the game writes, and the
+// game writes nothing into a file that is not its own: a file outside the game that is a second
+// name of a twin keeps its bytes and permissions, and a live file that is a chain of links is
+// written through to the last file it names, the links staying links. The game plays on, and its
+// files are the undamaged game's.
+TEST(DamagedFilesInPlay, FilesOutsideTheGameAndLinksKeepWhatTheyAre) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& live, const fs::path& outside)> damage;
+    std::function<void(const fs::path& live, const fs::path& outside)> check;
+  };
+  const Case cases[] = {
+      {"a file outside the game at the live file's twin",
+       [](const fs::path& live, const fs::path& outside) {
+         std::ofstream(outside / "precious.dat", std::ios::binary) << "mine";
+         fs::permissions(outside / "precious.dat", fs::perms::owner_read | fs::perms::owner_write);
+         fs::path twin = live;
+         twin += ".tmp";
+         fs::remove(twin);
+         fs::create_hard_link(outside / "precious.dat", twin);
+       },
+       [](const fs::path&, const fs::path& outside) {
+         EXPECT_TRUE(Bytes(outside / "precious.dat") == "mine") << "the game wrote into a file outside it";
+         EXPECT_EQ(fs::status(outside / "precious.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       }},
+      {"a live file that is a chain of two links",
+       [](const fs::path& live, const fs::path& outside) {
+         fs::copy_file(live, outside / "real.krvg");
+         fs::remove(live);
+         fs::create_symlink("real.krvg", outside / "mid.krvg");
+         fs::create_symlink(outside / "mid.krvg", live);
+       },
+       [](const fs::path& live, const fs::path& outside) {
+         EXPECT_TRUE(fs::is_symlink(live));
+         EXPECT_TRUE(fs::is_symlink(outside / "mid.krvg"));
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(outside / "real.krvg")));
+       }},
+  };
+  UndamagedGame undamaged;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    krvg::testing::TempFolder outside;
+    fs::path live;
+    const Stopped s = PlayDamaged(
+        [&](GameContext& ctx) {
+          live = AlphaLiveFile(ctx);
+          c.damage(live, outside.path());
+          return nullptr;
+        },
+        [&](const fs::path&) { c.check(live, outside.path()); });
+    EXPECT_EQ(s.status, 0) << s.failure;
+    EXPECT_EQ(s.day, kDamageDay + 40);
+    EXPECT_TRUE(s.files == undamaged.At(s.day)) << "unlike the undamaged game:" << Differing(s.files, undamaged.At(s.day));
+  }
+}
+
+// A folder where a decision file or its twin belongs is refused before anything is played.
+TEST(DamagedFilesAtStart, AFolderWhereADecisionFileOrItsTwinBelongsStopsTheStartNamingIt) {
+  for (const char* name : {"decisions_pricesb.krvg", "decisions_pricesb.krvg.tmp"}) {
+    SCOPED_TRACE(name);
+    krvg::testing::TempFolder folder;
+    const fs::path app = folder.path() / "game";
+    PrepareProgramFolder(app);
+    const fs::path odd = app / "Files" / "Company Files" / name;
+    fs::create_directories(odd);
+    HeadlessGame game(app, kSeed, 0);
+    EXPECT_FALSE(game.Start());
+    EXPECT_EQ(game.Context().ExitStatus, 1);
+    EXPECT_THAT(game.Failure(), HasSubstr(std::string(name) + "\": is a folder"));
+    EXPECT_EQ(game.GameDays(), 0);
+    EXPECT_TRUE(fs::is_directory(odd));
+  }
 }
 
 }  // namespace

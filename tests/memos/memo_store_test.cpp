@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/data_context.h"
+#include "data/files.h"
 #include "memos/memo_record.h"
 #include "support/memo_parties.h"
 #include "support/temp_folder.h"
@@ -298,6 +299,17 @@ TEST_F(MemoStoreTest, FileErrorsAreReportedOnceAndLeaveTheOldFile) {
   store.DeleteMemo(1, 0);
   EXPECT_EQ(ReadWholeFile(Inbox('b')), before);
   EXPECT_EQ(ErrorLines(), 2) << errors.str();
+
+  // An append cut short (a full disk) leaves the inbox whole as it was, and says what happened.
+  fs::remove(fs::path(Inbox('b').string() + ".tmp"));
+  errors.str("");
+  {
+    const FileWriteLimit limit(Inbox('b'), before.size() + 5);
+    EXPECT_FALSE(store.DeliverMemo(MemoFrom(3, 1, "Cut", "Short")));
+  }
+  EXPECT_EQ(ReadWholeFile(Inbox('b')), before);
+  EXPECT_TRUE(NoTwinLeft());
+  EXPECT_NE(errors.str().find("Memob.krvg\": the file cannot be written: file too large"), std::string::npos) << errors.str();
 
   // Without the memo folder nothing can be delivered.
   errors.str("");
