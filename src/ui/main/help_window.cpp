@@ -23,7 +23,7 @@ class HelpWindow::HelpBrowser : public QTextBrowser {
   std::filesystem::path Folder;
 
   QVariant loadResource(int type, const QUrl& name) override {
-    const std::optional<std::filesystem::path> file = PageFileOf(Folder, name.isRelative() ? source().resolved(name) : name);
+    const std::optional<std::filesystem::path> file = PageFileOf(Folder, source().resolved(name));
     if (!file) return QByteArray();
     return QTextBrowser::loadResource(type, QUrl::fromLocalFile(QString::fromStdString(file->string())));
   }
@@ -56,25 +56,24 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
   connect(contents, &QPushButton::clicked, this,
-          [this] { ShowHelpPage(folder_ / HelpPageForContext(kHelpContents), QRect()); });
+          [this] { ShowHelpPage(browser_->Folder / HelpPageForContext(kHelpContents), QRect()); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
 }
 
 void HelpWindow::FollowLink(const QUrl& link) {
-  const QUrl target = link.isRelative() ? browser_->source().resolved(link) : link;
+  const QUrl target = browser_->source().resolved(link);  // an absolute link stays as it is
   const QString scheme = target.scheme().toLower();
   if (scheme == "http" || scheme == "https") {
     if (OpenWebAddress) OpenWebAddress(target);
     return;
   }
-  if (PageFileOf(folder_, target)) browser_->setSource(target);
+  if (PageFileOf(browser_->Folder, target)) browser_->setSource(target);
 }
 
 void HelpWindow::ShowHelpPage(const std::filesystem::path& page, const QRect& room) {
   if (!isVisible() && room.isValid()) OpenIn(room);
-  folder_ = page.parent_path();
-  browser_->Folder = folder_;
+  browser_->Folder = page.parent_path();
   std::error_code error;
   if (std::filesystem::is_regular_file(page, error)) {
     browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));

@@ -50,7 +50,6 @@ class HelpWindow : public QWidget, public IHelpViewer {
   HelpBrowser* browser_;
   QPushButton* back_;
   QPushButton* forward_;
-  std::filesystem::path folder_;
 };
 
 }  // namespace krvg
