@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTwinPattern = "*.krvg.tmp";
+constexpr const char* kCompanyFolder = "\\Files\\Company Files";
+// The folders whose files the game writes while it runs, each beside its twin.
+constexpr const char* kWrittenFolders[] = {kCompanyFolder, "\\Files\\Parameters", "\\Files\\Memos"};
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
@@ -96,8 +99,9 @@ void ResetGameFiles(DecisionContext& ctx) {
   // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
   // game writes belongs, would stop the game the first time it wrote there; the reset leaves it
   // alone and refuses the start instead.
-  for (const bool company : {true, false}) {
-    const fs::path dir = RealGameFolder(ctx.AppFolder, company ? "\\Files\\Company Files" : "\\Files\\Parameters");
+  for (const char* folder : kWrittenFolders) {
+    const bool company = folder == kCompanyFolder;
+    const fs::path dir = RealGameFolder(ctx.AppFolder, folder);
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !dir.empty() && !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
@@ -128,9 +132,7 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.DamagedFileMet = nullptr;
   reset("\\Files\\Company Files", "Log_*.krvg", false);
   // The twins the old game's writes left beside its files.
-  reset("\\Files\\Parameters", kTwinPattern, false);
-  reset("\\Files\\Company Files", kTwinPattern, false);
-  reset("\\Files\\Memos", kTwinPattern, false);
+  for (const char* folder : kWrittenFolders) reset(folder, kTwinPattern, false);
   // What the store holds of the old game, written or not, and the names it resolved go with the
   // old game's files.
   ctx.Files().Forget();

@@ -100,16 +100,18 @@ TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileOrATwinBelongsStopsTheNewGame)
     const char* fault;
   };
   const Case cases[] = {
-      {"Decisions_Pricesb.krvg", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
-      {"decisions_loan_applicationsu.krvg", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+      {"Files/Company Files/Decisions_Pricesb.krvg", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"Files/Company Files/decisions_loan_applicationsu.krvg", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
        "is not a regular file"},
-      {"decisions_pricesb.krvg.tmp", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
-      {"Company_Filebquo.krvg.tmp", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+      {"Files/Company Files/decisions_pricesb.krvg.tmp", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"Files/Company Files/Company_Filebquo.krvg.tmp", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
        "is not a regular file"},
+      {"Files/Memos/Memob.krvg.tmp", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path odd = At("Files/Company Files") / c.name;
+    const fs::path odd = At(c.name);
+    fs::create_directories(odd.parent_path());
     c.make(odd);
     Touch(At("Files/Company Files/decisions_structuralb.krvg"));
     std::string fault;
@@ -118,7 +120,7 @@ TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileOrATwinBelongsStopsTheNewGame)
     } catch (const DamagedFileError& e) {
       fault = e.what();
     }
-    EXPECT_THAT(fault, ::testing::HasSubstr(std::string(c.name) + "\": " + c.fault));
+    EXPECT_THAT(fault, ::testing::HasSubstr(odd.filename().string() + "\": " + c.fault));
     EXPECT_TRUE(fs::exists(fs::symlink_status(odd)));
     EXPECT_FALSE(fs::exists(At("Files/Company Files/decisions_structuralb.krvg")));
     fs::remove(odd);
