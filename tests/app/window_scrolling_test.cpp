@@ -77,6 +77,19 @@ class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
     QCoreApplication::processEvents();
   }
 
+  // The player opens the market window from the menu and presses Ctrl+Shift+C at once: the keys
+  // start at the window's key catcher, and the cash-flow window shows.
+  void PressCtrlShiftCRightAfterTheMenu() {
+    Form* market = OpenMarketFromTheMenu();
+    ASSERT_NE(market, nullptr);
+    QWidget* top = TopLevelOf(market);
+    EXPECT_EQ(top->focusWidget(), market->ControlAs<QWidget>("Text1"));
+    Type(top, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03");
+    Form* cashFlow = env.Registry.Existing(kCashFlowClass);
+    ASSERT_NE(cashFlow, nullptr);
+    EXPECT_TRUE(cashFlow->isVisible());
+  }
+
   // The price development chart opened beside the main window as the game opens it.
   Form* OpenPriceChart() {
     env.Registry.Show("KRVGDemo");
@@ -355,6 +368,14 @@ TEST_F(On1024Screen, TheCashFlowWindowOpensWholeOnTheScreenFromAScrolledWindow) 
       << "the cash-flow window lies at " << cashFlow->frameGeometry().x() << " to " << cashFlow->frameGeometry().right();
   // At the right edge of what the player sees.
   EXPECT_GE(cashFlow->frameGeometry().right(), 1023 - 2);
+}
+
+TEST_F(On1024Screen, CtrlShiftCRightAfterTheMenuOpensTheCashFlowWindow) {
+  PressCtrlShiftCRightAfterTheMenu();
+}
+
+TEST_F(On1366Screen, CtrlShiftCRightAfterTheMenuOpensTheCashFlowWindow) {
+  PressCtrlShiftCRightAfterTheMenu();
 }
 
 TEST_F(On1366Screen, TheMarketWindowStandsByItselfWithNoScrollArea) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/key_catcher.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_environment.h"
@@ -76,6 +77,9 @@ void FormRegistry::Show(Form* form) {
   form->activateWindow();
   if (active_ != form) {
     active_ = form;
+    // The keys start at the window's key catcher, so that its keys (Ctrl+Shift+C for the cash
+    // flow) work as soon as the window opens; the window's own activation may give them elsewhere.
+    GiveKeysBackTo(form);
     form->formActivate();
     // What the activation put on show (a view's own controls) may not fit the screen.
     if (form->DesignMaximised() && Existing(form->ClassName()) == form && form->isVisible()) form->ShowMaximised();
