@@ -90,6 +90,15 @@ size_t FileWriteLimit::Allowed(const fs::path& file, size_t size) const {
   return file == file_ ? std::min(size, bytes_) : size;
 }
 
+static FileSwapLimits* g_swapLimits = nullptr;
+
+FileSwapLimits::FileSwapLimits() {
+  if (g_swapLimits) throw std::logic_error("only one set of file swap limits at a time");
+  g_swapLimits = this;
+}
+
+FileSwapLimits::~FileSwapLimits() { g_swapLimits = nullptr; }
+
 int FileOpenCounter::Opens(const fs::path& file) const {
   const auto it = opens_.find(file);
   return it == opens_.end() ? 0 : it->second;
@@ -113,7 +122,8 @@ BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
   BinaryImage img;
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
-  if (status.type() == fs::file_type::not_found) return img;
+  // A file where one of its folders belongs is not a missing file: the game could never write it.
+  if (status.type() == fs::file_type::not_found && ec.value() != ENOTDIR) return img;
   if (ec.value() == ELOOP) throw DamagedFileError(file, kLinkLoopFault);
   if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
   if (!fs::is_regular_file(status)) throw DamagedFileError(file, NotRegularFileFault(fs::is_directory(status)));
@@ -328,6 +338,16 @@ void FileChanges::Write(const fs::path& file, const char* data, size_t size, boo
   }
 }
 
+// Whether a name is there to be deleted, with what stands there: false only when nothing does; a
+// name that cannot be looked at raises the fault, under the name of the file deleted.
+static bool LookAt(const fs::path& name, struct stat& st, const fs::path& file = {}) {
+  if (::lstat(name.c_str(), &st) == 0) return true;
+  const fs::path& named = file.empty() ? name : file;
+  if (errno == ENOENT) return false;
+  if (errno == ELOOP) throw DamagedFileError(named, kLinkLoopFault);
+  throw DataFileError(named, "the file cannot be deleted: " + Reason(errno));
+}
+
 void FileChanges::Remove(const fs::path& file) {
   Change change;
   change.file = change.target = file;
@@ -336,10 +356,13 @@ void FileChanges::Remove(const fs::path& file) {
   change.removal = true;
   try {
     struct stat st {};
-    change.existed = ::lstat(file.c_str(), &st) == 0;
+    // Only a name that is not there is gone already; one that cannot be looked at (no permission
+    // on its folder, a file where a folder belongs) may still hold the file, which later reads
+    // would find.
+    change.existed = LookAt(file, st);
     if (change.existed && S_ISDIR(st.st_mode)) throw DamagedFileError(file, NotRegularFileFault(true));
     // The file goes by taking its twin's name, which can be given back should the day fail.
-    if (change.existed && ::lstat(change.twin.c_str(), &st) == 0) CheckTwinKind(change.twin, st);
+    if (change.existed && LookAt(change.twin, st, file)) CheckTwinKind(change.twin, st);
     changes_.push_back(std::move(change));
   } catch (...) {
     Drop();
@@ -347,40 +370,86 @@ void FileChanges::Remove(const fs::path& file) {
   }
 }
 
-// Puts one prepared change in place. The file and its twin change places when the twin is kept
-// and the file system can exchange two names; otherwise the twin takes the file's name by a rename.
-// A removal renames the file to its twin's name, deleted once the day is in.
+// The system calls that put files in place, through the limits a test set.
+static bool Refused(const fs::path& target) {
+  if (g_swapLimits == nullptr || g_swapLimits->refused.empty() || target != g_swapLimits->refused) return false;
+  errno = EBUSY;
+  return true;
+}
+
+static bool Exchanged(const fs::path& twin, const fs::path& target) {
+  if (g_swapLimits && (!g_swapLimits->exchange || Refused(target))) {
+    if (!g_swapLimits->exchange) errno = EINVAL;
+    return false;
+  }
+  if (::renameat2(AT_FDCWD, twin.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) return false;
+  if (g_swapLimits) ++g_swapLimits->swaps;
+  return true;
+}
+
+static bool Renamed(const fs::path& from, const fs::path& to, const fs::path& target) {
+  if (Refused(target) || ::rename(from.c_str(), to.c_str()) != 0) return false;
+  if (g_swapLimits) ++g_swapLimits->swaps;
+  return true;
+}
+
+static bool Linked(const fs::path& file, const fs::path& name) {
+  if (g_swapLimits && !g_swapLimits->links) {
+    errno = EPERM;
+    return false;
+  }
+  return ::link(file.c_str(), name.c_str()) == 0;
+}
+
+// Gives the old bytes of a file to be replaced by a rename a second name beside it, which a failed
+// day gives back to the file. A name left there by a game that stopped before it could delete it
+// is the game's own and goes, unless it is a folder, a pipe or a device: nothing is written into
+// it, so a file outside the game that shares it keeps its bytes.
+void FileChanges::KeepOldBytes(Change& c) {
+  fs::path oldBytes = c.target;
+  oldBytes += kOldBytesSuffix;
+  bool kept = Linked(c.target, oldBytes);
+  if (!kept && errno == EEXIST) {
+    struct stat st {};
+    if (::lstat(oldBytes.c_str(), &st) == 0) CheckTwinKind(oldBytes, st);
+    kept = ::unlink(oldBytes.c_str()) == 0 && Linked(c.target, oldBytes);
+  }
+  if (!kept)
+    throw DataFileError(c.file, "the file cannot be replaced: the file system can neither exchange it with its new bytes "
+                                "nor keep its old bytes under a second name (" + Reason(errno) + "); no file was changed");
+  c.oldBytes = std::move(oldBytes);
+}
+
+// Puts one prepared change in place that no exchange made: the twin takes the file's name by a
+// rename, and a removal renames the file to its twin's name, deleted once the day is in.
 void FileChanges::Make(Change& c) {
   if (c.removal) {
     if (!c.existed) return;
-    if (::rename(c.target.c_str(), c.twin.c_str()) != 0)
-      throw DataFileError(c.file, "the file cannot be deleted: " + Reason(errno));
-    c.made = Change::Made::Renamed;
-    return;
+    if (!Renamed(c.target, c.twin, c.target)) throw DataFileError(c.file, "the file cannot be deleted: " + Reason(errno));
+  } else if (!Renamed(c.twin, c.target, c.target)) {
+    throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
   }
-  if (c.keepTwin && c.existed &&
-      ::renameat2(AT_FDCWD, c.twin.c_str(), AT_FDCWD, c.target.c_str(), RENAME_EXCHANGE) == 0) {
-    c.made = Change::Made::Exchanged;
-    return;
-  }
-  if (::rename(c.twin.c_str(), c.target.c_str()) != 0) throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
   c.made = Change::Made::Renamed;
 }
 
 // Takes a change back: an exchange is its own inverse, a new file goes, a removed file takes its
-// name again. A file renamed over cannot have its old bytes back: false.
+// name again, and a file renamed over has its old bytes back from their second name. False when
+// the file system refuses it.
 bool FileChanges::Undo(Change& c) noexcept {
   switch (c.made) {
     case Change::Made::No:
       return true;
     case Change::Made::Exchanged:
-      if (::renameat2(AT_FDCWD, c.twin.c_str(), AT_FDCWD, c.target.c_str(), RENAME_EXCHANGE) != 0) return false;
+      if (!Exchanged(c.twin, c.target)) return false;
       break;
     case Change::Made::Renamed:
       if (c.removal) {
-        if (::rename(c.twin.c_str(), c.target.c_str()) != 0) return false;
-      } else if (c.existed || ::unlink(c.target.c_str()) != 0) {
-        return false;
+        if (!Renamed(c.twin, c.target, c.target)) return false;
+      } else if (!c.existed) {
+        if (::unlink(c.target.c_str()) != 0) return false;
+      } else {
+        if (c.oldBytes.empty() || !Renamed(c.oldBytes, c.target, c.target)) return false;
+        c.oldBytes.clear();
       }
       break;
   }
@@ -388,30 +457,52 @@ bool FileChanges::Undo(Change& c) noexcept {
   return true;
 }
 
-// Deletes the twins that hold bytes of a change not made; leaves every change made as it is.
+// Deletes the twins that hold bytes of a change not made, and the second names of old bytes no
+// longer needed; leaves every change made as it is, with the old bytes of one that could not be
+// taken back.
 void FileChanges::Drop() noexcept {
-  for (const Change& c : changes_)
-    if (!c.removal && c.made == Change::Made::No) ::unlink(c.twin.c_str());
+  for (const Change& c : changes_) {
+    if (c.made != Change::Made::No) continue;
+    if (!c.removal) ::unlink(c.twin.c_str());
+    if (!c.oldBytes.empty()) ::unlink(c.oldBytes.c_str());
+  }
   changes_.clear();
 }
 
 void FileChanges::Commit() {
-  size_t made = 0;
+  const bool several = changes_.size() > 1;
   try {
-    for (; made < changes_.size(); ++made) Make(changes_[made]);
+    // A file and its twin exchange names first: what is exchanged is exchanged back as easily. A
+    // file system that cannot exchange them refuses the first exchange, before any file changed;
+    // the rest of the set then goes by renames.
+    for (Change& c : changes_) {
+      if (c.removal || !c.existed || !(c.keepTwin || several)) continue;
+      if (!Exchanged(c.twin, c.target)) break;
+      c.made = Change::Made::Exchanged;
+    }
+    // Before any file is renamed over, the old bytes of each get a second name, so that a swap
+    // that fails later can still give them back. One rename alone is all or none already.
+    if (several)
+      for (Change& c : changes_)
+        if (c.made == Change::Made::No && !c.removal && c.existed) KeepOldBytes(c);
+    for (Change& c : changes_)
+      if (c.made == Change::Made::No) Make(c);
   } catch (const DataFileError& e) {
     std::string left;
-    for (size_t i = made; i-- > 0;) {
+    for (size_t i = changes_.size(); i-- > 0;) {
       if (Undo(changes_[i])) continue;
       left += (left.empty() ? "\"" : ", \"") + changes_[i].file.string() + "\"";
+      if (!changes_[i].oldBytes.empty()) left += " (its old bytes in \"" + changes_[i].oldBytes.string() + "\")";
     }
     Drop();
     if (left.empty()) throw;
-    // A file system that cannot exchange two names has had the old bytes of these replaced.
-    throw DataFileError(e.file(), e.fault() + "; already replaced and not to be put back: " + left);
+    throw DataFileError(e.file(), e.fault() + "; the file system refused to put these back as they were: " + left);
   }
-  for (const Change& c : changes_)
-    if (c.removal && c.made == Change::Made::Renamed) ::unlink(c.twin.c_str());
+  for (const Change& c : changes_) {
+    if (c.removal ? c.made == Change::Made::Renamed : c.made == Change::Made::Exchanged && !c.keepTwin)
+      ::unlink(c.twin.c_str());
+    if (!c.oldBytes.empty()) ::unlink(c.oldBytes.c_str());
+  }
   changes_.clear();
 }
 

@@ -126,6 +126,25 @@ class FileWriteLimit {
   size_t bytes_;
 };
 
+// While one exists, the file system the game writes to is a poorer one, as network and some FUSE
+// file systems are, and the swaps of FileChanges (a file and its twin exchanging names, a rename, a
+// second name kept for a file's old bytes) are counted: tests hold a game day to all or none with
+// it. With `exchange` false two names cannot change places (EINVAL), with `links` false a file
+// cannot be given a second name (EPERM), and every swap that puts the file `refused` in place or
+// takes it away fails (EBUSY), as over a file mounted in its place. One at a time.
+class FileSwapLimits {
+ public:
+  FileSwapLimits();
+  ~FileSwapLimits();
+  FileSwapLimits(const FileSwapLimits&) = delete;
+  FileSwapLimits& operator=(const FileSwapLimits&) = delete;
+
+  bool exchange = true;
+  bool links = true;
+  std::filesystem::path refused;
+  int swaps = 0;  // the files put in place or taken away (a swap taken back counts again)
+};
+
 // Records of a fixed length numbered from 1 over a BinaryImage.
 inline size_t RecordOffset(int64_t record, size_t recordLength) {
   return static_cast<size_t>(record - 1) * recordLength;
@@ -158,9 +177,18 @@ void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& c
 // Write and Remove prepare each change (the new bytes whole in the file's twin) and Commit puts
 // them all in place. A change that cannot be prepared raises its fault at once, and the set then
 // holds nothing: the twins already filled are deleted and no file has changed. A swap that fails
-// in Commit has the swaps before it undone (a file and its twin exchange names back), the day's
-// twins deleted, and raises DataFileError; where the file system cannot undo a swap the message
-// names the files left with their new bytes. A set dropped before Commit deletes its twins.
+// in Commit has the swaps before it taken back, the set's twins deleted, and raises DataFileError.
+//
+// A file to be replaced in a set of several changes and its twin exchange names, which is taken
+// back by exchanging them again. Where the file system cannot exchange two names, the file's old
+// bytes get a second name of the game's own beside it (kOldBytesSuffix) before any file of the set
+// is replaced, the twin is renamed over the file, and a failed day gives the old bytes their name
+// back; the second names go once the set is in. A file system that offers neither refuses the
+// set before its first file is replaced, with a message that says so. Only where the file system
+// refuses the very swap that takes a change back (a failing disk) does the message name the files
+// left with their new bytes. A set dropped before Commit deletes its twins.
+inline constexpr const char* kOldBytesSuffix = ".old";
+
 class FileChanges {
  public:
   FileChanges() = default;
@@ -170,8 +198,9 @@ class FileChanges {
 
   // Two names of one set that lead to one file (links) raise DamagedFileError.
   void Write(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
-  // The file's name goes (a missing file is no fault; a folder raises DamagedFileError); a link
-  // goes, not what it names. At Commit the file takes its twin's name, which can be given back,
+  // The file's name goes (a missing file is no fault; a folder raises DamagedFileError, and a name
+  // that cannot be looked at, for want of permission or with a file where a folder belongs,
+  // DataFileError naming it); a link goes, not what it names. At Commit the file takes its twin's name, which can be given back,
   // and is deleted once every change is made.
   void Remove(const std::filesystem::path& file);
   void Commit();
@@ -182,6 +211,7 @@ class FileChanges {
     std::filesystem::path file;    // as the game names it
     std::filesystem::path target;  // the name whose file changes: the last target of a link
     std::filesystem::path twin;    // beside the target
+    std::filesystem::path oldBytes;  // the second name of the target's old bytes, while there is one
     bool removal = false;
     bool existed = false;          // the target was there when the change was prepared
     bool keepTwin = false;
@@ -189,6 +219,7 @@ class FileChanges {
     enum class Made { No, Exchanged, Renamed } made = Made::No;
   };
 
+  static void KeepOldBytes(Change& change);
   static void Make(Change& change);
   static bool Undo(Change& change) noexcept;
   void Drop() noexcept;

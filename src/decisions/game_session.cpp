@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTwinPattern = "*.krvg.tmp";
+// The second name a day's write gives a file's old bytes where the file system cannot exchange the
+// file with its twin; one stays only when the game was stopped in the middle of the write.
+constexpr const char* kOldBytesPattern = "*.krvg.old";
 constexpr const char* kCompanyFolder = "\\Files\\Company Files";
 // The folders whose files the game writes while it runs, each beside its twin.
 constexpr const char* kWrittenFolders[] = {kCompanyFolder, "\\Files\\Parameters", "\\Files\\Memos"};
@@ -65,8 +68,9 @@ bool IsDecisionFileName(const std::string& name) {
   return false;
 }
 
-// Whether a name is that of the twin a write of a data file leaves beside it.
-bool IsTwinName(const std::string& name) { return Matches(name, kTwinPattern); }
+// Whether a name is that of the twin a write of a data file leaves beside it, or of the second name
+// of its old bytes.
+bool IsTwinName(const std::string& name) { return Matches(name, kTwinPattern) || Matches(name, kOldBytesPattern); }
 
 }  // namespace
 
@@ -77,14 +81,22 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
 
   std::vector<fs::path> doomed;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+  fs::directory_iterator it(dir, ec);
+  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     if (!Matches(it->path().filename().string(), pattern)) continue;
     // Files and links go (removing a link leaves what it points to); folders, pipes and devices
-    // stay.
-    const fs::file_status st = it->symlink_status(ec);
-    if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
+    // stay. A name that cannot be looked at is not taken as gone: it may hold an old file.
+    std::error_code sc;
+    const fs::file_status st = it->symlink_status(sc);
+    if (sc) {
+      failed.push_back(it->path());
+      continue;
+    }
+    if (!(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
     doomed.push_back(it->path());
   }
+  // A folder that cannot be read may hold old files too.
+  if (ec) failed.push_back(dir);
   for (const fs::path& f : doomed) {
     std::error_code rc;
     if (!fs::remove(f, rc) && rc) failed.push_back(f);
@@ -131,8 +143,12 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.WrittenCompanyFiles.clear();
   ctx.DamagedFileMet = nullptr;
   reset("\\Files\\Company Files", "Log_*.krvg", false);
-  // The twins the old game's writes left beside its files.
-  for (const char* folder : kWrittenFolders) reset(folder, kTwinPattern, false);
+  // The twins the old game's writes left beside its files, and any second name of old bytes. Those
+  // beside the last target of a link outside these folders stay where they are.
+  for (const char* folder : kWrittenFolders) {
+    reset(folder, kTwinPattern, false);
+    reset(folder, kOldBytesPattern, false);
+  }
   // What the store holds of the old game, written or not, and the names it resolved go with the
   // old game's files.
   ctx.Files().Forget();

@@ -18,17 +18,20 @@ class DecisionContext;
 //   "\Files\Memos\"         Memo*.krvg
 // then empties the pending lists, DecisionQueue and ApplicationsForApproval, and deletes
 // "\Files\Company Files\" Log_*.krvg and last the ".krvg.tmp" twins the game's writes left in
-// "\Files\Parameters\", "\Files\Company Files\" and "\Files\Memos\". The default parameter
+// "\Files\Parameters\", "\Files\Company Files\" and "\Files\Memos\", with the ".krvg.old" second
+// names of old bytes a write cut off left there (never those beside a link's last target
+// elsewhere: the reset cannot tell them from the player's own files). The default parameter
 // file, the initial, preset and Gazette files and everything in "KRVG Files" stay. A file that
 // cannot be deleted is skipped and named once on standard error; the reset goes on with the next.
-// Only an old decision or company file that stays, or a folder, pipe or device where a decision
-// file of the game or a ".krvg.tmp" twin in "\Files\Parameters\" or "\Files\Company Files\"
+// Only an old decision or company file that stays (or may stay: a name or a folder that cannot be
+// looked at), or a folder, pipe or device where a decision file of the game or a ".krvg.tmp" twin
+// or ".krvg.old" name in "\Files\Parameters\", "\Files\Company Files\" or "\Files\Memos\"
 // belongs, stops the new game: after the rest is done, DamagedFileError names the first.
 void ResetGameFiles(DecisionContext& ctx);
 
 // One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with
 // at most one "*". Deletes the matching files and links (folders, pipes and devices stay) and
-// returns the paths it could not delete.
+// returns the paths it could not delete or look at (the folder itself when it cannot be read).
 std::vector<std::filesystem::path> DeleteGameFiles(const std::filesystem::path& appFolder, const std::string& folder,
                                                    const std::string& pattern);
 

@@ -33,12 +33,12 @@ class RunningMark {
   HeartbeatState& state_;
 };
 
-// Stops the clock and has the program end. A game stopped on a data file leaves its files as the
-// last whole write left them: the changes of the work under way are dropped, not written half
-// done over a game day whose work never finished.
+// Stops the clock and has the program end. A game stopped in the middle of its work, on a data
+// file or on any other fault, leaves its files as the last whole write left them: the changes of
+// the work under way are dropped, not written half done over a game day whose work never finished.
 void StopGame(GameContext& ctx, const std::string& message, int status) {
   ctx.ClockRunning = false;
-  if (status == kFileErrorExitStatus) ctx.Files().Forget();
+  ctx.Files().Forget();
   ReleaseDataFiles(ctx);
   ctx.ExitStatus = status;
   ctx.Hooks().EndProgram(message, status);

@@ -24,8 +24,9 @@
 // seconds, a few times (a damaged one is not: waiting does not mend it); if it still fails, or if
 // the engine meets any other fault, the clock stops and the program ends through
 // UiHooks::EndProgram with the file named, or with the game's message for a fault and a
-// diagnostic on standard error. A game stopped on a data file writes nothing more: its files stay
-// as the last whole write left them, and only the work since then is lost. A damaged file that a
+// diagnostic on standard error. A game stopped on a data file or on any other fault writes
+// nothing more: its files stay as the last whole write left them, and only the work since then is
+// lost (a program that ends between heartbeats, as the player quits, writes what they left). A damaged file that a
 // window's decision met (DamagedFileMet) stops the game at the next call.
 #pragma once
 
@@ -46,8 +47,8 @@ inline constexpr const char* kEngineFaultMessage = "One Corporation has been del
 void RunClockHeartbeat(GameContext& ctx);
 
 // Writes whatever the heartbeat holds back and stops holding the data files between calls: when
-// the clock stops for good (the program ends, the game stopped on a fault other than a data
-// file). A file that cannot be written is reported on standard error.
+// the clock stops for good as the program ends between heartbeats. A file that cannot be written
+// is reported on standard error. A game that stops on a fault drops what it held first.
 void ReleaseDataFiles(GameContext& ctx);
 
 // Clears what the heartbeat keeps from one call to the next (a new game starts). The procedures

@@ -49,6 +49,8 @@ TEST(BinaryImageLoad, RefusesWhatIsNoPlainFileOrIsLongerThanAllowed) {
   EXPECT_THAT(FaultOf(big, 100), HasSubstr("big.krvg"));
   EXPECT_EQ(BinaryImage::Load(big, 101).size(), 101u);
   EXPECT_FALSE(BinaryImage::Load(folder.path() / "none.krvg").exists());
+  // A file where a folder of the path belongs is no missing file: the game could never write it.
+  EXPECT_THROW(BinaryImage::Load(big / "none.krvg"), DataFileError);
 }
 
 // A save cut short leaves the file as it was, whole, and no twin beside it: a file it would have
@@ -174,6 +176,17 @@ void Save(const fs::path& file, const std::string& bytes) { WriteFileAtomic(file
 
 constexpr fs::perms k644 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 constexpr fs::perms k600 = fs::perms::owner_read | fs::perms::owner_write;
+
+// A day of a deletion, three files replaced and one created, written together.
+void WriteDay(const fs::path& d) {
+  FileChanges day;
+  day.Remove(d / "gone");
+  day.Write(d / "f1", "day2", 4, true);
+  day.Write(d / "f2", "day2", 4, true);
+  day.Write(d / "f3", "day2", 4, true);
+  day.Write(d / "new", "day2", 4, true);
+  day.Commit();
+}
 
 // What stands at a file's name or its twin's, put there by a careless or hostile user, and a day's
 // writes failing half way: after each, every file on the disk is checked, so that the game never
@@ -305,6 +318,100 @@ TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
        "new\": the file cannot be replaced",
        {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644", "new: folder",
         "new/in the way: folder"}},
+      {"without the exchange, a day whose swap of f3 is refused after a deletion and two swaps were made",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f3", "gone"}) Put(d / f, "day1", k644);
+         Put(d / "f2", "day1", k600);
+         fs::create_directory(d / "outside");
+         fs::create_hard_link(d / "f1", d / "outside" / "f1");
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         limits.refused = d / "f3";
+         try {
+           WriteDay(d);
+         } catch (...) {
+           EXPECT_EQ(limits.swaps, 6) << "three swaps made and taken back";
+           throw;
+         }
+       },
+       "f3\": the file cannot be replaced: device or resource busy",
+       {"f1: 'day1' links 2 mode 644", "f2: 'day1' links 1 mode 600", "f3: 'day1' links 1 mode 644",
+        "gone: 'day1' links 1 mode 644", "outside: folder", "outside/f1: 'day1' links 2 mode 644"}},
+      {"without the exchange, a day written whole over a second name a stopped game left",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f3", "gone"}) Put(d / f, "day1", k644);
+         Put(d / "f2", "day1", k600);
+         Put(d / "outside" / "own.txt", "mine", k600);
+         fs::create_hard_link(d / "outside" / "own.txt", d / "f2.old");
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         WriteDay(d);
+       },
+       "",
+       {"f1: 'day2' links 1 mode 644", "f2: 'day2' links 1 mode 600", "f3: 'day2' links 1 mode 644",
+        "new: 'day2' links 1 mode 644", "outside: folder", "outside/own.txt: 'mine' links 1 mode 600"}},
+      {"neither the exchange nor a second name: the day is refused before its first swap",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         limits.links = false;
+         try {
+           WriteDay(d);
+         } catch (...) {
+           EXPECT_EQ(limits.swaps, 0);
+           throw;
+         }
+       },
+       "f1\": the file cannot be replaced: the file system can neither exchange it",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "f3: 'day1' links 1 mode 644",
+        "gone: 'day1' links 1 mode 644"}},
+      {"files that keep no twin, the swap of the last refused",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "f3"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.refused = d / "f3";
+         FileChanges day;
+         for (const char* f : {"f1", "f2", "f3"}) day.Write(d / f, "day2", 4, false);
+         day.Commit();
+       },
+       "f3\": the file cannot be replaced: device or resource busy",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "f3: 'day1' links 1 mode 644"}},
+      {"files that keep no twin, written whole",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileChanges day;
+         for (const char* f : {"f1", "f2"}) day.Write(d / f, "day2", 4, false);
+         day.Commit();
+       },
+       "", {"f1: 'day2' links 1 mode 644", "f2: 'day2' links 1 mode 644"}},
+      {"a deletion whose name has a file where a folder belongs",
+       [&](const fs::path& d) { Put(d / "f1", "day1", k644); },
+       [&](const fs::path& d) {
+         FileChanges day;
+         day.Remove(d / "f1" / "gone");
+       },
+       "f1/gone\": the file cannot be deleted: not a directory", {"f1: 'day1' links 1 mode 644"}},
+      {"a deletion through a loop of links",
+       [&](const fs::path& d) {
+         fs::create_symlink("b", d / "a");
+         fs::create_symlink("a", d / "b");
+       },
+       [&](const fs::path& d) {
+         FileChanges day;
+         day.Remove(d / "a" / "gone");
+       },
+       "damaged: a/gone\": is not a regular file (a loop of symbolic links)", {"a: link to b", "b: link to a"}},
       {"two names of a day that lead to one file",
        [&](const fs::path& d) {
          Put(d / "real", "day1", k644);
