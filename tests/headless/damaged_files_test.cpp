@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "data/company_file.h"
@@ -282,6 +283,41 @@ TEST(DamagedFilesInPlay, AFolderAtATwinStopsTheGameAtOnceAndEveryFileShowsOneWho
   EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
   EXPECT_THAT(s.failure, ::testing::ContainsRegex("decisions_prices[bcd]\\.krvg\\.tmp\": is a folder"));
   EXPECT_TRUE(s.files == undamaged.At(s.day - 1) || s.files == undamaged.At(s.day))
+      << "stopped on day " << s.day << "; unlike the day before:" << Differing(s.files, undamaged.At(s.day - 1));
+}
+
+// A fault of the engine in the middle of a game day (here in the day's due decisions, after its
+// daily step changed the company files) stops the game, and none of that day's changes reaches the
+// disk: every company and decision file is as the undamaged game left it the day before.
+TEST(DamagedFilesInPlay, AFaultOfTheEngineMidDayLeavesEveryFileAsTheDayBefore) {
+  UndamagedGame undamaged;
+  const Stopped s = PlayDamaged([](GameContext& ctx) {
+    ctx.Heartbeat.Procedures.ExecuteDueDecisions = [](GameContext&) { throw std::logic_error("a fault in the engine"); };
+    return nullptr;
+  });
+  EXPECT_EQ(s.status, 2) << "the game played on to day " << s.day;
+  ASSERT_NE(undamaged.At(s.day), undamaged.At(s.day - 1)) << "a day that changes no file shows nothing";
+  EXPECT_TRUE(s.files == undamaged.At(s.day - 1))
+      << "stopped on day " << s.day << "; unlike the day before:" << Differing(s.files, undamaged.At(s.day - 1));
+}
+
+// On a file system that cannot exchange two names, a swap refused in the middle of writing a game
+// day (as over a file mounted in the place of Gamma's live file) stops the game naming the file,
+// and the files renamed over before it have their old bytes back: every company and decision file
+// is as the undamaged game left it at the end of the day before.
+TEST(DamagedFilesInPlay, WithoutTheExchangeASwapRefusedMidDayLeavesEveryFileAsTheDayBefore) {
+  UndamagedGame undamaged;
+  std::shared_ptr<FileSwapLimits> limits;
+  const Stopped s = PlayDamaged([&](GameContext& ctx) {
+    limits = std::make_shared<FileSwapLimits>();
+    limits->exchange = false;
+    limits->refused = CompanyFilePath(ctx, kLivePeriod, 3);
+    return limits;
+  });
+  EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
+  EXPECT_THAT(s.failure, HasSubstr("Company_Filedquo.krvg\": the file cannot be replaced"));
+  EXPECT_GT(limits->swaps, 0) << "the refused swap came first";
+  EXPECT_TRUE(s.files == undamaged.At(s.day - 1))
       << "stopped on day " << s.day << "; unlike the day before:" << Differing(s.files, undamaged.At(s.day - 1));
 }
 
