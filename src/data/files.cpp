@@ -474,11 +474,17 @@ void FileChanges::Commit() {
   try {
     // A file and its twin exchange names first: what is exchanged is exchanged back as easily. A
     // file system that cannot exchange them refuses the first exchange, before any file changed;
-    // the rest of the set then goes by renames.
+    // the rest of the set then goes by renames. An exchange refused for any other reason (a file
+    // mounted in its place, no permission) is that file's fault.
     for (Change& c : changes_) {
       if (c.removal || !c.existed || !(c.keepTwin || several)) continue;
-      if (!Exchanged(c.twin, c.target)) break;
-      c.made = Change::Made::Exchanged;
+      if (Exchanged(c.twin, c.target)) {
+        c.made = Change::Made::Exchanged;
+        continue;
+      }
+      if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
+        throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
+      break;
     }
     // Before any file is renamed over, the old bytes of each get a second name, so that a swap
     // that fails later can still give them back. One rename alone is all or none already.
