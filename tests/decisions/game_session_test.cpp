@@ -70,6 +70,8 @@ TEST_F(GameReset, DeletesThePreviousGamesFilesWhateverTheirLetterCaseAndKeepsThe
       // The twins the old game's writes kept beside its files.
       "Files/Company Files/Company_Filebquo.krvg.tmp", "Files/Company Files/decisions_pricesb.krvg.tmp",
       "Files/Parameters/general_control.krvg.tmp", "Files/Memos/Memob.krvg.tmp",
+      // The old bytes of a file whose write was cut off, where the twin could not be exchanged.
+      "Files/Company Files/Company_Filebquo.krvg.old", "Files/Memos/Memob.krvg.old",
   };
   const char* kept[] = {
       "Files/Parameters/Defaults.krvg", "KRVG Files/Settings.krvg", "KRVG Files/CorporateUnitNames.krvg",
@@ -107,6 +109,7 @@ TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileOrATwinBelongsStopsTheNewGame)
       {"Files/Company Files/Company_Filebquo.krvg.tmp", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
        "is not a regular file"},
       {"Files/Memos/Memob.krvg.tmp", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"Files/Company Files/Company_Filecquo.krvg.old", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
