@@ -18,11 +18,12 @@
 //
 // Every file the store writes replaces the old one whole through its twin, which stays beside it
 // for the next write (WriteFileAtomic with keepTwin): a write cut short never leaves a mix, and a
-// flush cut short never leaves one file at the new day and another at the day before.
+// flush cut short never leaves one file at the new day and another at the day before, on any file
+// system (FileChanges).
 //
 // A change that has not reached the disk is never dropped except by Forget(): a flush that fails
 // leaves every change of it waiting for the next flush, and the disk as the flush found it (the
-// game, stopping on the fault, forgets the day). Outside a hold, a step and KeepBetweenSteps the
+// game, stopping on any fault, forgets the day). Outside a hold, a step and KeepBetweenSteps the
 // store holds nothing and every load and write goes to the disk, as the tests expect when they
 // change a file between two calls.
 //
