@@ -156,7 +156,8 @@ TEST(GazettePageTest, SavingReplacesThePageAndLeavesAFileSharingItsBytesAlone) {
   ASSERT_TRUE(SaveGazettePage(TwoOfEach(), file));
   EXPECT_TRUE(testing::KeepsOutsideFile(folder.path() / "mine.krvg"));
   EXPECT_EQ(testing::ReadWholeFile(file), WriteGazettePage(TwoOfEach()));
-  EXPECT_FALSE(SaveGazettePage(TwoOfEach(), folder.path() / "Files"));
+  fs::create_directory(folder.path() / "Folder.krvg");
+  EXPECT_FALSE(SaveGazettePage(TwoOfEach(), folder.path() / "Folder.krvg"));
 }
 
 TEST(GazettePageTest, AnImageWithoutItsOwnPictureShowsTheSecondPicture) {
