@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <exception>
-#include <fstream>
 #include <ios>
 #include <string>
 #include <vector>
@@ -79,16 +78,23 @@ std::vector<fs::path> LooseFiles(const fs::path& appFolder) {
   return files;
 }
 
-// Copies a file over another. A copy that fails names the file at fault: the source when it
-// cannot be read, otherwise the copy that could not be written or created.
+// The bytes of a file the start copies, read as every data file is read: only a regular file of
+// bounded length, so a folder or a pipe at the source is named instead of read.
+BinaryImage ReadCopySource(const fs::path& from) {
+  BinaryImage source = BinaryImage::Load(from);
+  if (!source.exists()) throw DataFileError(from, "the file cannot be read: it is gone");
+  return source;
+}
+
+// Copies a file over another the way the game writes its data files: the copy is made whole
+// beside the old file and then takes its name, so a file that shares the old file's bytes under
+// another name (a hard link, a backup made with links) keeps them, and a link at the name is
+// written through to its last target. A copy that fails names the file at fault: the source
+// when it cannot be read, otherwise the copy.
 void CopyOver(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (!ec) return;
-  std::string reason = ec.message();
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  if (!std::ifstream(from, std::ios::binary)) throw DataFileError(from, "the file cannot be read: " + reason);
-  throw DataFileError(to, "the file cannot be written or created: " + reason);
+  const BinaryImage source = ReadCopySource(from);
+  const std::vector<uint8_t>& bytes = source.bytes();
+  WriteFileAtomic(to, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
 }
 
 // Copies a game path onto another when the source exists.
@@ -216,8 +222,21 @@ int SortLooseDataFiles(const fs::path& appFolder) {
     for (const fs::path& file : LooseFiles(appFolder)) {
       const std::string name = file.filename().string();
       if (!MatchesLoosePattern(name, rule.Prefix)) continue;
-      for (const char* folder : rule.Folders) CopyOver(file, GamePath(appFolder, std::string(folder) + "\\" + name));
-      fs::remove(file);
+      // The copies and the deletion of the loose file are one piece of work: the file leaves the
+      // program folder only once every copy of it is in place.
+      const BinaryImage source = ReadCopySource(file);
+      const std::vector<uint8_t>& bytes = source.bytes();
+      FileChanges move;
+      for (const char* folder : rule.Folders) {
+        const fs::path copy = GamePath(appFolder, std::string(folder) + "\\" + name);
+        // A copy whose name leads to the loose file itself would go with it.
+        std::error_code ec;
+        if (fs::equivalent(file, copy, ec))
+          throw DamagedFileError(copy, "is the same file as \"" + file.string() + "\", which is moved there");
+        move.Write(copy, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
+      }
+      move.Remove(file);
+      move.Commit();
       ++moved;
     }
   }

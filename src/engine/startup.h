@@ -43,8 +43,10 @@ void CreateFolderTree(const std::filesystem::path& appFolder);
 // "Special_Game_Environment*", "Special_Company_File*" and "Special_General_Control*" into
 // "Files\Preset Files"; "Initial_Company_File*", "Initial_Game_Environment*" and
 // "InitialGeneralControl*" into "Files\Initial Files". Each is copied under its own name (over
-// an older copy) and then deleted from the program folder. Returns how many files were moved.
-// A file that cannot be copied or deleted raises std::filesystem::filesystem_error naming it.
+// an older copy, as the game writes its data files) and then deleted from the program folder; a
+// file leaves only when all its copies are in. Returns how many files were moved. A file that
+// cannot be read, copied or deleted, or a copy whose name leads to the loose file itself, raises
+// DataFileError naming it.
 int SortLooseDataFiles(const std::filesystem::path& appFolder);
 
 // Copies "CorplogoB.krvg", "CorplogoC.krvg" and "CorplogoD.krvg" of the program folder (where they

@@ -31,18 +31,55 @@ std::optional<std::vector<std::string>> LoadRecords(const fs::path& file) {
   return SplitMemoFile(*content);
 }
 
-void SaveRecords(const fs::path& file, const std::vector<std::string>& records) {
+std::string QuotedRecords(const std::vector<std::string>& records) {
   std::string content;
   for (const std::string& record : records) content += QuotedMemoRecord(record);
-  WriteTextFileAtomic(file, content);
+  return content;
 }
 
-// A memo file is small: the record goes on the end of its bytes and the whole file is written
-// again through its twin, so an append cut short leaves the file as it was.
-void AppendRecord(const fs::path& file, const std::string& record) {
-  std::string content = LoadContent(file).value_or(std::string());
-  content += QuotedMemoRecord(record);
-  WriteTextFileAtomic(file, content);
+// The memo files one operation changes, written together: every file whole through its twin, all
+// of them or none, so a memo is never in some of its files and missing from the others.
+class MemoFileChanges {
+ public:
+  // The new content of a file, which starts as the file holds it (empty when it is missing).
+  std::string& Content(const fs::path& file) {
+    for (auto& [name, content] : files_)
+      if (name == file) return content;
+    files_.emplace_back(file, LoadContent(file).value_or(std::string()));
+    return files_.back().second;
+  }
+  // The new content of a file, whatever it holds now.
+  void Set(const fs::path& file, std::string content) {
+    for (auto& [name, kept] : files_)
+      if (name == file) {
+        kept = std::move(content);
+        return;
+      }
+    files_.emplace_back(file, std::move(content));
+  }
+  void Write() {
+    FileChanges changes;
+    for (const auto& [file, content] : files_) changes.Write(file, content.data(), content.size(), false);
+    changes.Commit();
+  }
+
+ private:
+  std::vector<std::pair<fs::path, std::string>> files_;
+};
+
+// Every record of a memo file equal to `copy` marked read, among the changes; a missing file stays
+// missing and a file without such a record is not written.
+void MarkCopiesRead(MemoFileChanges& changes, const fs::path& file, const std::string& copy) {
+  auto records = LoadRecords(file);
+  if (!records) return;
+  bool changed = false;
+  for (std::string& record : *records) {
+    if (record == copy) {
+      record[0] = kMemoRead;
+      changed = true;
+    }
+  }
+  if (changed) changes.Set(file, QuotedRecords(*records));
 }
 
 // The first addressee's code of a record, or 0 when the record is too short to hold one.
@@ -87,9 +124,13 @@ bool MemoStore::DeliverMemo(const std::string& record) {
     for (char code : ctx_.MemoRecipients) addressees.push_back(MemoPartyOfCode(code));
   }
   try {
+    // A memo file is small: the record goes on the end of its bytes, once per time the party is
+    // named, and every file is written again whole with the others.
+    MemoFileChanges memo;
     for (int party : addressees)
-      if (HasParty(party)) AppendRecord(InboxPath(party), record);
-    if (HasParty(ctx_.MemoSender)) AppendRecord(LogPath(ctx_.MemoSender), record);
+      if (HasParty(party)) memo.Content(InboxPath(party)) += QuotedMemoRecord(record);
+    if (HasParty(ctx_.MemoSender)) memo.Content(LogPath(ctx_.MemoSender)) += QuotedMemoRecord(record);
+    memo.Write();
   } catch (const DataFileError& e) {
     Report(e.what());
     return false;
@@ -117,22 +158,8 @@ std::string MemoStore::ReadMemoLine(int party, int index, MemoFile which) {
   }
 }
 
-void MemoStore::MarkCopiesRead(const fs::path& file, const std::string& copy) const {
-  auto records = LoadRecords(file);
-  if (!records) return;
-  bool changed = false;
-  for (std::string& record : *records) {
-    if (record == copy) {
-      record[0] = kMemoRead;
-      changed = true;
-    }
-  }
-  if (changed) SaveRecords(file, *records);
-}
-
 bool MemoStore::MarkMemoRead(int party, int index) {
   if (!HasParty(party) || index < 0) return false;
-  bool marked = false;
   try {
     auto records = LoadRecords(InboxPath(party));
     if (!records || static_cast<size_t>(index) >= records->size()) return false;
@@ -140,19 +167,23 @@ bool MemoStore::MarkMemoRead(int party, int index) {
     if (record.empty() || record[0] != kMemoUnread) return false;
     const std::string copy = record;
     record[0] = kMemoRead;
-    SaveRecords(InboxPath(party), *records);
-    marked = true;
+    // The reading and the logs that learn of it are written together.
+    MemoFileChanges reading;
+    reading.Set(InboxPath(party), QuotedRecords(*records));
 
     // The sender learns that the memo was read only from its first addressee: a copy-to party's
     // reading, and any reading of a memo to all, leaves the logs as they are.
-    if (MemoPartyOfCode(FirstAddresseeCode(copy)) != party) return marked;
-    const int sender = copy.size() >= 16 ? MemoPartyOfCode(copy[15]) : -1;
-    if (HasParty(sender)) MarkCopiesRead(LogPath(sender), copy);
-    MarkCopiesRead(CommunicationLogPath(), copy);
+    if (MemoPartyOfCode(FirstAddresseeCode(copy)) == party) {
+      const int sender = copy.size() >= 16 ? MemoPartyOfCode(copy[15]) : -1;
+      if (HasParty(sender)) MarkCopiesRead(reading, LogPath(sender), copy);
+      MarkCopiesRead(reading, CommunicationLogPath(), copy);
+    }
+    reading.Write();
   } catch (const DataFileError& e) {
     Report(e.what());
+    return false;
   }
-  return marked;
+  return true;
 }
 
 void MemoStore::DeleteMemo(int party, int index) {
@@ -162,7 +193,7 @@ void MemoStore::DeleteMemo(int party, int index) {
     if (!records) return;
     if (index >= 0 && static_cast<size_t>(index) < records->size()) {
       records->erase(records->begin() + index);
-      SaveRecords(InboxPath(party), *records);
+      WriteTextFileAtomic(InboxPath(party), QuotedRecords(*records));
     }
   } catch (const DataFileError& e) {
     Report(e.what());

@@ -8,7 +8,8 @@
 // order, so row n stands for index n - 1.
 //
 // Every write, an appended memo as well, replaces the whole file through its ".tmp" twin, so a
-// failed or cut write leaves the old file. A file
+// failed or cut write leaves the old file; the files one memo changes (every addressee's inbox
+// and the sender's log, or a reading and the logs that learn of it) are written all or none. A file
 // that cannot be read or written is reported once (on the error stream) and the operation stops
 // there. The listings and the shown memo reach the memo windows through MemoWindows; the store
 // works without them (at start-up, in the headless game, in tests).
@@ -136,9 +137,6 @@ class MemoStore {
   MemoListView* ListView() const;
   void ArrowPointer() const;
   void Report(const std::string& what) const;
-  // Rewrites a memo file with every record equal to `copy` marked read; a missing file stays
-  // missing.
-  void MarkCopiesRead(const std::filesystem::path& file, const std::string& copy) const;
 
   DataContext& ctx_;
   std::unique_ptr<MemoWindows> ownWindows_;

@@ -1,7 +1,6 @@
 #include "pages/gazette_page.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "data/files.h"
@@ -257,11 +256,13 @@ std::string WriteGazettePage(const GazettePage& page) {
 }
 
 bool SaveGazettePage(const GazettePage& page, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
   const std::string bytes = WriteGazettePage(page);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  try {
+    WriteTextFileAtomic(file, bytes);
+  } catch (const DataFileError&) {
+    return false;
+  }
+  return true;
 }
 
 std::filesystem::path GazettePictureFile(const std::filesystem::path& folder, int image) {

@@ -85,7 +85,8 @@ std::optional<GazettePage> ReadGazettePage(const std::filesystem::path& file);
 // held to those bounds). Reading the bytes back gives the page again when its values lie within
 // the reader's bounds.
 std::string WriteGazettePage(const GazettePage& page);
-// Writes the page file; false when it cannot be written.
+// Writes the page file as the game writes its data files (whole, through its twin); false when it
+// cannot be written.
 bool SaveGazettePage(const GazettePage& page, const std::filesystem::path& file);
 
 // The picture file that image i (1-based) shows: "Picture" & letter code of i - 1 & ".krvg" in

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -42,8 +43,17 @@ QPixmap LoadDesignPicture(const std::filesystem::path& appFolder, const std::str
 
 bool SavePictureFile(const QPixmap& picture, const std::filesystem::path& file) {
   if (picture.isNull()) return false;
-  QImageWriter writer(QString::fromStdString(file.string()), "png");
-  return writer.write(picture.toImage());
+  // Encoded in memory and written as the game writes its data files, whole through the file's twin.
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  QImageWriter writer(&png, "png");
+  if (!writer.write(picture.toImage())) return false;
+  try {
+    WriteFileAtomic(file, png.data().constData(), static_cast<size_t>(png.data().size()), false);
+  } catch (const DataFileError&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace krvg

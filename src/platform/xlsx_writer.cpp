@@ -1,9 +1,11 @@
 #include "platform/xlsx_writer.h"
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
+
+#include <stdlib.h>  // mkdtemp
 
 #include <QDesktopServices>
 #include <QString>
@@ -68,10 +70,17 @@ std::string SheetFileContent(const WorksheetCells& cells) {
   return content;
 }
 
+// The bytes of a file the game keeps beside a workbook, read as every data file is read: only a
+// regular file of bounded length (a folder or a pipe in its place raises DamagedFileError).
+std::string KeptFileContent(const fs::path& file) {
+  const BinaryImage image = BinaryImage::Load(file);
+  return std::string(image.bytes().begin(), image.bytes().end());
+}
+
 // A damaged line is left out; the rest of the sheet stands.
 WorksheetCells ReadSheetFile(const fs::path& file) {
   WorksheetCells cells;
-  std::ifstream in(file, std::ios::binary);
+  std::istringstream in(KeptFileContent(file));
   std::string line;
   while (std::getline(in, line)) {
     const size_t tab1 = line.find('\t');
@@ -130,10 +139,15 @@ std::string StampOf(const fs::path& workbook) {
   return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
 }
 
+// A stamp that cannot be read matches no workbook: the workbook on the disk is then kept.
 std::string ReadStamp(const fs::path& store) {
-  std::ifstream in(store / kStampFile, std::ios::binary);
   std::string stamp;
-  std::getline(in, stamp);
+  try {
+    std::istringstream in(KeptFileContent(store / kStampFile));
+    std::getline(in, stamp);
+  } catch (const DataFileError&) {
+    stamp.clear();
+  }
   return stamp;
 }
 
@@ -143,7 +157,8 @@ fs::path FreeKeptName(const fs::path& workbook) {
   std::error_code ec;
   for (int n = 1;; ++n) {
     fs::path candidate = workbook.parent_path() / (stem + " (kept " + std::to_string(n) + ")" + extension);
-    if (!fs::exists(candidate, ec)) return candidate;
+    // A link that leads nowhere holds the name as well: the kept workbook never replaces it.
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
 }
 
@@ -163,13 +178,37 @@ std::string FitCellText(const std::string& text, bool* cut) {
   return text;
 }
 
-// Writes every kept worksheet into a new workbook file; false with the reason on failure.
-// `droppedInLast` counts the cells of the last worksheet that were left out or cut.
-bool WriteWorkbookFile(const fs::path& file, const std::vector<WorksheetCells>& sheets, int* droppedInLast,
-                       std::string* error) {
+// A fresh folder of this user's alone under the system's temporary folder, deleted with its
+// contents when it goes; empty when none can be made.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) return;
+    std::string name = (base / "krvg-workbook-XXXXXX").string();
+    if (::mkdtemp(name.data())) path_ = name;
+  }
+  ~PrivateFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Writes every kept worksheet into a new workbook file `file`, named `workbook` in messages; false
+// with the reason on failure. `droppedInLast` counts the cells of the last worksheet that were
+// left out or cut.
+bool WriteWorkbookFile(const fs::path& file, const fs::path& workbook, const std::vector<WorksheetCells>& sheets,
+                       int* droppedInLast, std::string* error) {
   lxw_workbook* book = workbook_new(file.string().c_str());
   if (!book) {
-    *error = "the workbook " + file.string() + " cannot be started";
+    *error = "the workbook " + workbook.string() + " cannot be started";
     return false;
   }
   int number = 0;
@@ -179,7 +218,7 @@ bool WriteWorkbookFile(const fs::path& file, const std::vector<WorksheetCells>& 
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
     if (!sheet) {
       workbook_close(book);
-      *error = "the workbook " + file.string() + " cannot take another worksheet";
+      *error = "the workbook " + workbook.string() + " cannot take another worksheet";
       return false;
     }
     for (const auto& cell : cells) {
@@ -199,7 +238,7 @@ bool WriteWorkbookFile(const fs::path& file, const std::vector<WorksheetCells>& 
   }
   const lxw_error closed = workbook_close(book);
   if (closed != LXW_NO_ERROR) {
-    *error = "the workbook " + file.string() + " cannot be written: " + lxw_strerror(closed);
+    *error = "the workbook " + workbook.string() + " cannot be written: " + lxw_strerror(closed);
     return false;
   }
   return true;
@@ -262,20 +301,35 @@ WorkbookWriteResult AddWorksheetToWorkbook(const fs::path& workbook, const Works
 
   std::vector<WorksheetCells> sheets;
   sheets.reserve(sheetFiles.size());
-  for (const auto& [n, file] : sheetFiles) sheets.push_back(n == number ? cells : ReadSheetFile(file));
+  try {
+    for (const auto& [n, file] : sheetFiles) sheets.push_back(n == number ? cells : ReadSheetFile(file));
+  } catch (const DataFileError& e) {
+    restore(newSheet);
+    result.Error = e.what();
+    return result;
+  }
 
-  fs::path twin = workbook;
-  twin += ".tmp";
-  if (!WriteWorkbookFile(twin, sheets, &result.Dropped, &result.Error)) {
-    fs::remove(twin, ec);
+  // The library writes a file by its name, truncating whatever stands there; it writes into a
+  // folder of the game's own, and the workbook then takes its bytes the way the game writes its
+  // data files: whole through its twin, a link written through to its last target.
+  const PrivateFolder scratch;
+  if (scratch.path().empty()) {
+    restore(newSheet);
+    result.Error = "the workbook " + workbook.string() + " cannot be written: no temporary folder can be made";
+    return result;
+  }
+  const fs::path written = scratch.path() / workbook.filename();
+  if (!WriteWorkbookFile(written, workbook, sheets, &result.Dropped, &result.Error)) {
     restore(newSheet);
     return result;
   }
-  fs::rename(twin, workbook, ec);
-  if (ec) {
-    fs::remove(twin, ec);
+  try {
+    const BinaryImage bytes = BinaryImage::Load(written, std::numeric_limits<size_t>::max());
+    if (!bytes.exists()) throw DataFileError(workbook, "the file cannot be written: the library left no workbook");
+    WriteFileAtomic(workbook, reinterpret_cast<const char*>(bytes.bytes().data()), bytes.size(), false);
+  } catch (const DataFileError& e) {
     restore(newSheet);
-    result.Error = "the workbook " + workbook.string() + " cannot be replaced";
+    result.Error = e.what();
     return result;
   }
   try {

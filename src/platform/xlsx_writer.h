@@ -4,7 +4,8 @@
 // A workbook is a real .xlsx file. Every copy adds one worksheet. Since an .xlsx file cannot be
 // appended to, the worksheets are also kept one by one as small text files in a folder beside
 // the workbook ("<workbook name> sheets"), and each copy writes the whole workbook afresh from
-// them, through a ".tmp" twin, so that a failed write leaves the previous workbook as it was.
+// them, through a ".tmp" twin as the game writes its data files, so that a failed write leaves the
+// previous workbook as it was (and a link at the workbook's name is written through to its target).
 //
 // The workbook is the player's once it is shown: when the file on disk is no longer the one the
 // game wrote last (the player saved changes into it, or it came from elsewhere), the next copy

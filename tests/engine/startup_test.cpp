@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/files.h"
 #include "engine/game_context.h"
 #include "support/fakes.h"
+#include "support/outside_file.h"
 #include "support/temp_folder.h"
 
 namespace krvg {
@@ -140,6 +142,89 @@ TEST_F(StartupStepsTest, LogosAreCopiedIntoTheInitialFilesAndTheFirstIsKeptAsThe
   EXPECT_TRUE(fs::exists(app / "CorplogoB.krvg"));
   EXPECT_THAT(hooks.calls,
               ElementsAre("LoadCorporationLogo(" + (app / "Files/Initial Files/CorplogoB.krvg").string() + ")"));
+}
+
+// The start's copies replace the name they copy to and write nothing into what stands there: a
+// file outside the game that shares the old copy's bytes keeps them, a link is written through to
+// its last target and stays a link, and a folder stops the start naming it with nothing copied.
+// The program folders here hold no world, so a start that copied well stops at the world.
+TEST_F(StartupStepsTest, TheStartsCopiesLeaveWhatSharesTheirNameAlone) {
+  struct Copy {
+    const char* what;
+    const char* source;  // under the program folder
+    const char* copy;    // the name under test
+    const char* other;   // a second copy of the same source, or ""
+    bool moved;          // the source leaves the program folder
+  };
+  const Copy copies[] = {
+      {"the Gazette", "Files/Gazette/GazetteInitialStandard.krvg", "KRVG Files/Gazette.krvg", "", false},
+      {"a logo", "CorplogoB.krvg", "Files/Initial Files/CorplogoB.krvg", "", false},
+      {"a loose picture", "Pictureaab.krvg", "Files/Initial Files/Pictureaab.krvg", "Files/Gazette/Pictureaab.krvg", true},
+  };
+  enum class AtTheName { HardLink, SymbolicLink, Folder };
+  const std::pair<AtTheName, const char*> damages[] = {
+      {AtTheName::HardLink, "a hard link to a file outside"},
+      {AtTheName::SymbolicLink, "a symbolic link to a file outside"},
+      {AtTheName::Folder, "a folder"},
+  };
+  int run = 0;
+  for (const Copy& c : copies) {
+    for (const auto& [damage, how] : damages) {
+      SCOPED_TRACE(std::string(c.what) + " over " + how);
+      const fs::path program = folder.path() / ("program" + std::to_string(++run));
+      const fs::path outside = folder.path() / ("outside" + std::to_string(run));
+      fs::create_directories(outside);
+      testing::CreateGameFolders(program);
+      const std::string bytes = std::string("the bytes of ") + c.what;
+      WriteWholeFile(program / c.source, bytes);
+      const fs::path copy = program / c.copy;
+      switch (damage) {
+        case AtTheName::HardLink:
+          testing::MakeOutsideFile(outside / "mine.krvg");
+          fs::create_hard_link(outside / "mine.krvg", copy);
+          break;
+        case AtTheName::SymbolicLink:
+          WriteWholeFile(outside / "target.krvg", "old");
+          fs::create_symlink(outside / "target.krvg", copy);
+          break;
+        case AtTheName::Folder:
+          fs::create_directory(copy);
+          break;
+      }
+      RecordingUiHooks startHooks;
+      GameContext game;
+      game.AppFolder = program;
+      game.SetHooks(&startHooks);
+      EXPECT_FALSE(Main(game));
+      ASSERT_FALSE(startHooks.calls.empty());
+      const std::string& end = startHooks.calls.back();
+
+      if (damage == AtTheName::Folder) {
+        EXPECT_THAT(end, ::testing::HasSubstr("\"" + copy.string() + "\": is a folder"));
+        EXPECT_TRUE(fs::is_empty(copy));
+        EXPECT_EQ(ReadWholeFile(program / c.source), bytes);
+        if (*c.other) {
+          EXPECT_FALSE(fs::exists(program / c.other));
+          EXPECT_FALSE(fs::exists(program / (std::string(c.other) + ".tmp")));
+        }
+        continue;
+      }
+      EXPECT_THAT(end, ::testing::Not(::testing::HasSubstr(c.copy)));
+      EXPECT_EQ(fs::exists(program / c.source), !c.moved);
+      if (*c.other) {
+        EXPECT_EQ(ReadWholeFile(program / c.other), bytes);
+      }
+      if (damage == AtTheName::HardLink) {
+        EXPECT_TRUE(testing::KeepsOutsideFile(outside / "mine.krvg"));
+        EXPECT_FALSE(fs::equivalent(copy, outside / "mine.krvg"));
+        EXPECT_EQ(ReadWholeFile(copy), bytes);
+      } else {
+        EXPECT_TRUE(fs::is_symlink(copy));
+        EXPECT_EQ(ReadWholeFile(outside / "target.krvg"), bytes);
+      }
+      EXPECT_FALSE(fs::exists(fs::path(copy) += ".tmp"));
+    }
+  }
 }
 
 TEST_F(StartupStepsTest, TheLoginNoticeNamesTheCorporationWithoutItsPadding) {

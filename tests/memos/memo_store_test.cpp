@@ -319,6 +319,45 @@ TEST_F(MemoStoreTest, FileErrorsAreReportedOnceAndLeaveTheOldFile) {
   EXPECT_NE(errors.str().find("Memob.krvg"), std::string::npos) << errors.str();
 }
 
+// One memo's files are written all or none: a memo whose third file cannot be written is in none
+// of them, no twin stays behind, and sending it again gives exactly one copy in each.
+TEST_F(MemoStoreTest, AMemoIsInAllItsFilesOrInNone) {
+  const std::string earlier = MemoFrom(3, 2, "Earlier", "x");
+  ASSERT_TRUE(store.DeliverMemo(earlier));
+  // To Beta, copies to Gamma and the management: Beta's, Gamma's and the management's inboxes,
+  // then Alpha's log.
+  const std::string record = MemoFrom(1, 2, "Prices", "Up", {3, 0});
+  {
+    const FileWriteLimit limit(Inbox('a'), 5);
+    EXPECT_FALSE(store.SendMemo(record));
+  }
+  EXPECT_EQ(MemoRecordsOf(Inbox('c')), std::vector<std::string>{earlier});
+  EXPECT_FALSE(fs::exists(Inbox('d')));
+  EXPECT_FALSE(fs::exists(Inbox('a')));
+  EXPECT_FALSE(fs::exists(Log('b')));
+  EXPECT_TRUE(NoTwinLeft());
+  EXPECT_EQ(ErrorLines(), 1) << errors.str();
+
+  ASSERT_TRUE(store.SendMemo(record));
+  EXPECT_EQ(MemoRecordsOf(Inbox('c')), (std::vector<std::string>{earlier, record}));
+  for (char letter : {'d', 'a'}) EXPECT_EQ(MemoRecordsOf(Inbox(letter)), std::vector<std::string>{record}) << letter;
+  EXPECT_EQ(MemoRecordsOf(Log('b')), std::vector<std::string>{record});
+
+  // The first addressee's reading and the sender's log that learns of it go together as well.
+  std::string read = record;
+  read[0] = kMemoRead;
+  {
+    const FileWriteLimit limit(Log('b'), 5);
+    EXPECT_FALSE(store.MarkMemoRead(2, 1));
+  }
+  EXPECT_EQ(MemoRecordsOf(Inbox('c')), (std::vector<std::string>{earlier, record}));
+  EXPECT_EQ(MemoRecordsOf(Log('b')), std::vector<std::string>{record});
+  EXPECT_TRUE(store.MarkMemoRead(2, 1));
+  EXPECT_EQ(MemoRecordsOf(Inbox('c')), (std::vector<std::string>{earlier, read}));
+  EXPECT_EQ(MemoRecordsOf(Log('b')), std::vector<std::string>{read});
+  EXPECT_TRUE(NoTwinLeft());
+}
+
 TEST(MemoRecordTexts, TypedTextsAsRecordsHoldThemAndAsTheWindowsShowThem) {
   struct Case {
     const char* typed;

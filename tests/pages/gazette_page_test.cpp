@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/outside_file.h"
 #include "support/temp_folder.h"
 
 namespace krvg {
@@ -143,6 +144,20 @@ TEST(GazettePageTest, AFileOfMoreRecordsThanTheGameCountsOrNoFileGivesNoPage) {
   EXPECT_FALSE(ReadGazettePage(file).has_value());
   fs::create_directory(folder.path() / "Folder.krvg");
   EXPECT_FALSE(ReadGazettePage(folder.path() / "Folder.krvg").has_value());
+}
+
+// The page file is replaced whole: a file outside that shares the old page's bytes keeps them, a
+// folder at the name is no page written.
+TEST(GazettePageTest, SavingReplacesThePageAndLeavesAFileSharingItsBytesAlone) {
+  testing::TempFolder folder;
+  const fs::path file = folder.path() / "Gazette.krvg";
+  testing::MakeOutsideFile(folder.path() / "mine.krvg");
+  fs::create_hard_link(folder.path() / "mine.krvg", file);
+  ASSERT_TRUE(SaveGazettePage(TwoOfEach(), file));
+  EXPECT_TRUE(testing::KeepsOutsideFile(folder.path() / "mine.krvg"));
+  EXPECT_EQ(testing::ReadWholeFile(file), WriteGazettePage(TwoOfEach()));
+  fs::create_directory(folder.path() / "Folder.krvg");
+  EXPECT_FALSE(SaveGazettePage(TwoOfEach(), folder.path() / "Folder.krvg"));
 }
 
 TEST(GazettePageTest, AnImageWithoutItsOwnPictureShowsTheSecondPicture) {

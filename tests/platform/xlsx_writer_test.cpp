@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/outside_file.h"
 #include "support/temp_folder.h"
 #include "support/workbook_reader.h"
 
@@ -130,6 +131,27 @@ TEST_F(XlsxWriterTest, AFailedWriteLeavesTheWorkbookAndItsWorksheetsAsTheyWere) 
   auto next = AddWorksheetToWorkbook(Book(), {{1, 1, "second"}});
   ASSERT_TRUE(next.Ok) << next.Error;
   EXPECT_TRUE(next.KeptCopy.empty());
+  auto sheets = ReadBack();
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_EQ(sheets[1].Text(1, 1), "second");
+}
+
+// The workbook is written as the game writes its data files: a file outside that is a second name
+// of the workbook's twin keeps its bytes and mode, and a workbook that is a link is written
+// through to where it leads, the link staying a link.
+TEST_F(XlsxWriterTest, NamesBesideTheWorkbookThatLeadOutsideKeepWhatTheyAre) {
+  testing::MakeOutsideFile(folder.path() / "mine.dat");
+  fs::create_directories(Book().parent_path());
+  fs::create_hard_link(folder.path() / "mine.dat", fs::path(Book()) += ".tmp");
+  ASSERT_TRUE(AddWorksheetToWorkbook(Book(), {{1, 1, "first"}}).Ok);
+  EXPECT_TRUE(testing::KeepsOutsideFile(folder.path() / "mine.dat"));
+  EXPECT_EQ(ReadBack().size(), 1u);
+
+  const fs::path elsewhere = folder.path() / "elsewhere.xlsx";
+  fs::rename(Book(), elsewhere);
+  fs::create_symlink(elsewhere, Book());
+  ASSERT_TRUE(AddWorksheetToWorkbook(Book(), {{1, 1, "second"}}).Ok);
+  EXPECT_TRUE(fs::is_symlink(Book()));
   auto sheets = ReadBack();
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(sheets[1].Text(1, 1), "second");

@@ -11,6 +11,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
+#include "support/outside_file.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/about_box.h"
@@ -164,6 +165,15 @@ TEST_F(AboutBoxTest, EscSavesTheBannerAndClosesTheOtherWaysDoNot) {
     EXPECT_FALSE(env.Registry.IsLoaded("AboutBox"));
     EXPECT_EQ(env.Registry.CurrentForm(), main);
   }
+}
+
+TEST_F(AboutBoxTest, TheSavedBannerLeavesAFileSharingItsNameAlone) {
+  krvg::testing::TempFolder outside;
+  krvg::testing::MakeOutsideFile(outside.path() / "mine.dat");
+  std::filesystem::create_hard_link(outside.path() / "mine.dat", Banner());
+  box->Form_KeyPress(27);
+  EXPECT_TRUE(krvg::testing::KeepsOutsideFile(outside.path() / "mine.dat"));
+  EXPECT_FALSE(LoadImageFile(Banner()).isNull());
 }
 
 TEST_F(AboutBoxTest, BannerThatCannotBeSavedStillLetsTheBoxClose) {
