@@ -80,6 +80,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this] { ShowHelpPage(browser_->Folder / HelpPageForContext(kHelpContents), QRect()); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  // Back or Forward from the note of a missing page shows a page of the history again.
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { noteShown_ = false; });
 }
 
 void HelpWindow::FollowLink(const QUrl& link) {
@@ -97,8 +99,10 @@ void HelpWindow::ShowHelpPage(const std::filesystem::path& page, const QRect& ro
   browser_->Folder = page.parent_path();
   std::error_code error;
   if (std::filesystem::is_regular_file(page, error)) {
+    noteShown_ = false;
     browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
   } else {
+    noteShown_ = true;
     browser_->setHtml(QString("<h1>Help</h1><p>The help page \"%1\" is missing from the program folder.</p>")
                           .arg(QString::fromStdString(page.string()).toHtmlEscaped()));
   }
@@ -117,6 +121,8 @@ void HelpWindow::OpenIn(const QRect& room) {
 QTextBrowser* HelpWindow::Browser() const { return browser_; }
 
 std::filesystem::path HelpWindow::CurrentPage() const {
+  // The note of a missing page leaves the text browser's address at the page shown before it.
+  if (noteShown_) return {};
   // The file the page was read from, as the display judged it: the address's own letters may
   // name it otherwise ("file://localhost/...").
   return PageFileOf(browser_->Folder, browser_->source()).value_or(std::filesystem::path());

@@ -52,6 +52,7 @@ class HelpWindow : public QWidget, public IHelpViewer {
   HelpBrowser* browser_;
   QPushButton* back_;
   QPushButton* forward_;
+  bool noteShown_ = false;  // the note of a missing page is on show
 };
 
 }  // namespace krvg
