@@ -61,6 +61,10 @@ int QtMessageBox::MsgBox(const std::string& prompt, int style, const std::string
   // The game breaks its lines with carriage return and line feed.
   QString text = GameTextToQString(prompt);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Always as plain text: a prompt carries names from the game's files (markets, products,
+  // corporations, file paths), and a box left to guess would read one that looks like markup as
+  // a page and load the pictures it names from anywhere on the disk.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (MsgBoxIcon(style)) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;

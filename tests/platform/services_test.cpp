@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -169,6 +170,7 @@ struct ShownBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
   int width = 0;
+  QImage drawn;
 };
 
 int AnswerRealBox(const std::string& prompt, int style, const std::string& title, int qtKey, ShownBox& shown) {
@@ -180,6 +182,7 @@ int AnswerRealBox(const std::string& prompt, int style, const std::string& title
     shown.icon = box->icon();
     shown.buttons = static_cast<int>(box->buttons().size());
     shown.width = box->width();
+    shown.drawn = box->grab().toImage();
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
     QApplication::sendEvent(box, &press);
     if (box->isVisible()) box->done(-1);  // a key the box ignores: close it all the same
@@ -213,6 +216,21 @@ TEST(QtMessageBox, ShowsTheGameTextAndAnswersWithTheDefaultOrEscapeButton) {
   QFont bold = QApplication::font();
   bold.setBold(true);
   EXPECT_GE(shown.width, QFontMetrics(bold).horizontalAdvance("Execute Transport") + 120);
+
+  // A name from the game's files that looks like markup is shown as it is written: the picture it
+  // names is not drawn.
+  testing::TempFolder folder;
+  const std::string picture = (folder.path() / "market.png").string();
+  QImage named(24, 24, QImage::Format_RGB32);
+  named.fill(QColor(210, 40, 170));
+  named.save(QString::fromStdString(picture), "PNG");
+  const std::string prompt = "Enter market <img src=\"" + picture + "\"> now?";
+  AnswerRealBox(prompt, vbYesNo + vbQuestion, "Market", Qt::Key_Escape, shown);
+  EXPECT_EQ(shown.text, QString::fromStdString(prompt));
+  bool pictureDrawn = false;
+  for (int y = 0; y < shown.drawn.height(); ++y)
+    for (int x = 0; x < shown.drawn.width(); ++x) pictureDrawn |= shown.drawn.pixelColor(x, y) == QColor(210, 40, 170);
+  EXPECT_FALSE(pictureDrawn);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/communication/browser_window.h"
 
 #include <array>
+#include <optional>
+#include <system_error>
 
 #include <QAction>
 #include <QComboBox>
@@ -271,12 +273,15 @@ void frmBrowser::RememberVisitedAddress() {
   setWindowTitle(view_->LocationName());
   const QUrl url = view_->LocationUrl();
   if (url.isEmpty()) return;
-  // Our own pages show as the player would type them: relative to the program folder.
+  // Our own pages show as the player would type them: the file the page was read from, relative
+  // to the program folder (the address's own letters may name it otherwise, "file://localhost/...").
   QString address = url.toString();
   if (url.isLocalFile()) {
-    const std::filesystem::path file = url.toLocalFile().toStdString();
-    const std::filesystem::path relative = file.lexically_relative(std::filesystem::weakly_canonical(Env().Game.AppFolder));
-    address = relative.empty() || *relative.begin() == ".." ? url.toLocalFile() : QString::fromStdString(relative.generic_string());
+    const std::optional<BrowserTarget> page = CheckBrowserUrl(Env().Game.AppFolder, url);
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(Env().Game.AppFolder, error);
+    if (page && page->What == BrowserTarget::Kind::File && !error)
+      address = QString::fromStdString(page->LocalFile.lexically_relative(root).generic_string());
   }
   rememberingAddress_ = true;
   const int older = cboAddress->findText(address);

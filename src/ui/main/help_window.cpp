@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -14,18 +17,36 @@
 
 namespace krvg {
 
-// The page display of the help window: it reads nothing that does not lie in the help folder. A
-// refused resource is answered with nothing rather than left unanswered, since the text document
-// would otherwise go and read the file itself.
+// The page display of the help window: it reads nothing that does not lie in the help folder.
+// Every resource a page asks for (the page itself, its pictures, its style sheets, a background)
+// comes through here and is judged once; the answer is final. A refused or unreadable picture is
+// answered with a blank picture rather than with no data: given none, the text document would go
+// and load the name the page wrote as a file of its own (an absolute path, or a bare name taken
+// from the program's working folder). Anything else refused is answered with empty data, which
+// the document takes as read.
 class HelpWindow::HelpBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
   std::filesystem::path Folder;
 
   QVariant loadResource(int type, const QUrl& name) override {
-    const std::optional<std::filesystem::path> file = PageFileOf(Folder, source().resolved(name));
-    if (!file) return QByteArray();
-    return QTextBrowser::loadResource(type, QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    QByteArray bytes;
+    if (const std::optional<std::filesystem::path> file = PageFileOf(Folder, source().resolved(name))) {
+      QFile read(QString::fromStdString(file->string()));
+      if (read.open(QIODevice::ReadOnly)) bytes = read.readAll();
+    }
+    if (type != QTextDocument::ImageResource) return bytes;
+    // A picture as an image, never as bytes or a pixmap: each of the document's picture readers
+    // takes an image as it is, and would load the page's name itself after any other answer.
+    const QImage picture = QImage::fromData(bytes);
+    return picture.isNull() ? NoPicture() : picture;
+  }
+
+ private:
+  static QImage NoPicture() {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
   }
 };
 
@@ -59,6 +80,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this] { ShowHelpPage(browser_->Folder / HelpPageForContext(kHelpContents), QRect()); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  // Back or Forward from the note of a missing page shows a page of the history again.
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { noteShown_ = false; });
 }
 
 void HelpWindow::FollowLink(const QUrl& link) {
@@ -76,8 +99,10 @@ void HelpWindow::ShowHelpPage(const std::filesystem::path& page, const QRect& ro
   browser_->Folder = page.parent_path();
   std::error_code error;
   if (std::filesystem::is_regular_file(page, error)) {
+    noteShown_ = false;
     browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
   } else {
+    noteShown_ = true;
     browser_->setHtml(QString("<h1>Help</h1><p>The help page \"%1\" is missing from the program folder.</p>")
                           .arg(QString::fromStdString(page.string()).toHtmlEscaped()));
   }
@@ -96,9 +121,11 @@ void HelpWindow::OpenIn(const QRect& room) {
 QTextBrowser* HelpWindow::Browser() const { return browser_; }
 
 std::filesystem::path HelpWindow::CurrentPage() const {
-  const QUrl source = browser_->source();
-  if (source.isEmpty()) return {};
-  return std::filesystem::path(source.toLocalFile().toStdString());
+  // The note of a missing page leaves the text browser's address at the page shown before it.
+  if (noteShown_) return {};
+  // The file the page was read from, as the display judged it: the address's own letters may
+  // name it otherwise ("file://localhost/...").
+  return PageFileOf(browser_->Folder, browser_->source()).value_or(std::filesystem::path());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,8 +3,9 @@
 //
 // It shows only pages of its help folder: a link to another help page opens there, a web address
 // goes to the game's browser (which has its own check), and any other link is not followed.
-// Everything the window reads (pages, pictures, the pages of its history) passes the same check
-// as the browser's page files, with the help folder as the folder.
+// Everything the window reads (pages, pictures, style sheets, the pages of its history) passes the
+// same check as the browser's page files, with the help folder as the folder; what the check
+// refuses is drawn as nothing and read by nobody.
 #pragma once
 
 #include <filesystem>
@@ -31,7 +32,8 @@ class HelpWindow : public QWidget, public IHelpViewer {
   void ShowHelpPage(const std::filesystem::path& page, const QRect& room) override;
 
   QTextBrowser* Browser() const;
-  // The page on show (empty when it was missing).
+  // The file of the page on show as the check found it, links resolved (empty when the page was
+  // missing or no longer passes the check).
   std::filesystem::path CurrentPage() const;
 
   // Where a web address (http, https) in a help page goes; unset, such a link does nothing.
@@ -50,6 +52,7 @@ class HelpWindow : public QWidget, public IHelpViewer {
   HelpBrowser* browser_;
   QPushButton* back_;
   QPushButton* forward_;
+  bool noteShown_ = false;  // the note of a missing page is on show
 };
 
 }  // namespace krvg

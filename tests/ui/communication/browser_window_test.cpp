@@ -97,6 +97,14 @@ TEST_F(BrowserWindowTest, AddressesThatAreNotOursOrTheWebsNeverReachThePageDispl
   PressEnter(b->cboAddress->lineEdit());
   EXPECT_EQ(views.Last->Navigated.back(), QUrl("https://example.org/"));
   EXPECT_TRUE(views.Last->FollowLink(QUrl("https://example.org/next")));
+
+  // Our page shows in the address box as the player would type it, however its address spells it.
+  for (const std::string& address : {"file://" + root + "/Web/index.html", "file://localhost" + root + "/Web/index.html"}) {
+    SCOPED_TRACE(address);
+    views.Last->Navigate(QUrl(QString::fromStdString(address)));  // a link followed in a page
+    views.Last->FinishLoading();
+    EXPECT_EQ(b->cboAddress->itemText(0).toStdString(), "Web/index.html");
+  }
 }
 
 // A program folder whose Web folder holds names that spell one place to one reader and another

@@ -2,7 +2,13 @@
 // game's browser, and nothing else is followed or read.
 #include "ui/main/help_window.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QColor>
+#include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -64,6 +70,7 @@ class HelpWindowLinks : public ::testing::Test {
              {"outdir/secret.html", ""},
              {"../game.html", ""},
              {"file://" + outside.string() + "/secret.html", ""},
+             {"file://localhost" + help.string() + "/next.html", "next.html"},
              {"loop.html", ""},
              {"http://example.org/news", ""},
              {"mailto:someone@example.org", ""},
@@ -95,7 +102,7 @@ TEST_F(HelpWindowLinks, OnlyLinksToHelpPagesAreFollowedAndWebAddressesGoToTheBro
       EXPECT_EQ(window.CurrentPage(), help / "contents.html");
       EXPECT_NE(text.find("Contents"), std::string::npos);
     } else {
-      EXPECT_EQ(fs::canonical(window.CurrentPage()), help / link.Opens);
+      EXPECT_EQ(window.CurrentPage(), help / link.Opens);
       EXPECT_NE(text.find("help words"), std::string::npos);
     }
   }
@@ -114,6 +121,111 @@ TEST_F(HelpWindowLinks, NothingOutsideTheHelpFolderIsReadForAPage) {
     // Nor does the page's document go and read it by itself.
     EXPECT_TRUE(browser->document()->resource(QTextDocument::ImageResource, QUrl(name)).toByteArray().isEmpty());
   }
+}
+
+
+// Every file opened in the watched folders (their own files, not those of folders below them).
+class OpenedFiles {
+ public:
+  explicit OpenedFiles(const std::vector<fs::path>& folders) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    for (const fs::path& folder : folders) watched_ += inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_ACCESS) >= 0;
+  }
+  ~OpenedFiles() { close(fd_); }
+  bool Watching(size_t folders) const { return fd_ >= 0 && watched_ == folders; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) names.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    return names;
+  }
+
+ private:
+  int fd_;
+  size_t watched_ = 0;
+};
+
+// A help page that names pictures and style sheets every way a page can: inside the help folder,
+// and outside it (elsewhere on the disk, in the program folder above it, behind a link, in the
+// folder the program was started from). Each picture and style has a colour of its own.
+class HelpWindowPictures : public ::testing::Test {
+ protected:
+  struct Named {
+    std::string Src;   // as the page writes it
+    fs::path File;     // where the picture lies
+    bool Inside;       // drawn, or nothing at all
+  };
+
+  HelpWindowPictures()
+      : app(fs::canonical(folder.path())), help(app / "Help"), outside(fs::canonical(elsewhere.path())),
+        work(fs::canonical(started.path())), startedIn(fs::current_path()) {
+    EnsureTestApplication();
+    fs::create_directories(help);
+    const std::string out = outside.string(), in = help.string();
+    names = {{out + "/absolute.png", outside / "absolute.png", false},
+             {"file://" + out + "/address.png", outside / "address.png", false},
+             {"file://localhost" + out + "/host.png", outside / "host.png", false},
+             {"started.png", work / "started.png", false},
+             {"../above.png", app / "above.png", false},
+             {"%2E%2E/escaped.png", app / "escaped.png", false},
+             {"file://" + out + "/%65scaped.png", outside / "escaped.png", false},
+             {"linked.png", outside / "target.png", false},
+             {"inside.png", help / "inside.png", true},
+             {"file://localhost" + in + "/local.png", help / "local.png", true}};
+    for (size_t i = 0; i < names.size(); ++i) {
+      QImage picture(24, 24, QImage::Format_RGB32);
+      picture.fill(ColourOf(i));
+      picture.save(QString::fromStdString(names[i].File.string()), "PNG");
+    }
+    fs::create_symlink(outside / "target.png", help / "linked.png");
+    WriteWholeFile(outside / "outside.css", ".away { background-color: #10e0c0; }");
+    WriteWholeFile(help / "inside.css", ".ours { background-color: #e0c010; }");
+    std::string page = "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + out +
+                       "/outside.css\"><link rel=\"stylesheet\" type=\"text/css\" href=\"inside.css\"></head><body><p>";
+    for (const Named& name : names) page += "<img src=\"" + name.Src + "\"> ";
+    page += "</p><p class=\"ours\">Our style</p><p class=\"away\">Their style</p></body></html>";
+    WriteWholeFile(help / "pictures.html", page);
+    // A bare name the help folder lacks would be found in the folder the program was started in.
+    fs::current_path(work);
+  }
+  ~HelpWindowPictures() override { fs::current_path(startedIn); }
+
+  static QColor ColourOf(size_t picture) { return QColor(200, 20 + 20 * int(picture), 90); }
+  static bool Shows(const QImage& shown, const QColor& colour) {
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixelColor(x, y).rgb() == colour.rgb()) return true;
+    return false;
+  }
+
+  TempFolder folder, elsewhere, started;
+  const fs::path app, help, outside, work, startedIn;
+  std::vector<Named> names;
+};
+
+TEST_F(HelpWindowPictures, OnlyPicturesAndStylesOfTheHelpFolderAreDrawnAndNothingElseIsOpened) {
+  const std::vector<fs::path> watched{outside, app, work};
+  OpenedFiles opened(watched);
+  ASSERT_TRUE(opened.Watching(watched.size()));
+  HelpWindow window;
+  window.ShowHelpPage(help / "pictures.html", QRect(0, 0, 800, 700));
+  QApplication::processEvents();
+  const QImage shown = window.Browser()->viewport()->grab().toImage();
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i].Src);
+    EXPECT_EQ(Shows(shown, ColourOf(i)), names[i].Inside);
+  }
+  EXPECT_TRUE(Shows(shown, QColor(0xe0, 0xc0, 0x10)));
+  EXPECT_FALSE(Shows(shown, QColor(0x10, 0xe0, 0xc0)));
+  EXPECT_EQ(opened.Names(), std::vector<std::string>{});
+  // The watch sees a file opened there.
+  QFile read(QString::fromStdString((outside / "absolute.png").string()));
+  ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+  EXPECT_EQ(opened.Names(), std::vector<std::string>{"absolute.png"});
 }
 
 }  // namespace

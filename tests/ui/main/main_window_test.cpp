@@ -558,8 +558,10 @@ TEST(HelpWindow, ShowsOurPageAndNamesAMissingOne) {
   window.ShowHelpPage(page, QRect());
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.Browser()->toPlainText().contains("Contents of the game"));
+  EXPECT_EQ(window.CurrentPage(), std::filesystem::canonical(page));
   window.ShowHelpPage(folder.path() / "nowhere.html", QRect());
   EXPECT_TRUE(window.Browser()->toPlainText().contains("nowhere.html"));
+  EXPECT_EQ(window.CurrentPage(), std::filesystem::path());
 }
 
 }  // namespace
