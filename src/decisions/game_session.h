@@ -22,8 +22,9 @@ class DecisionContext;
 // file, the initial, preset and Gazette files and everything in "KRVG Files" stay. A file that
 // cannot be deleted is skipped and named once on standard error; the reset goes on with the next.
 // Only an old decision or company file that stays, or a folder, pipe or device where a decision
-// file of the game or a ".krvg.tmp" twin in "\Files\Parameters\" or "\Files\Company Files\"
-// belongs, stops the new game: after the rest is done, DamagedFileError names the first.
+// file of the game or a ".krvg.tmp" twin in "\Files\Parameters\", "\Files\Company Files\" or
+// "\Files\Memos\" belongs, stops the new game: after the rest is done, DamagedFileError names
+// the first.
 void ResetGameFiles(DecisionContext& ctx);
 
 // One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with
