@@ -13,11 +13,13 @@ ScreenMetrics::ScreenMetrics(int widthPixels, int heightPixels, int dpi)
       heightPixels_(heightPixels > 0 ? heightPixels : 0),
       twipsPerPixel_(dpi > 0 ? static_cast<int>(std::lround(1440.0 / dpi)) : 15) {
   if (twipsPerPixel_ < 1) twipsPerPixel_ = 1;
-  workArea_ = QSize(widthPixels_, heightPixels_);
+  workArea_ = QRect(0, 0, widthPixels_, heightPixels_);
 }
 
-void ScreenMetrics::SetWorkAreaPixels(QSize workArea) {
-  workArea_ = workArea.boundedTo(QSize(widthPixels_, heightPixels_)).expandedTo(QSize(0, 0));
+void ScreenMetrics::SetWorkAreaPixels(QRect workArea) {
+  const QRect screen(0, 0, widthPixels_, heightPixels_);
+  const QRect kept = workArea.normalized() & screen;
+  workArea_ = kept.isEmpty() ? QRect(screen.topLeft(), QSize(0, 0)) : kept;
 }
 
 ScreenMetrics ScreenMetrics::FromPrimaryScreen() {
@@ -27,7 +29,10 @@ ScreenMetrics ScreenMetrics::FromPrimaryScreen() {
   const QSize size = screen->size();
   const int dpi = static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
   ScreenMetrics metrics(size.width(), size.height(), dpi > 0 ? dpi : kDefaultDpi);
-  if (const QSize work = screen->availableGeometry().size(); !work.isEmpty()) metrics.SetWorkAreaPixels(work);
+  // The work area on this screen, from the screen's own corner (the primary screen of several
+  // need not stand at the desktop's).
+  if (const QRect work = screen->availableGeometry(); !work.isEmpty())
+    metrics.SetWorkAreaPixels(work.translated(-screen->geometry().topLeft()));
   return metrics;
 }
 

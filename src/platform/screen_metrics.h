@@ -35,10 +35,11 @@ class ScreenMetrics {
   int Height() const { return heightPixels_ * twipsPerPixel_; }
   int WidthPixels() const { return widthPixels_; }
   int HeightPixels() const { return heightPixels_; }
-  // The work area in pixels: the screen less the desktop's own panels, which windows do not
-  // cover when maximised. The whole screen unless given.
-  QSize WorkAreaPixels() const { return workArea_; }
-  void SetWorkAreaPixels(QSize workArea);
+  // The work area in pixels, on the screen: the screen less the desktop's own panels, which
+  // windows do not cover when maximised. A panel at the top or the left moves its corner off the
+  // screen's. The whole screen unless given; a work area given is kept on the screen.
+  QRect WorkAreaPixels() const { return workArea_; }
+  void SetWorkAreaPixels(QRect workArea);
 
   // One coordinate or length in twips to pixels, by the rounding rule above, and back.
   int ToPixels(double twips) const;
@@ -52,7 +53,7 @@ class ScreenMetrics {
   int widthPixels_;
   int heightPixels_;
   int twipsPerPixel_;
-  QSize workArea_;
+  QRect workArea_;
 };
 
 // Places a widget (relative to its parent) at a rectangle given in twips.

@@ -152,7 +152,7 @@ bool WindowScroller::focusNextPrevChild(bool next) {
 }
 
 QSize MaximisedRoom(const ScreenMetrics& screen, const QWidget& window) {
-  const QSize work = screen.WorkAreaPixels();
+  const QRect work = screen.WorkAreaPixels();
   const bool framed = window.isWindow() && !(window.windowFlags() & Qt::FramelessWindowHint);
   return QSize(work.width(), work.height() - (framed ? CaptionBar::kHeight : 0));
 }
@@ -228,7 +228,7 @@ QRect SeenArea(const QWidget& thing, const QRect& screenRoom) {
   return QRect(corner, shown.size());
 }
 
-QRect PlaceFloating(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom) {
+QRect PlaceFloatingIn(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom) {
   const QWidget* window = thing.isWindow() ? nullptr : HoldingWindow(thing);
   // The screen's corner lies at the corner of the part of the window that shows.
   if (window && reckoning != Reckoning::OnWindow) {

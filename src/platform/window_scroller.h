@@ -104,7 +104,7 @@ enum class Reckoning {
 
 // The part of the screen the player sees, in the coordinates `thing` is placed in: for a thing on
 // a window, the shown part of that window in the thing's container; for a window of its own,
-// `screenRoom` (the screen's work area).
+// `screenRoom` (the screen's work area, on the screen).
 QRect SeenArea(const QWidget& thing, const QRect& screenRoom);
 
 // Places `thing` at `wanted` as reckoned, kept whole inside SeenArea where it fits. A thing on a
@@ -112,6 +112,6 @@ QRect SeenArea(const QWidget& thing, const QRect& screenRoom);
 // being its frame's rectangle. On a window that stands by itself the design rules alone decide
 // (the window is as large as the screen it is drawn for), so what it places stays as wanted.
 // Returns the rectangle it was given.
-QRect PlaceFloating(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom);
+QRect PlaceFloatingIn(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom);
 
 }  // namespace krvg

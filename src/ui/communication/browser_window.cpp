@@ -1,5 +1,6 @@
 #include "ui/communication/browser_window.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <system_error>
@@ -157,9 +158,10 @@ QStringList frmBrowser::ToolbarKeys() const {
 
 void frmBrowser::formLoad() {
   ArrangeControls();
-  CenterFormOnScreen(Env(), this);
   // Centred, but below the main window's menu bar.
-  if (const double below = TopBelowMainMenuBar(Env()); Top() < below) Move(Left(), below);
+  const TwipsPoint centred = CentredPlace(Env(), *this);
+  PlaceFloatingCorner(Env(), this, centred.Left, std::max(centred.Top, TopBelowMainMenuBar(Env())),
+                      Reckoning::FromScreen);
   AddButton("close", QIcon(Image1->Picture()), "Close");
   if (values_->CommentsButtonEnabled) AddButton("comments", QIcon(Image2->Picture()), "Add Link to Comments");
   if (!values_->StartingAddress.empty()) {

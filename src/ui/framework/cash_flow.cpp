@@ -114,7 +114,7 @@ void CashFlow::AlignWithCurrentWindow() {
     left = m.ToTwips(outer.x() + outer.width()) - width;
   }
   // Below the main window's menu bar, so that its menus stay in reach.
-  PlaceFloating(Env(), this, left, std::max(kTop, TopBelowMainMenuBar(Env())), Reckoning::FromScreen);
+  PlaceFloatingCorner(Env(), this, left, std::max(kTop, TopBelowMainMenuBar(Env())), Reckoning::FromScreen);
 }
 
 void CashFlow::moveEvent(QMoveEvent* event) {

@@ -151,8 +151,8 @@ void FigurePopupSlide::SetSize(double width, double height) {
 void FigurePopupSlide::Apply() {
   // Whole in sight on a window that scrolls: there the pop-up waits at the edge of the view and
   // slides from there; the place it slides along is kept as the game counts it.
-  PlaceFloating(grid_, metrics_.ToPixelRect(left_, top_, width_, height_), Reckoning::OnWindow,
-                QRect(QPoint(0, 0), metrics_.WorkAreaPixels()));
+  PlaceFloatingIn(grid_, metrics_.ToPixelRect(left_, top_, width_, height_), Reckoning::OnWindow,
+                  metrics_.WorkAreaPixels());
 }
 
 void FigurePopupSlide::Start(double windowWidth, double pauseSeconds) {

@@ -17,19 +17,12 @@ namespace {
 
 constexpr const char* kBackColorProperty = "krvgBackColor";
 
-void CentreWidget(WindowEnvironment& env, QWidget* widget, bool vertically) {
-  if (!widget) return;
-  const ScreenMetrics& m = env.Platform.Screen;
-  const double width = m.ToTwips(widget->width());
-  const double height = m.ToTwips(widget->height());
-  const double left = m.Width() / 2.0 - width / 2;
-  const double top = vertically ? m.Height() / 2.0 - height / 2 : m.ToTwips(widget->y());
-  PlaceFloating(env, widget, left, top, vertically ? Reckoning::FromScreen : Reckoning::AcrossScreen);
-}
+// The size PlaceFloating moves `thing` by: a window's frame, title bar included.
+QSize PlacedSize(const QWidget& thing) { return thing.isWindow() ? thing.frameGeometry().size() : thing.size(); }
 
 }  // namespace
 
-QRect ScreenRoom(const WindowEnvironment& env) { return QRect(QPoint(0, 0), env.Platform.Screen.WorkAreaPixels()); }
+QRect ScreenRoom(const WindowEnvironment& env) { return env.Platform.Screen.WorkAreaPixels(); }
 
 TwipsRect SeenAreaTwips(const WindowEnvironment& env, const QWidget& thing) {
   const ScreenMetrics& m = env.Platform.Screen;
@@ -39,22 +32,53 @@ TwipsRect SeenAreaTwips(const WindowEnvironment& env, const QWidget& thing) {
 
 void PlaceFloating(const WindowEnvironment& env, QWidget* thing, const TwipsRect& wanted, Reckoning reckoning) {
   if (!thing) return;
-  if (thing->isWindow()) return PlaceFloating(env, thing, wanted.Left, wanted.Top, reckoning);
-  PlaceFloating(*thing, env.Platform.Screen.ToPixelRect(wanted.Left, wanted.Top, wanted.Width, wanted.Height), reckoning,
-                ScreenRoom(env));
+  if (thing->isWindow()) return PlaceFloatingCorner(env, thing, wanted.Left, wanted.Top, reckoning);
+  PlaceFloatingIn(*thing, env.Platform.Screen.ToPixelRect(wanted.Left, wanted.Top, wanted.Width, wanted.Height),
+                  reckoning, ScreenRoom(env));
 }
 
-void PlaceFloating(const WindowEnvironment& env, QWidget* thing, double left, double top, Reckoning reckoning) {
+void PlaceFloatingCorner(const WindowEnvironment& env, QWidget* thing, double left, double top, Reckoning reckoning) {
   if (!thing) return;
   const ScreenMetrics& m = env.Platform.Screen;
-  const QSize size = thing->isWindow() ? thing->frameGeometry().size() : thing->size();
-  PlaceFloating(*thing, QRect(QPoint(m.ToPixels(left), m.ToPixels(top)), size), reckoning, ScreenRoom(env));
+  PlaceFloatingIn(*thing, QRect(QPoint(m.ToPixels(left), m.ToPixels(top)), PlacedSize(*thing)), reckoning,
+                  ScreenRoom(env));
 }
 
-void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget) { CentreWidget(env, widget, true); }
+void PlaceFloatingPixels(const WindowEnvironment& env, QWidget* thing, const QRect& wanted, Reckoning reckoning) {
+  if (!thing) return;
+  const QRect place = thing->isWindow() ? QRect(wanted.topLeft(), PlacedSize(*thing)) : wanted;
+  PlaceFloatingIn(*thing, place, reckoning, ScreenRoom(env));
+}
+
+void ShowFloatingAgain(const WindowEnvironment& env, QWidget* thing) {
+  if (!thing) return;
+  const QRect now = thing->isWindow() ? thing->frameGeometry() : thing->geometry();
+  PlaceFloatingPixels(env, thing, now, Reckoning::OnWindow);
+  thing->show();
+}
+
+TwipsPoint CentredPlace(const WindowEnvironment& env, const QWidget& thing) {
+  const ScreenMetrics& m = env.Platform.Screen;
+  const QSize size = PlacedSize(thing);
+  if (thing.isWindow()) {
+    const QRect room = ScreenRoom(env);
+    return {m.ToTwips(room.x()) + (m.ToTwips(room.width()) - m.ToTwips(size.width())) / 2,
+            m.ToTwips(room.y()) + (m.ToTwips(room.height()) - m.ToTwips(size.height())) / 2};
+  }
+  return {m.Width() / 2.0 - m.ToTwips(size.width()) / 2, m.Height() / 2.0 - m.ToTwips(size.height()) / 2};
+}
+
+void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget) {
+  if (!widget) return;
+  const TwipsPoint at = CentredPlace(env, *widget);
+  PlaceFloatingCorner(env, widget, at.Left, at.Top, Reckoning::FromScreen);
+}
 
 void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget) {
-  CentreWidget(env, widget, false);
+  if (!widget) return;
+  const TwipsPoint at = CentredPlace(env, *widget);
+  // A window's y is its frame's.
+  PlaceFloatingCorner(env, widget, at.Left, env.Platform.Screen.ToTwips(widget->y()), Reckoning::AcrossScreen);
 }
 
 double TopBelowMainMenuBar(WindowEnvironment& env) {

@@ -17,25 +17,40 @@ namespace krvg {
 struct WindowEnvironment;
 
 // ---- placing what floats ------------------------------------------------------------------------
-// Every panel, hint, pop-up, tool window and dialog the game places goes through PlaceFloating:
-// the caller says where the game wants it, in twips as it reckons them, and it lands on the part of
-// the screen the player sees, whole inside it where it fits (window_scroller.h). On a window that
-// does not scroll, the place wanted is kept wherever it lies on the window.
+// Every panel, hint, pop-up, zoom, tool window and dialog the game places, shows again or drops
+// goes through one of the PlaceFloating forms below: the caller says where the game wants it and
+// it lands on the part of the screen the player sees, whole inside it where it fits
+// (window_scroller.h). On a window that does not scroll, the place wanted is kept wherever it lies
+// on the window. A window of its own is kept in the screen's work area, its corner included.
 
-// The room windows of their own are kept in: the screen's work area, in pixels.
+// The room windows of their own are kept in: the screen's work area, in pixels on the screen.
 QRect ScreenRoom(const WindowEnvironment& env);
 // The part of the screen the player sees, in twips in the coordinates `thing` is placed in.
 TwipsRect SeenAreaTwips(const WindowEnvironment& env, const QWidget& thing);
-// Places `thing` at `wanted`, its size included; a window of its own keeps its size.
+// Places `thing` at `wanted`, in twips, its size included; a window of its own keeps its size.
 void PlaceFloating(const WindowEnvironment& env, QWidget* thing, const TwipsRect& wanted, Reckoning reckoning);
 // Places `thing`, keeping its size, with its top-left corner (its frame's for a window) at
-// (left, top).
-void PlaceFloating(const WindowEnvironment& env, QWidget* thing, double left, double top, Reckoning reckoning);
+// (left, top) in twips.
+void PlaceFloatingCorner(const WindowEnvironment& env, QWidget* thing, double left, double top, Reckoning reckoning);
+// Places `thing` at `wanted`, in pixels, its size included; a window of its own keeps its size.
+void PlaceFloatingPixels(const WindowEnvironment& env, QWidget* thing, const QRect& wanted, Reckoning reckoning);
+// Shows `thing` again where it stands, as the player left it, moved into the part of the screen
+// the player sees if a scroll since took that out of sight.
+void ShowFloatingAgain(const WindowEnvironment& env, QWidget* thing);
 
-// Left = Screen.Width / 2 - Width / 2 and Top = Screen.Height / 2 - Height / 2, in twips, for a
-// window on the screen or a frame in its window alike.
+// The one centring rule, in twips as PlaceFloatingCorner takes them. A window of its own is
+// centred by its frame in the screen's work area. A thing on a window is centred by its size on
+// the screen the window is drawn for, reckoned from the screen's corner (Reckoning::FromScreen:
+// on a window that scrolls, the corner of the part that shows): Left = Screen.Width / 2 -
+// Width / 2 and Top = Screen.Height / 2 - Height / 2.
+struct TwipsPoint {
+  double Left = 0;
+  double Top = 0;
+};
+TwipsPoint CentredPlace(const WindowEnvironment& env, const QWidget& thing);
+// `thing` placed at CentredPlace.
 void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget);
-// The same for Left only.
+// The same for the left only: a thing on a window keeps the top its design gives it.
 void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget);
 
 // The least top, in twips on the screen, of a window opened beside the main window (a window is

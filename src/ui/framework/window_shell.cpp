@@ -42,6 +42,16 @@ void FloatingPanel::Place(const ScreenMetrics& metrics, double left, double top,
   placedPixels_ = geometry();
 }
 
+void FloatingPanel::Drop(const WindowEnvironment& env, const TwipsRect& wanted) {
+  PlaceFloating(env, this, wanted, Reckoning::OnWindow);
+  // Where it landed as wanted, the twips of the drop stay its place.
+  const ScreenMetrics& m = env.Platform.Screen;
+  if (geometry() == m.ToPixelRect(wanted.Left, wanted.Top, wanted.Width, wanted.Height)) {
+    place_ = wanted;
+    placedPixels_ = geometry();
+  }
+}
+
 TwipsRect FloatingPanel::PlaceInTwips(const ScreenMetrics& metrics) const {
   if (geometry() == placedPixels_) return place_;
   return GeometryInTwips(this, metrics);
@@ -140,7 +150,7 @@ void WindowShell::Form_DragDrop(float X, float Y) {
   FloatingPanel* panel = Frame5(drag_.DraggedPanel);
   if (!place || !panel) return;
   const TwipsRect now = panel->PlaceInTwips(metrics_);
-  panel->Place(metrics_, place->Left, place->Top, now.Width, now.Height);
+  panel->Drop(Env(), {place->Left, place->Top, now.Width, now.Height});
 }
 
 void WindowShell::DragDrop(QWidget* target, float X, float Y) {
@@ -169,7 +179,7 @@ void WindowShell::DragDrop(QWidget* target, float X, float Y) {
   FloatingPanel* panel = Frame5(drag_.DraggedPanel);
   if (!place || !panel) return;
   const TwipsRect now = panel->PlaceInTwips(metrics_);
-  panel->Place(metrics_, place->Left, place->Top, now.Width, now.Height);
+  panel->Drop(Env(), {place->Left, place->Top, now.Width, now.Height});
 }
 
 QWidget* WindowShell::DropTargetAt(QPoint global) const {

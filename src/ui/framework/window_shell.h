@@ -45,6 +45,9 @@ class FloatingPanel : public QFrame {
   // where it was put (pixels hold whole multiples of the twips per pixel only).
   void Place(const ScreenMetrics& metrics, double left, double top, double width, double height);
   TwipsRect PlaceInTwips(const ScreenMetrics& metrics) const;
+  // Where a drop wants it, in twips on the window: through the one rule for what floats, so that
+  // on a window that scrolls it lies whole in the part the player sees.
+  void Drop(const WindowEnvironment& env, const TwipsRect& wanted);
 
  signals:
   void PressedOnSurface(QPoint global);

@@ -470,7 +470,8 @@ void FinanceWindow::closebutton_Click(int Index) {
     Option1[0]->SetValue(false);
     entry_.Deselect();
   }
-  if (Index == 4) Frame5[2]->show();
+  // The application panel comes back where the player left it, in sight after any scroll since.
+  if (Index == 4) ShowFloatingAgain(Env(), Frame5[2]);
   Editor->hide();
 }
 

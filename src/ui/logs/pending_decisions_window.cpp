@@ -72,6 +72,7 @@ void PendingDecisions::FindControls() {
   MsflexGrid1 = BuiltControl<FlexGrid>(*this, "MsflexGrid1");
   MsflexGrid2 = BuiltControl<FlexGrid>(*this, "MsflexGrid2");
   Picture1 = BuiltControl<VbPictureBox>(*this, "Picture1");
+  zoomPlace_ = Picture1->geometry();
   Picture2 = BuiltControl<VbPictureBox>(*this, "Picture2");
   Text1 = BuiltControl<KeyCatcher>(*this, "Text1");
   Frame1 = BuiltControl<QWidget>(*this, "Frame1");
@@ -336,6 +337,8 @@ void PendingDecisions::MsflexGrid2_MouseDown(int) {
   // Whatever the button, the pressed cell is the one shown, a heading cell too.
   SetCell(grid, grid.MouseRow(), grid.MouseCol());
   VbPictureBox& box = *Picture1;
+  // At its design place unless that lies out of the part of the window the player sees.
+  PlaceFloatingPixels(Env(), &box, zoomPlace_, Reckoning::OnWindow);
   box.show();
   box.Cls();
   box.raise();

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 
 #include "ui/framework/form.h"
@@ -79,6 +80,8 @@ class PendingDecisions : public Form, public IUpdateCalendar {
   void ScrollCalendarByWheel(int angle);
 
   WindowShell* shell_ = nullptr;
+  // Where the design puts the zoom box on the window, in pixels.
+  QRect zoomPlace_;
   QPointer<QObject> cashFlowWatched_;
   bool cashFlowHadFocus_ = false;
   int wheelAngle_ = 0;  // what the wheel has turned short of a notch

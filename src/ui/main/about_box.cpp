@@ -129,14 +129,13 @@ void AboutBox::BuildControls() {
 
 void AboutBox::formLoad() {
   WindowEnvironment& env = Env();
-  const ScreenMetrics& m = env.Platform.Screen;
   env.Registry.SetCurrentForm(this);
   PlaySoundEffect(env, 9);
   // The program's icon.
   QPixmap icon = env.Pictures.IconFrames[0];
   if (icon.isNull()) icon = LoadDesignPicture(env.Game.AppFolder, "icon_frame0");
   Image1->SetPicture(icon);
-  Move(static_cast<int>((m.Width() - Width()) / 2), static_cast<int>((m.Height() - Height()) / 2));
+  CenterFormOnScreen(env, this);
   Image2->Place(static_cast<int>((Width() - kBannerWidth) / 2), kBannerTop, kBannerWidth, kBannerHeight);
   Label2->SetCaption(RevisionCaption(kAboutRevision));
 }

@@ -152,19 +152,11 @@ void CompanyLogin::formLoad() {
   }
   env.Registry.SetCurrentForm(this);
   PutDefaults();
-  // Centred on the introduction, which covers the screen; the widening starts from here.
-  CentreOnScreen();
-  Timer1.start();
-}
-
-void CompanyLogin::CentreOnScreen() {
-  // From the screen and the window's own size every time: never from where the window stands,
+  // Centred on the introduction, which covers the screen; the widening starts from here. Centred
+  // from the screen and the window's own size every time: never from where the window stands,
   // which a window manager may have moved once before it settled.
-  const ScreenMetrics& m = Env().Platform.Screen;
-  const QSize room = m.WorkAreaPixels();
-  const QSize frame = frameGeometry().size();
-  PlaceFloating(Env(), this, (m.ToTwips(room.width()) - m.ToTwips(frame.width())) / 2,
-                (m.ToTwips(room.height()) - m.ToTwips(frame.height())) / 2, Reckoning::FromScreen);
+  CenterFormOnScreen(env, this);
+  Timer1.start();
 }
 
 void CompanyLogin::PutDefaults() {
@@ -183,7 +175,7 @@ void CompanyLogin::Timer1_Timer() {
   // Fixed at every step: a window manager offers no maximise box and no resizing for a window of
   // one size.
   setFixedSize(m.ToPixels(tick.Width), height());
-  CentreOnScreen();
+  CenterFormOnScreen(Env(), this);
 }
 
 void CompanyLogin::Option1_Click(int Index) {
@@ -198,7 +190,9 @@ void CompanyLogin::Option1_Click(int Index) {
 }
 
 void CompanyLogin::Speedbutton_Click() {
-  Frame1_4->move((width() - Frame1_4->width()) / 2, Env().Platform.Screen.ToPixels(kSpeedPanelTop));
+  // Across the middle of the login, at the height its design gives it.
+  const QPoint at((width() - Frame1_4->width()) / 2, Env().Platform.Screen.ToPixels(kSpeedPanelTop));
+  PlaceFloatingPixels(Env(), Frame1_4, QRect(at, Frame1_4->size()), Reckoning::OnWindow);
   Frame1_4->show();
   Frame1_4->raise();
   SetButtonEnabled(Speedbutton, 0);

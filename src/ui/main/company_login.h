@@ -67,8 +67,6 @@ class CompanyLogin : public Form {
   bool Form_KeyDown(int KeyCode);
   void BuildControls();
   void PutDefaults();
-  // Centres the window, as large as it stands, on the screen's work area.
-  void CentreOnScreen();
   int SelectedSpeedOption() const;
   bool resettingKind_ = false;
   IntroServices services_;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/page_view.h"
+#include "platform/window_scroller.h"
 #include "ui/main/main_menu_logic.h"
 
 namespace krvg {
@@ -115,7 +116,8 @@ void HelpWindow::OpenIn(const QRect& room) {
   // The window manager's frame, known once the window has been shown, counts against the room.
   const QSize frame = frameGeometry().size() - geometry().size();
   resize(std::min(kWidth, room.width() - frame.width()), std::min(kHeight, room.height() - frame.height()));
-  move(room.topLeft());
+  // By the one rule for what floats, with the room as the part of the screen it may take.
+  PlaceFloatingIn(*this, QRect(room.topLeft(), frameGeometry().size()), Reckoning::FromScreen, room);
 }
 
 QTextBrowser* HelpWindow::Browser() const { return browser_; }

@@ -173,9 +173,9 @@ void PriceDev::Picture1_MouseDown(int, float X) {
   const ValuePanel panel = ValuesAtPoint(PriceChartDataOf(Env().Game), ChartKind, drawing_, X, panelWidth);
   if (!panel.Shown) return;
   // The side of the chart the game chooses, kept in sight when the window scrolls.
-  const ScreenMetrics& m = Env().Platform.Screen;
   Frame5->setTitle(GameTextToQString(panel.Caption));
-  PlaceFloating(Env(), Frame5, m.ToTwips(int(PixelX(panel.Left))), m.ToTwips(Frame5->y()), Reckoning::OnWindow);
+  PlaceFloatingPixels(Env(), Frame5, QRect(QPoint(int(PixelX(panel.Left)), Frame5->y()), Frame5->size()),
+                      Reckoning::OnWindow);
   Frame5->show();
   Frame5->raise();
   if (ChartKind == kBusinessCycleIndex) Text1->clear();

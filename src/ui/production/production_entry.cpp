@@ -253,7 +253,8 @@ void ProductionWindow::ShowBatchCharacteristics() {
     Frame5[3]->hide();
     if (auto* picture = BuiltControl<VbImage>(*this, "Image4")) picture->SetPicture(UnitTypePicture(env, u));
     FillBatchSheet();
-    Frame5[3]->show();
+    // Each batch's sheet comes back where the last one stood, in sight after any scroll since.
+    ShowFloatingAgain(env, Frame5[3]);
     Frame5[3]->raise();
     // The sheet reads from its first row, the batch's number.
     MsflexGrid2[4]->SetTopRow(0);
