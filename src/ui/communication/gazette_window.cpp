@@ -142,7 +142,10 @@ void Gazette::formLoad() {
     ApplyGazetteFont();
   }
   BuiltControl<VbLabel>(*this, "Label5", 3)->SetCaption(FormatDate(std::floor(env.Game.GameDate), "dddd, mmmm d, yyyy"));
-  grid_size();
+  // The paper is unloaded whenever it is left, so every opening loads it afresh: here, and only
+  // here, it builds the issue, whichever way the player came (the menu item, the newspaper icon,
+  // a window's right-click menu). An opening that only showed the window would show an empty page.
+  LoadGazette();
 }
 
 void Gazette::formUnload() {

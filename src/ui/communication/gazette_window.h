@@ -11,7 +11,6 @@
 #include "pages/gazette_page.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_capabilities.h"
-#include "ui/framework/window_shell.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,7 +24,7 @@ class VbShape;
 
 inline constexpr const char* kGazetteClass = "Gazette";
 
-class Gazette : public Form, public IUpDateBourse, public IGazettePage {
+class Gazette : public Form, public IUpDateBourse {
   Q_OBJECT
  public:
   explicit Gazette(WindowEnvironment& env);
@@ -39,8 +38,8 @@ class Gazette : public Form, public IUpDateBourse, public IGazettePage {
   void UpDateBourse() override;
   void ClearGazette();
   void CloseGazette();
-  // Builds the current issue from "KRVG Files\Gazette.krvg".
-  void LoadGazette() override;
+  // Builds the current issue from "KRVG Files\Gazette.krvg" (the window's load does it).
+  void LoadGazette();
 
   // ---- the handlers ----------------------------------------------------------------------------
   void Link_Click(int Index);

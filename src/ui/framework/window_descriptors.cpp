@@ -208,8 +208,7 @@ constexpr WindowDescriptor kRows[] = {
     // ---- news and communication ----
     {.ClassName = "Gazette", .Tag = "gazette", .ClockFace = "Image2",
      .Methods = {M::UpDateBourse},
-     .MenuItems = {{.MenuName = "MenuGazette", .Sound2 = false, .Last = MenuLastStep::HideGazetteIcon,
-                    .BuildGazette = true}},
+     .MenuItems = {{.MenuName = "MenuGazette", .Sound2 = false, .Last = MenuLastStep::HideGazetteIcon}},
      .ShortcutItems = {{.Entry = 24}}},
     {.ClassName = "Memorandum", .Tag = "memorandum", .BadgeLabels = true, .CommentsBesideQuit = true,
      .DateLabel = "Label1",

@@ -127,8 +127,7 @@ struct MenuOpening {
   bool Sound2 = true;
   MenuLastStep Last = MenuLastStep::None;
   int LastArg = 0;
-  bool LoadFirst = false;     // the window is loaded before it becomes CurrentForm
-  bool BuildGazette = false;  // LoadGazette builds the page before anything else
+  bool LoadFirst = false;  // the window is loaded before it becomes CurrentForm
   // Refusal while too early: title, and the text's parts around the year.
   const char* RefusalTitle = "";
   const char* RefusalBefore = "";

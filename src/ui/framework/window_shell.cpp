@@ -409,8 +409,4 @@ void OpenComments(WindowEnvironment& env, Form& from, int page) {
   target->ShowComments(page);
 }
 
-void BuildGazettePage(WindowEnvironment& env, std::string_view className) {
-  if (auto* page = dynamic_cast<IGazettePage*>(env.Registry.Load(className))) page->LoadGazette();
-}
-
 }  // namespace krvg

@@ -198,13 +198,4 @@ class ICommentsWindow {
 };
 void OpenComments(WindowEnvironment& env, Form& from, int page);
 
-// The Gazette's page loader, which builds the current issue on the Gazette window.
-class IGazettePage {
- public:
-  virtual ~IGazettePage() = default;
-  virtual void LoadGazette() = 0;
-};
-// Builds the issue on the window of that class (loading the window first); a stand-in has no page.
-void BuildGazettePage(WindowEnvironment& env, std::string_view className);
-
 }  // namespace krvg

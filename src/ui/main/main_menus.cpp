@@ -115,7 +115,6 @@ void KRVGDemo::OnMenu(const std::string& name, int index) {
 void KRVGDemo::OpenFromMenu(const MenuWindowRule& rule) {
   WindowEnvironment& env = Env();
   FormRegistry& registry = env.Registry;
-  if (rule.BuildGazette) BuildGazettePage(env, rule.WindowClass);
   if (rule.LoadFirst) registry.Load(rule.WindowClass);
   Form* form = registry.Instance(rule.WindowClass);
   registry.SetCurrentForm(form);

@@ -18,7 +18,6 @@
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/control_names.h"
 #include "ui/framework/heartbeat_window.h"
-#include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/main_services.h"
 #include "ui/main/main_window.h"
@@ -53,14 +52,8 @@ class GazetteWindowTest : public testing::WindowTest {
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(QString::fromStdString((KrvgFiles() / name).string()), "PNG"));
   }
-  // The Gazette as the menu item brings it up: loaded, its issue built, current and shown.
-  Gazette* OpenWithPage() {
-    auto* g = dynamic_cast<Gazette*>(env.Registry.Load(kGazetteClass));
-    g->LoadGazette();
-    env.Registry.SetCurrentForm(g);
-    env.Registry.Show(g);
-    return g;
-  }
+  // The Gazette as every opening brings it up: current and shown, its load building the issue.
+  Gazette* OpenWithPage() { return dynamic_cast<Gazette*>(Open(kGazetteClass)); }
   static std::vector<int> Counters(const Gazette* g) {
     return {g->nLinks, g->nTextBoxes, g->nImages, g->nVerticalLines, g->nHorisontalLines, g->nshapes};
   }
@@ -260,12 +253,6 @@ TEST_F(GazetteWindowTest, TheMenuBuildsTheIssueAndALinkOpensTheBrowserAboveTheCu
   EXPECT_EQ(env.Registry.CurrentForm(), main);
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(env.Registry.Existing(kGazetteClass), nullptr);
-
-  // From another window's shortcut menu: the masthead and grid only.
-  NavigateToMenuEntry(env, 24);
-  g = dynamic_cast<Gazette*>(env.Registry.CurrentForm());
-  ASSERT_NE(g, nullptr);
-  EXPECT_EQ(Counters(g), std::vector<int>(6, 0));
   EXPECT_TRUE(env.Breaches.empty());
 }
 

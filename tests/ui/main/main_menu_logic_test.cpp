@@ -88,7 +88,7 @@ TEST(MainMenuLogic, WindowItemsCarryTheirViewsSoundsAndLastSteps) {
   EXPECT_EQ(move->LastArg, 2);
   EXPECT_EQ(FindMenuWindowRule("Menu_Abolish_Corporate_Unit")->LastArg, 1);
   EXPECT_EQ(FindMenuWindowRule("Menu_Adopt_New_Product")->Last, MenuLastStep::MarketPanel);
-  EXPECT_TRUE(FindMenuWindowRule("MenuGazette")->BuildGazette);
+  EXPECT_EQ(FindMenuWindowRule("MenuGazette")->Last, MenuLastStep::HideGazetteIcon);
   EXPECT_TRUE(FindMenuWindowRule("MenuProduction")->LoadFirst);
   // Notices: without a sound for the three the window never had, with one for the others.
   EXPECT_FALSE(FindEditionNotice("MenuTime_devel")->Sound2Before);
