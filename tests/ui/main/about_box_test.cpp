@@ -71,8 +71,12 @@ TEST_F(AboutBoxTest, ShowsVersionAndRevisionCentredOnTheScreen) {
   // above as below, to within the pixel that halving an odd width loses.
   const ScreenMetrics& m = env.Platform.Screen;
   const QRect frame = box->frameGeometry();
-  EXPECT_NEAR(frame.left(), m.WidthPixels() - 1 - frame.right(), 1) << frame.left() << " to " << frame.right();
-  EXPECT_NEAR(frame.top(), m.HeightPixels() - 1 - frame.bottom(), 1) << frame.top() << " to " << frame.bottom();
+  EXPECT_NEAR(frame.left(), m.WidthPixels() - 1 - frame.right(), 1)
+      << "the box's frame spans " << frame.left() << " to " << frame.right() << ", its client " << box->geometry().left()
+      << " to " << box->geometry().right();
+  EXPECT_NEAR(frame.top(), m.HeightPixels() - 1 - frame.bottom(), 1)
+      << "the box's frame spans " << frame.top() << " to " << frame.bottom() << ", its client " << box->geometry().top()
+      << " to " << box->geometry().bottom();
   EXPECT_EQ(box->Control("Line1"), static_cast<QObject*>(box->Control("LINE1")));
 }
 
