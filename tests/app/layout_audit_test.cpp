@@ -648,6 +648,9 @@ class PlayerOpens {
     }
   }
 
+  // What closed the window while the audit pressed on it, if anything did.
+  const std::string& ClosedBy() const { return closedBy_; }
+
   // Runs a press of the player's; what it opens must lie in sight.
   void Press(const std::function<void()>& press) {
     const std::set<QWidget*> before = Showing(*form_, things_);
@@ -808,7 +811,7 @@ class PlayerOpens {
     MouseAt(control, QEvent::MouseButtonPress, at);
     QCoreApplication::processEvents();
     if (!form_) {
-      std::cerr << "LOST on press of " << pressed << std::endl;
+      closedBy_ = "a press on " + pressed;
       return {};
     }
     // A pop-up reaching past the window waits and then slides in while the button is held.
@@ -834,7 +837,7 @@ class PlayerOpens {
     MouseAt(control, QEvent::MouseButtonRelease, QPoint(-2, -2));
     QCoreApplication::processEvents();
     if (!form_) {
-      std::cerr << "LOST on release of " << pressed << std::endl;
+      closedBy_ = "the release of a press on " + pressed;
       return {};
     }
     std::vector<QWidget*> floated = whileHeld;
@@ -855,6 +858,7 @@ class PlayerOpens {
   OpenedTally& tally_;
   std::map<QWidget*, std::string> things_;
   std::set<QWidget*> atRest_;  // what shows before the player presses anything
+  std::string closedBy_;
 };
 
 // With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,
@@ -934,7 +938,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);
       const QRect whole(0, 0, screen.Width, screen.Height);
       // The window as it stands in this view, with its panels and what the player opens on it.
-      const auto inspect = [&](const std::string& viewName, bool scrolled = false) {
+      bool closed = false;
+      const auto inspect = [&](const std::string& viewName) {
         Audit audit(*form, className, viewName, whole, mainMenuBar);
         PlayerOpens player(env, clock, audit, *form, whole, opensSeen);
         player.PressPanelOpeners();
@@ -955,9 +960,13 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
         player.HoldPresses();
         player.TypeCashFlowKey();
         findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
-        ASSERT_EQ(env.Registry.Existing(className), form) << className << viewName << ": the player's presses closed the window";
+        // A press that leaves the window (a link followed) has no place in the audit.
+        closed = env.Registry.Existing(className) != form;
+        if (closed) ADD_FAILURE() << className << viewName << ": " << (player.ClosedBy().empty() ? "a press" : player.ClosedBy())
+                                  << " closed the window";
       };
       inspect(view ? " view " + std::to_string(*view) : std::string());
+      if (closed) return;
       for (const ViewChoice& choice : kViewChoices) {
         if (!TagIs(className, choice.Window)) continue;
         for (int i = 0; auto* option = form->ControlAs<VbOptionButton>(choice.Option, i); ++i) {
@@ -965,10 +974,12 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
           const std::string chosen = " " + std::string(choice.Option) + "(" + std::to_string(i) + ")";
           auto* combo = form->ControlAs<QComboBox>(choice.Combo, i);
           if (!combo) inspect(chosen);
+          if (closed) return;
           for (int item = 0; combo && item < combo->count(); ++item) {
             combo->setCurrentIndex(item);
             emit combo->activated(item);
             inspect(chosen + " item " + std::to_string(item));
+            if (closed) return;
           }
         }
       }
@@ -983,7 +994,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
           host->verticalScrollBar()->setValue(0);
           bar->setValue(bar->maximum());
           QCoreApplication::processEvents();
-          inspect(std::string(bar->orientation() == Qt::Horizontal ? " scrolled right" : " scrolled down"), true);
+          inspect(std::string(bar->orientation() == Qt::Horizontal ? " scrolled right" : " scrolled down"));
+          if (closed) return;
         }
         if (Form* cashFlow = env.Registry.Existing(kCashFlowClass)) env.Registry.Unload(cashFlow);
       }
