@@ -1,19 +1,27 @@
 // The layout audit: every real window of the program, built as the program builds it on the
 // largest world, in each of its views (those its menu items and shortcut entries open, those it
-// offers by its own choices), with its floating panels open where their buttons put them and with
-// what the player opens on it, on the two screens the game must work on (1024 x 768 and
-// 1366 x 768 at 96 dpi, the game's fonts). A player must be able to see and press every control
-// and read every caption, so the audit reports, naming the window, the view and the control:
+// offers by its own choices), with what floats over it opened as the player opens it (its buttons,
+// a held press on its grids and charts, Ctrl+Shift+C), on the two screens the game must work on
+// (1024 x 768 and 1366 x 768 at 96 dpi, the game's fonts), and on a window that scrolls also
+// scrolled far right and far bottom. A player must be able to see and press every control and read
+// every caption, so the audit reports, naming the window, the view and the control:
 //   - a visible control, or a part of it, off the screen (on a window that scrolls, outside the area
 //     its scroll bars reach), or outside the container that cuts it off;
 //   - a window that scrolls on the screen the windows are drawn for;
 //   - a caption, label, button, option, frame caption or grid cell whose text does not fit its box
 //     at its font (word-wrapped ones by their wrapped height);
 //   - a frame or grid lying over another, or over a control it hides;
-//   - a window opened beside the main window that covers the main window's menu bar.
-// Only the findings of the short table of accepted exceptions below pass, each for its reason.
+//   - a window opened beside the main window that covers the main window's menu bar;
+//   - a floating thing (panel, hint, figure pop-up, zoom, values panel, the cash-flow window) not
+//     whole in the part of the screen the player sees when it opens;
+//   - a floating thing a window declares that the audit never saw open, unless it stands in the
+//     short list of things the audit cannot open the game's way (which it names in its output).
+// The audit places nothing itself. Only the findings of the short table of accepted exceptions
+// below pass, each for its reason.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -21,6 +29,7 @@
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,10 +37,13 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include "app/program_on_screen.h"
 #include "data/company_file.h"
@@ -91,17 +103,84 @@ struct PlayerOpening {
   const char* MenuItem;
 };
 
-// The buttons that open a window's floating panels by the window's own code, pressed in the views
-// of a window that scrolls: button Name(i) for every i that shows.
+// The buttons the player presses to open a window's floating panels: Name(i) for every i that
+// shows and is enabled, one after another in the table's order; what a press opens stays open
+// while the window is inspected and is then closed by its own close button.
 struct PanelOpener {
   const char* Window;
   const char* Button;
 };
 
 constexpr PanelOpener kPanelOpeners[] = {
+    {"KRVGDemo", "Command3"},
+    {"CompanyLogin", "Speedbutton"},
+    {"AboutBox", "Command1"},
+    // The panels for a new market or product, with the log button they carry.
+    {"market", "Command8"},
     {"market", "logbutton"},
     {"Productions", "logbutton"},
+    {"Transp", "logbutton"},
     {"Transp", "Command6"},
+    // The transport mode switched while a tariff shows: the other tariff takes its place.
+    {"Transp", "Option1"},
+    // The strategic panels, with the log button they carry.
+    {"Investm", "Command8"},
+    {"Investm", "logbutton"},
+    {"Finance", "logbutton"},
+    {"Sales_report", "Command2"},
+    {"QA", "Command1"},
+    {"Bank", "logbutton"},
+    {"Fin_Overview", "Command1"},
+    {"Memorandum", "MemoLogButton"},
+    // A week turned: the page-turn picture over the calendar.
+    {"PendingDecisions", "rightarrow"},
+};
+
+// The menu items of a window that open a panel of it, by caption.
+constexpr PlayerOpening kPanelMenuItems[] = {
+    {"KRVGDemo", "Decision Authorities"},
+    {"KRVGDemo", "Edit Corporate Logotype"},
+    {"KRVGDemo", "Screen Update Interval"},
+};
+
+// Controls besides the grids that the player holds a press on, in the middle of what shows of
+// them, to see what floats while the button is down: Name(i) for every i that shows.
+struct HeldControl {
+  const char* Window;
+  const char* Control;
+};
+
+constexpr HeldControl kHeldControls[] = {
+    {"PriceDev", "Picture1"},  // the chart: its values panel beside the pressed day
+    {"Transp", "Label6"},      // a unit's name on the map: the unit's figures
+    {"KRVGDemo", "Label7"},    // the scenario's name: its description
+};
+
+// What floats that the audit cannot open the game's way, with why: the window ("" any), the thing
+// as the audit names it, and the screen width it applies on (0 both). The audit names each in its
+// output; a floating thing that it never saw open and that is not listed here is a finding, so a
+// new one cannot be forgotten, and an entry that no longer applies is one too.
+struct NotOpened {
+  const char* Window;
+  const char* Thing;
+  int ScreenWidth;
+  const char* Reason;
+};
+
+constexpr NotOpened kNotOpened[] = {
+    {"", "message box", 0,
+     "the audit answers the game's message boxes by script, so none shows; the desktop centres the real box over its window"},
+    {"Bank", "MSFlexGrid100", 0, "the audit's world has no bank account, so the statement has no figure to hint at"},
+    {"Fin_Overview", "MSFlexGrid200", 0,
+     "in the audit's world the overview's choices show no figures, so there is none to press for its breakdown"},
+    {"Finance", "Frame5(3)", 0, "the securities order's characteristics show only on executing orders the player has typed"},
+    {"Finance", "Frame5(4)", 0, "the repayment schedule shows only on executing a loan application the player has filled in"},
+    {"Productions", "Frame5(3)", 0, "the batch characteristics show only on executing production orders the player has typed"},
+    {"Transp", "Picture1", 0, "the route preview shows only while the player enters a shipment in the decision grid"},
+    {"Intro", "MsflexGrid1", 0, "the banner of the closing sequence, which runs only when the player quits the game"},
+    {"KRVGDemo", "Frame1(2)", 0, "the corporate unit names panel: nothing in this edition opens it"},
+    {"KRVGDemo", "Frame1(3)", 0, "the numerical settings panel: nothing in this edition opens it"},
+    {"OrdSurv", "Frame5(0)", 0, "the survey order panel: ordering surveys is not part of this edition, nothing opens it"},
 };
 
 constexpr PlayerOpening kPlayerOpenings[] = {
@@ -190,8 +269,15 @@ class Audit {
   // A thing that floats over the window on purpose (the hint grid, a figure pop-up): it is audited
   // for its place and its texts, not for lying over the window's controls.
   void Floats(const QWidget* thing) { floating_.insert(thing); }
+  std::string NameOf(const QObject* control) const { return Name(control); }
   // A finding of the audit's own making about `control`.
   void Find(const QObject* control, const std::string& what) { Report(control, what); }
+  // The texts of a thing that shows only while the player holds a press: they must fit too.
+  void InspectHeld(const QWidget* thing) {
+    CheckText(thing);
+    for (const QWidget* w : thing->findChildren<QWidget*>())
+      if (w->isVisibleTo(thing)) CheckText(w);
+  }
 
  private:
   std::string Name(const QObject* w) const {
@@ -443,87 +529,74 @@ QPoint PlaceAsShown(Form& form, const Screen& screen, bool framedByManager) {
   return ClientOrigin(form, framedByManager);
 }
 
-// Opens every floating panel of the window where its opening button puts it: centred on the screen.
-std::vector<QWidget*> OpenFloatingPanels(WindowEnvironment& env, Form& form) {
-  std::vector<QWidget*> opened;
-  for (FloatingPanel* panel : form.findChildren<FloatingPanel*>()) {
-    if (panel->isVisibleTo(&form)) continue;
-    CenterFormOnScreen(env, panel);
-    panel->show();
-    panel->raise();
-    opened.push_back(panel);
-  }
-  return opened;
-}
-
 // ---- what floats over a window ---------------------------------------------------------------------
-// Besides its panels, the player opens on a window the hint grid (a held press on a cell), a figure
-// pop-up (a held press on a figure of a window that has one) and the cash-flow window (Ctrl+Shift+C).
+// The player opens what floats over a window: its panels by their buttons (kPanelOpeners), the hint
+// grid and the figure pop-up by a held press on a grid, the calendar's zoom by a held press on the
+// calendar, the chart's values panel by a held press on the chart (kHeldControls), and the cash-flow
+// window by Ctrl+Shift+C. The audit does the same, with real presses and keys, and looks where each
+// thing lands; it never places one.
 
-// A place the player presses on a grid of the window: the grid lying farthest right and down in
-// the part of the window shown, near the far corner of what shows of it. The grid stands on the
-// window or in a frame on it; none inside a floating panel.
-struct Press {
-  FlexGrid* Grid = nullptr;
-  QWidget* Container = nullptr;
-  QPoint At;  // in the grid
-};
-Press PressInSight(Form& form) {
-  const QRect shown = ShownPart(form);
-  Press best;
-  int farthest = -1;
-  for (FlexGrid* grid : form.findChildren<FlexGrid*>()) {
-    if (grid == form.MSFlexGrid100() || grid == form.MSFlexGrid200() || !grid->isVisibleTo(&form)) continue;
-    QWidget* parent = grid->parentWidget();
-    if (parent != &form && (parent->parentWidget() != &form || qobject_cast<FloatingPanel*>(parent))) continue;
-    const QRect seen = QRect(grid->mapTo(&form, QPoint(0, 0)), grid->size()) & shown;
-    if (seen.width() < 12 || seen.height() < 12) continue;
-    if (seen.right() + seen.bottom() <= farthest) continue;
-    farthest = seen.right() + seen.bottom();
-    best = {grid, parent == &form ? static_cast<QWidget*>(grid) : parent,
-            grid->mapFrom(&form, seen.bottomRight() - QPoint(5, 5))};
+// The things a window declares that float over it, by the names findings give them: its floating
+// panels (Frame5), its hint grid and figure pop-up, and every picture box, frame, panel or grid its
+// control tables declare hidden outside a floating panel, which the game shows when the player asks
+// (the calendar's zoom box, the chart's values panel).
+std::map<QWidget*, std::string> FloatingThingsOf(Form& form) {
+  std::map<QWidget*, std::string> things;
+  std::set<std::string> panels;
+  for (const ControlTable& table : form.LayoutTables())
+    for (const ControlSpec& row : table.Controls) {
+      auto* w = qobject_cast<QWidget*>(form.Control(row.Name, row.Index));
+      if (!w) continue;
+      const std::string name = std::string(row.Name) + (row.Index >= 0 ? "(" + std::to_string(row.Index) + ")" : "");
+      const std::string container =
+          std::string(row.Container) + (row.ContainerIndex >= 0 ? "(" + std::to_string(row.ContainerIndex) + ")" : "");
+      if (qobject_cast<FloatingPanel*>(w)) {
+        panels.insert(name);
+        things[w] = name;
+        continue;
+      }
+      if (!row.Container.empty() && panels.count(container)) continue;
+      // Lists and text areas (built from panel rows too) are shown in place, never floating.
+      const bool block = qobject_cast<FlexGrid*>(w) ||
+                         (!qobject_cast<QAbstractScrollArea*>(w) &&
+                          (row.Type == ControlType::PictureBox || row.Type == ControlType::Frame || row.Type == ControlType::Panel));
+      if (w == form.MSFlexGrid100() || w == form.MSFlexGrid200() || (block && !row.Visible)) things[w] = name;
+    }
+  if (FlexGrid* hint = form.MSFlexGrid100()) things.try_emplace(hint, "MSFlexGrid100");
+  if (FlexGrid* popup = form.MSFlexGrid200()) things.try_emplace(popup, "MSFlexGrid200");
+  return things;
+}
+
+// Whether `w` lies inside one of the things (or is one).
+bool InsideAny(const QWidget* w, const std::map<QWidget*, std::string>& things, const QWidget* form) {
+  for (const QWidget* p = w; p && p != form; p = p->parentWidget())
+    if (things.count(const_cast<QWidget*>(p)) || qobject_cast<const FloatingPanel*>(p)) return true;
+  return false;
+}
+
+// The floating things of the window that show now.
+std::set<QWidget*> Showing(Form& form, const std::map<QWidget*, std::string>& things) {
+  std::set<QWidget*> shown;
+  for (const auto& [thing, name] : things)
+    if (thing->isVisibleTo(&form)) shown.insert(thing);
+  return shown;
+}
+
+// A press or release of the left button at `at` in `control`, as the player's mouse gives it: a
+// grid takes it on the part that shows its cells.
+void MouseAt(QWidget* control, QEvent::Type type, QPoint at) {
+  QWidget* target = control;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+    target = area->viewport();
+    at = target->mapFrom(control, at);
   }
-  return best;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
 }
 
-// Shows the window's hint grid beside the pressed cell, as a held press does.
-QWidget* ShowHint(WindowEnvironment& env, Form& form, const Press& press) {
-  FlexGrid* hint = form.MSFlexGrid100();
-  if (!press.Grid || !hint || !form.Label100() || env.Registry.CurrentForm() != &form) return nullptr;
-  const ScreenMetrics& m = env.Platform.Screen;
-  ShowPopupGrid(env, "Marrowick Heights 21: 12,345 units of Lumo Lamp Premium 21", *press.Grid, *press.Container, 0, 0,
-                m.ToTwips(press.At.x()), m.ToTwips(press.At.y()));
-  return hint->isVisible() ? hint : nullptr;
-}
-
-// Shows a figure breakdown pop-up at the pressed point, reaching right, and lets it slide in.
-QWidget* ShowFigurePopup(WindowEnvironment& env, FakeClock& clock, Form& form, const Press& press) {
-  if (!press.Grid || !form.MSFlexGrid200() || env.Registry.CurrentForm() != &form) return nullptr;
-  FigureTable table(4, 3);
-  for (int r = 0; r < table.Rows(); ++r)
-    for (int c = 0; c < table.Cols(); ++c) table.Set(r, c, c == 0 ? "Lamp " + std::to_string(r) : "1,234");
-  FlexGrid* popup = RenderFigureTable(env, table);
-  if (!popup) return nullptr;
-  const ScreenMetrics& m = env.Platform.Screen;
-  PlaceFigurePopup(env, *press.Grid, m.ToTwips(press.At.x()), m.ToTwips(press.At.y()), PopupAnchor::BeginningAtPointer,
-                   kAccountPause);
-  FigurePopupSlide& slide = FigurePopupSlide::Of(*popup, clock, m);
-  clock.Advance(kAccountPause + 1);
-  for (int step = 0; step < 10000 && slide.Active(); ++step) slide.Tick();
-  return popup;
-}
-
-// The cash-flow window as Ctrl+Shift+C opens it over the window: loaded afresh, so that it is
-// placed beside this window.
-QWidget* ShowCashFlow(WindowEnvironment& env) {
-  if (Form* loaded = env.Registry.Existing(kCashFlowClass)) env.Registry.Unload(loaded);
-  ShowCashFlowWindow(env);
-  QCoreApplication::processEvents();
-  return env.Registry.Existing(kCashFlowClass);
-}
-
-// The findings for floating things opened on a window that scrolls, in the view it is scrolled
-// to: each must lie whole in the part of the screen the player sees.
+// The findings for floating things opened on a window: each must lie whole in the part of the
+// screen the player sees (on a window that scrolls, the part its view shows).
 void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things, const QRect& screen) {
   const QRect shown = ShownPart(form);
   for (const QWidget* thing : things) {
@@ -531,7 +604,9 @@ void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things,
     if (thing->isWindow()) {
       if (!screen.contains(thing->frameGeometry()))
         audit.Find(thing, "window off the screen at " + std::to_string(thing->frameGeometry().x()) + ", " +
-                              std::to_string(thing->frameGeometry().y()) + " from a scrolled view");
+                              std::to_string(thing->frameGeometry().y()) + " to " +
+                              std::to_string(thing->frameGeometry().right()) + ", " +
+                              std::to_string(thing->frameGeometry().bottom()));
       continue;
     }
     // Whole where it fits; one larger than the view starts at its left or top edge.
@@ -542,33 +617,249 @@ void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things,
                                                          : onForm.top() == shown.top();
     if (!across || !down) {
       const QRect r = onForm.translated(-shown.topLeft());
-      audit.Find(thing, "out of sight of the scrolled view at (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) +
-                            ", " + std::to_string(r.width()) + " x " + std::to_string(r.height()) + ")");
+      audit.Find(thing, "out of sight of the part shown (" + std::to_string(shown.width()) + " x " +
+                            std::to_string(shown.height()) + ") at x " + std::to_string(r.x()) + ".." +
+                            std::to_string(r.right()) + ", y " + std::to_string(r.y()) + ".." + std::to_string(r.bottom()));
     }
   }
 }
 
-// Presses the window's panel openers one at a time where they show; each panel they open must lie
-// in sight, and closes again.
-void PressPanelOpeners(Audit& audit, Form& form, const QRect& screen) {
-  for (const PanelOpener& opener : kPanelOpeners) {
-    if (!TagIs(form.ClassName(), opener.Window)) continue;
-    for (int i = -1; i < 32; ++i) {
-      auto* button = form.ControlAs<QAbstractButton>(opener.Button, i);
-      if (!button || !button->isVisibleTo(&form) || !button->isEnabled()) continue;
-      std::vector<QWidget*> hidden;
-      for (FloatingPanel* panel : form.findChildren<FloatingPanel*>())
-        if (!panel->isVisibleTo(&form)) hidden.push_back(panel);
-      ClickOn(button);
-      QCoreApplication::processEvents();
-      std::vector<QWidget*> opened;
-      for (QWidget* panel : hidden)
-        if (panel->isVisibleTo(&form)) opened.push_back(panel);
-      CheckInSight(audit, form, opened, screen);
-      for (QWidget* panel : opened) panel->hide();
+// What the audit saw of each floating thing a window declares, by "window, thing", at one screen
+// size: opened by a press or key of the player in some view, shown by the window itself as it
+// opens (then it is the window's content there, not a floating thing), or neither.
+enum class Seen { Never, Opened, AtRest, InPlace };
+using OpenedTally = std::map<std::string, Seen>;
+
+// One inspection's floating things and what the player has opened of them.
+class PlayerOpens {
+ public:
+  PlayerOpens(WindowEnvironment& env, FakeClock& clock, Audit& audit, Form& form, const QRect& screen, OpenedTally& tally)
+      : env_(env), clock_(clock), audit_(audit), form_(&form), screen_(screen), tally_(tally),
+        things_(FloatingThingsOf(form)) {
+    for (QWidget* w : form.findChildren<QWidget*>())
+      if (w->isVisibleTo(&form)) atRest_.insert(w);
+    // A frame or grid declared hidden that the window shows as it opens is content in this view.
+    for (auto it = things_.begin(); it != things_.end();) {
+      const bool content = atRest_.count(it->first) && !qobject_cast<FloatingPanel*>(it->first) &&
+                           it->first != form.MSFlexGrid100() && it->first != form.MSFlexGrid200();
+      Seen& seen = tally_.try_emplace(Key(it->second), Seen::Never).first->second;
+      if (content && seen == Seen::Never) seen = Seen::AtRest;
+      it = content ? things_.erase(it) : std::next(it);
     }
   }
-}
+
+  // What closed the window while the audit pressed on it, if anything did.
+  const std::string& ClosedBy() const { return closedBy_; }
+
+  // Runs a press of the player's; what it opens must lie in sight.
+  void Press(const std::function<void()>& press) {
+    const std::set<QWidget*> before = Showing(*form_, things_);
+    press();
+    QCoreApplication::processEvents();
+    if (form_) Opened(before);
+  }
+
+  // Presses the window's panel buttons, each where it shows; what each opens must lie in sight.
+  void PressPanelOpeners() {
+    for (const PanelOpener& opener : kPanelOpeners) {
+      if (!TagIs(form_->ClassName(), opener.Window)) continue;
+      for (int i = -1; i < 32 && form_; ++i) {
+        auto* button = form_->ControlAs<QAbstractButton>(opener.Button, i);
+        if (!button || !button->isVisibleTo(form_) || !button->isEnabled()) continue;
+        const std::set<QWidget*> before = Showing(*form_, things_);
+        ClickOn(button);
+        QCoreApplication::processEvents();
+        if (form_) Opened(before);
+      }
+    }
+    for (const PlayerOpening& item : kPanelMenuItems) {
+      if (!form_ || !TagIs(form_->ClassName(), item.Window)) continue;
+      for (QAction* action : form_->findChildren<QAction*>()) {
+        if (action->text() != QString::fromUtf8(item.MenuItem) || !form_) continue;
+        const std::set<QWidget*> before = Showing(*form_, things_);
+        action->trigger();
+        QCoreApplication::processEvents();
+        if (form_) Opened(before);
+      }
+    }
+  }
+
+  // Holds a press on every grid in sight (its hint, a figure's pop-up, the calendar's zoom) and on
+  // the held controls of the window; what shows while the button is down must lie in sight, and
+  // what a release leaves open (an editor, a panel) too.
+  void HoldPresses() {
+    std::vector<QWidget*> held;
+    for (FlexGrid* grid : form_->findChildren<FlexGrid*>())
+      if (grid->isVisibleTo(form_) && !InsideAny(grid, things_, form_)) held.push_back(grid);
+    const size_t grids = held.size();
+    for (const HeldControl& control : kHeldControls)
+      for (int i = -1; i < 32 && TagIs(form_->ClassName(), control.Window); ++i)
+        if (auto* w = form_->ControlAs<QWidget>(control.Control, i); w && w->isVisibleTo(form_)) held.push_back(w);
+    // A grid is pressed near the far corner of what shows of it. A hint or a figure's pop-up
+    // shows on a cell that has one: while the window's have not shown yet, the player tries the
+    // cells in sight up the grid's last column until they do.
+    FlexGrid* hint = form_->MSFlexGrid100();
+    FlexGrid* popup = form_->MSFlexGrid200();
+    bool hintSeen = hint == nullptr, popupSeen = popup == nullptr;
+    for (size_t k = 0; k < held.size() && form_; ++k) {
+      QWidget* control = held[k];
+      const QRect seen = QRect(control->mapTo(form_, QPoint(0, 0)), control->size()) & ShownPart(*form_);
+      if (seen.width() < 4 || seen.height() < 4) continue;
+      if (k >= grids) {
+        Hold(control, control->mapFrom(form_, seen.center()));
+        continue;
+      }
+      if (seen.width() < 12 || seen.height() < 12) continue;
+      // Up the last column in sight, then up the middle one.
+      for (const int x : {seen.right() - 5, seen.center().x()}) {
+        QPoint at = control->mapFrom(form_, QPoint(x, seen.bottom() - 5));
+        const int top = control->mapFrom(form_, seen.topLeft()).y();
+        for (int tries = hintSeen && popupSeen ? 1 : 60; tries > 0 && at.y() > top && form_; --tries, at.ry() -= 8) {
+          const std::vector<QWidget*> floated = Hold(control, at);
+          hintSeen = hintSeen || std::find(floated.begin(), floated.end(), hint) != floated.end();
+          popupSeen = popupSeen || std::find(floated.begin(), floated.end(), popup) != floated.end();
+          if (hintSeen && popupSeen) break;
+        }
+        if (hintSeen && popupSeen) break;
+      }
+    }
+  }
+
+  // Ctrl+Shift+C typed in the window, the keys with its key catcher: the cash-flow window opens
+  // beside it and must lie whole on the screen.
+  void TypeCashFlowKey() {
+    if (!form_ || TagIs(form_->ClassName(), kCashFlowClass)) return;
+    if (Form* loaded = env_.Registry.Existing(kCashFlowClass)) env_.Registry.Unload(loaded);
+    QCoreApplication::processEvents();
+    QWidget* top = TopLevelOf(form_);
+    if (!top->windowHandle()) return;
+    GiveKeysBackTo(form_);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x03"));
+      QApplication::sendEvent(top->windowHandle(), &event);
+    }
+    QCoreApplication::processEvents();
+    Form* cashFlow = env_.Registry.Existing(kCashFlowClass);
+    if (!cashFlow || !cashFlow->isVisible()) return;
+    tally_[kCashFlowClass] = Seen::Opened;
+    if (form_) CheckInSight(audit_, *form_, {cashFlow}, screen_);
+    env_.Registry.Unload(cashFlow);
+    QCoreApplication::processEvents();
+  }
+
+  // Closes what the presses left open, each by a close button of its own as the player closes it.
+  void CloseWhatIsOpen() {
+    for (int round = 0; round < 4 && form_; ++round) {
+      bool pressed = false;
+      for (QWidget* thing : Showing(*form_, things_)) {
+        if (atRest_.count(thing)) continue;
+        for (QAbstractButton* button : thing->findChildren<QAbstractButton*>()) {
+          const QString name = button->toolTip() + u' ' + button->text() + u' ' + button->objectName();
+          if (!button->isVisibleTo(thing) || !button->isEnabled() || !name.contains(QStringLiteral("close"), Qt::CaseInsensitive))
+            continue;
+          ClickOn(button);
+          QCoreApplication::processEvents();
+          pressed = true;
+          break;
+        }
+      }
+      if (!pressed) break;
+    }
+  }
+
+ private:
+  std::string Key(const std::string& name) const { return std::string(form_->ClassName()) + ", " + name; }
+
+  // Whether a frame or grid the window shows lies over the window's other controls, as a zoom or
+  // a picture over a grid does; one that shows in a place of its own is part of the window's layout
+  // there, audited with it (a panel for a new market beside the grids).
+  bool FloatsOverTheWindow(const QWidget* thing) const {
+    if (qobject_cast<const FloatingPanel*>(thing) || thing == form_->MSFlexGrid100() || thing == form_->MSFlexGrid200())
+      return true;
+    const QWidget* parent = thing->parentWidget();
+    for (const QObject* o : parent->children()) {
+      const auto* other = qobject_cast<const QWidget*>(o);
+      if (!other || other == thing || !atRest_.count(const_cast<QWidget*>(other)) || !other->isVisible()) continue;
+      if (qobject_cast<const VbImage*>(other) || other->geometry().contains(thing->geometry())) continue;  // a backdrop
+      if (other->geometry().intersects(thing->geometry())) return true;
+    }
+    return false;
+  }
+
+  // The things that show now and did not before: opened by the player's last press, and so in sight.
+  std::vector<QWidget*> Opened(const std::set<QWidget*>& before) {
+    std::vector<QWidget*> opened;
+    for (QWidget* thing : Showing(*form_, things_))
+      if (!before.count(thing)) {
+        Seen& seen = tally_[Key(things_.at(thing))];
+        if (!FloatsOverTheWindow(thing)) {
+          if (seen == Seen::Never) seen = Seen::InPlace;
+          continue;
+        }
+        seen = Seen::Opened;
+        opened.push_back(thing);
+        audit_.Floats(thing);
+      }
+    CheckInSight(audit_, *form_, opened, screen_);
+    return opened;
+  }
+
+  // A press held at `at` on the control, then its release; what floated meanwhile.
+  std::vector<QWidget*> Hold(QWidget* control, QPoint at) {
+    const std::set<QWidget*> before = Showing(*form_, things_);
+    const std::string pressed = audit_.NameOf(control) + " at " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+    MouseAt(control, QEvent::MouseButtonPress, at);
+    QCoreApplication::processEvents();
+    if (!form_) {
+      closedBy_ = "a press on " + pressed;
+      return {};
+    }
+    // A pop-up reaching past the window waits and then slides in while the button is held.
+    if (FlexGrid* popup = form_->MSFlexGrid200(); popup && popup->isVisible()) {
+      FigurePopupSlide& slide = FigurePopupSlide::Of(*popup, clock_, env_.Platform.Screen);
+      clock_.Advance(kAccountPause + 1);
+      for (int step = 0; step < 10000 && slide.Active(); ++step) slide.Tick();
+    }
+    const std::vector<QWidget*> whileHeld = Opened(before);
+    for (QWidget* thing : whileHeld) audit_.InspectHeld(thing);
+    FlexGrid* hint = form_->MSFlexGrid100();
+    if (hint && hint->isVisible() && std::find(whileHeld.begin(), whileHeld.end(), hint) != whileHeld.end()) {
+      // Beside its cell: its lower edge at the pointer, the pointer under it or a margin right of it.
+      const QRect placed(hint->mapTo(form_, QPoint(0, 0)), hint->size());
+      const QPoint pointer = control->mapTo(form_, at);
+      const int margin = env_.Platform.Screen.ToPixels(kHintRightMargin) + 2;
+      if (!placed.adjusted(0, 0, margin, placed.height()).contains(pointer))
+        audit_.Find(hint, "hint not beside its cell at " + std::to_string(pointer.x()) + ", " + std::to_string(pointer.y()));
+    }
+    const std::set<QWidget*> held = Showing(*form_, things_);
+    // The player lets go off the control, which reads the hint and leaves the window as it was: a
+    // release over it is a click (following a link of the Gazette, say).
+    MouseAt(control, QEvent::MouseButtonRelease, QPoint(-2, -2));
+    QCoreApplication::processEvents();
+    if (!form_) {
+      closedBy_ = "the release of a press on " + pressed;
+      return {};
+    }
+    std::vector<QWidget*> floated = whileHeld;
+    for (QWidget* thing : Opened(held)) floated.push_back(thing);
+    CloseWhatIsOpen();
+    // What a release leaves open that has no close button of its own (an editor on a cell) goes
+    // with the next press elsewhere; here it is put away so that it hides nothing inspected later.
+    for (QWidget* thing : Showing(*form_, things_))
+      if (!atRest_.count(thing)) thing->hide();
+    return floated;
+  }
+
+  WindowEnvironment& env_;
+  FakeClock& clock_;
+  Audit& audit_;
+  QPointer<Form> form_;
+  QRect screen_;
+  OpenedTally& tally_;
+  std::map<QWidget*, std::string> things_;
+  std::set<QWidget*> atRest_;  // what shows before the player presses anything
+  std::string closedBy_;
+};
 
 // With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,
 // to look at what a finding describes.
@@ -627,6 +918,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
   }
 
   std::vector<std::string> findings;
+  OpenedTally opensSeen;
   int audited = 0;
   for (const WindowDescriptor* row : env.Windows.Classes()) {
     const std::string className(row->ClassName);
@@ -646,47 +938,35 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);
       const QRect whole(0, 0, screen.Width, screen.Height);
       // The window as it stands in this view, with its panels and what the player opens on it.
-      const auto inspect = [&](const std::string& viewName, bool scrolled = false) {
+      bool closed = false;
+      const auto inspect = [&](const std::string& viewName) {
         Audit audit(*form, className, viewName, whole, mainMenuBar);
-        if (scrolled) PressPanelOpeners(audit, *form, whole);
-        const std::vector<QWidget*> panels = OpenFloatingPanels(env, *form);
-        const std::vector<QWidget*> opened = OpenWhatThePlayerOpens(*form);
-        const Press press = PressInSight(*form);
-        QWidget* hint = ShowHint(env, *form, press);
-        QWidget* popup = scrolled ? ShowFigurePopup(env, clock, *form, press) : nullptr;
-        QWidget* cashFlow = scrolled ? ShowCashFlow(env) : nullptr;
+        PlayerOpens player(env, clock, audit, *form, whole, opensSeen);
+        player.PressPanelOpeners();
+        std::vector<QWidget*> opened;
+        player.Press([&] { opened = OpenWhatThePlayerOpens(*form); });
         QCoreApplication::processEvents();
-        for (QWidget* thing : {hint, popup})
-          if (thing) audit.Floats(thing);
         audit.Inspect(origin, framedByManager);
-        if (hint) {
-          // Beside its cell: its lower edge at the pointer, the pointer under it or a margin right of it.
-          const QRect at(hint->mapTo(form, QPoint(0, 0)), hint->size());
-          const QPoint pointer = press.Grid->mapTo(form, press.At);
-          const int margin = env.Platform.Screen.ToPixels(kHintRightMargin) + 2;
-          if (!at.adjusted(0, 0, margin, at.height()).contains(pointer))
-            audit.Find(hint, "hint not beside its cell at " + std::to_string(pointer.x()) + ", " + std::to_string(pointer.y()));
-        }
-        if (scrolled) {
-          std::vector<QWidget*> things = panels;
-          for (QWidget* thing : {hint, popup, cashFlow}) things.push_back(thing);
-          CheckInSight(audit, *form, things, whole);
-        }
         SavePicture(*form, className + viewName, screen);
         EXPECT_TRUE(!form->DesignMaximised() || form->window()->width() == screen.Width)
             << className << " is " << form->window()->width() << " wide";
-        findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
         for (QWidget* window : opened) {
           Audit beside(*window, className + "'s " + Q2S(window->windowTitle()), viewName, whole, mainMenuBar);
           beside.Inspect(ClientOrigin(*window, true), true);
           findings.insert(findings.end(), beside.Findings().begin(), beside.Findings().end());
           window->hide();
         }
-        for (QWidget* panel : panels) panel->hide();
-        for (QWidget* thing : {hint, popup, cashFlow})
-          if (thing) thing->hide();
+        player.CloseWhatIsOpen();
+        player.HoldPresses();
+        player.TypeCashFlowKey();
+        findings.insert(findings.end(), audit.Findings().begin(), audit.Findings().end());
+        // A press that leaves the window (a link followed) has no place in the audit.
+        closed = env.Registry.Existing(className) != form;
+        if (closed) ADD_FAILURE() << className << viewName << ": " << (player.ClosedBy().empty() ? "a press" : player.ClosedBy())
+                                  << " closed the window";
       };
       inspect(view ? " view " + std::to_string(*view) : std::string());
+      if (closed) return;
       for (const ViewChoice& choice : kViewChoices) {
         if (!TagIs(className, choice.Window)) continue;
         for (int i = 0; auto* option = form->ControlAs<VbOptionButton>(choice.Option, i); ++i) {
@@ -694,10 +974,12 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
           const std::string chosen = " " + std::string(choice.Option) + "(" + std::to_string(i) + ")";
           auto* combo = form->ControlAs<QComboBox>(choice.Combo, i);
           if (!combo) inspect(chosen);
+          if (closed) return;
           for (int item = 0; combo && item < combo->count(); ++item) {
             combo->setCurrentIndex(item);
             emit combo->activated(item);
             inspect(chosen + " item " + std::to_string(item));
+            if (closed) return;
           }
         }
       }
@@ -712,7 +994,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
           host->verticalScrollBar()->setValue(0);
           bar->setValue(bar->maximum());
           QCoreApplication::processEvents();
-          inspect(std::string(bar->orientation() == Qt::Horizontal ? " scrolled right" : " scrolled down"), true);
+          inspect(std::string(bar->orientation() == Qt::Horizontal ? " scrolled right" : " scrolled down"));
+          if (closed) return;
         }
         if (Form* cashFlow = env.Registry.Existing(kCashFlowClass)) env.Registry.Unload(cashFlow);
       }
@@ -721,6 +1004,29 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
     }
   }
   EXPECT_GE(audited, 20);
+  // What floats and was never seen open: named, each with its reason, and only those of the list.
+  opensSeen.try_emplace("message box", Seen::Never);
+  opensSeen.try_emplace(kCashFlowClass, Seen::Never);
+  std::ostringstream notOpened;
+  for (const auto& [thing, seen] : opensSeen) {
+    if (seen != Seen::Never) continue;
+    const NotOpened* known = nullptr;
+    for (const NotOpened& entry : kNotOpened)
+      if ((entry.ScreenWidth == 0 || entry.ScreenWidth == screen.Width) &&
+          thing == (*entry.Window ? std::string(entry.Window) + ", " : std::string()) + entry.Thing)
+        known = &entry;
+    notOpened << "\n  " << thing << ": " << (known ? known->Reason : "no way of the game's to open it was found");
+    if (!known) findings.push_back(thing + ": never opened by the player's presses or keys, and not named as one that cannot be");
+  }
+  for (const NotOpened& entry : kNotOpened) {
+    if (entry.ScreenWidth != 0 && entry.ScreenWidth != screen.Width) continue;
+    const std::string thing = (*entry.Window ? std::string(entry.Window) + ", " : std::string()) + entry.Thing;
+    const auto it = opensSeen.find(thing);
+    if (it == opensSeen.end() || it->second != Seen::Never)
+      findings.push_back(thing + ": named as not opened, but " +
+                         (it == opensSeen.end() ? "no window declares it" : "the audit saw it shown"));
+  }
+  std::cout << "Not opened by the audit at " << screen.Width << " x " << screen.Height << ":" << notOpened.str() << std::endl;
   std::ostringstream listed;
   for (const std::string& f : findings) listed << "\n  " << f;
   EXPECT_TRUE(findings.empty()) << findings.size() << " layout findings at " << screen.Width << " x " << screen.Height

@@ -281,14 +281,17 @@ TEST_F(On1024Screen, AScrolledWindowKeepsItsViewWhenPanelsCloseAndFollowsOnlyThe
   QCoreApplication::processEvents();
   EXPECT_EQ(bar->value(), scrolled) << "the keys back with the key catcher";
 
-  // Tab moves the view to each control it reaches out of sight.
+  // Tab brings each control it reaches whole into view.
   bool moved = false;
   for (int press = 0; press < 60 && !moved; ++press) {
     Type(host, Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     if (qobject_cast<KeyCatcher*>(focus) || !focus->isVisible()) continue;
-    EXPECT_TRUE(view.intersects(InTopLevel(focus))) << focus->objectName().toStdString() << " has the focus out of sight";
+    const QRect at = InTopLevel(focus);
+    EXPECT_TRUE(view.contains(at)) << focus->objectName().toStdString() << " has the focus at " << at.x() << ", " << at.y()
+                                   << " to " << at.right() << ", " << at.bottom() << ", not whole in the view "
+                                   << view.x() << ", " << view.y() << " to " << view.right() << ", " << view.bottom();
     moved = bar->value() != scrolled;
   }
   EXPECT_TRUE(moved) << "no Tab brought a control out of sight into view";

@@ -79,15 +79,21 @@ TEST_F(BrowserAddressTest, NoPrefixSchemeOrSpellingLeadsOutOfTheProgramFolder) {
       {"Web/deeplink/../page.html", false},
   };
   // Every form of every path either is refused or opens the one real file the path names.
+  size_t checked = 0, opens = 0;
   for (const auto& [prefix, prefixLeads] : prefixes)
     for (const auto& [target, inside] : targets)
       for (const std::string& address : Forms(app.string(), prefix + target)) {
+        ++checked;
         const std::optional<BrowserTarget> opened = CheckBrowserAddress(app, address);
         EXPECT_EQ(opened.has_value(), prefixLeads && inside) << address;
         if (opened) {
+          ++opens;
           EXPECT_EQ(opened->LocalFile, fs::canonical(app / target)) << address;
         }
       }
+  // 8 prefixes, 15 paths, 6 forms each; 4 prefixes lead and 3 paths lie inside.
+  EXPECT_EQ(checked, 8u * 15u * 6u);
+  EXPECT_EQ(opens, 4u * 3u * 6u);
 
   // Whatever the spelling, an accepted page is the real file, links resolved.
   const auto linked = CheckBrowserAddress(app, "file://" + app.string() + "/Web/sub/../inlink.html#top");

@@ -116,8 +116,8 @@ TEST_F(BrowserWindowTest, APagesLinksAndRequestsReachOnlyPagesInsideHoweverTheyA
   testing::WriteWholeFile(outside / "secret.html", "not the game's");
   fs::create_directories(web / "a");
   fs::create_directories(web / "x");
-  testing::WriteWholeFile(web / "a" / "b.html", "ours");
-  testing::WriteWholeFile(web / "x" / "y.html", "ours");
+  testing::WriteWholeFile(web / "a" / "b.html", "ours: a/b");
+  testing::WriteWholeFile(web / "x" / "y.html", "ours: x/y");
   for (const char* name : {"a\\b.html", "a%5Cb.html", "x%2Fy.html", "chain2.html"})
     fs::create_symlink(outside / "secret.html", web / name);
   fs::create_symlink("chain2.html", web / "chain1.html");
@@ -132,47 +132,53 @@ TEST_F(BrowserWindowTest, APagesLinksAndRequestsReachOnlyPagesInsideHoweverTheyA
   IPageView& view = b->brwWebBrowser();
   const QUrl page = QUrl::fromLocalFile(QString::fromStdString((web / "index.html").string()));
   const std::string webUrl = "file://" + web.string();
-  const std::vector<std::pair<std::string, bool>> links = {
-      {"a/b.html", true},
-      {"x/y.html", true},
-      {"index.html?x=1#top", true},
-      {"a/../index.html", true},
-      {webUrl + "/a/b.html", true},
-      {"FILE://LOCALHOST" + web.string() + "/a/b.html", true},
+  // Each link with the page it names in the Web folder, worked out by hand; "" where it is refused.
+  const std::vector<std::pair<std::string, std::string>> links = {
+      {"a/b.html", "a/b.html"},
+      {"x/y.html", "x/y.html"},
+      {"index.html?x=1#top", "index.html"},
+      {"a/../index.html", "index.html"},
+      {webUrl + "/a/b.html", "a/b.html"},
+      {"FILE://LOCALHOST" + web.string() + "/a/b.html", "a/b.html"},
       // A backslash, plain or escaped in either case, is no folder separator here.
-      {"a%5Cb.html", false},
-      {"a%5cb.html", false},
-      {"a%5Cb.html?x=1#top", false},
-      {"a\\b.html", false},
-      {webUrl + "/a%5Cb.html", false},
+      {"a%5Cb.html", ""},
+      {"a%5cb.html", ""},
+      {"a%5Cb.html?x=1#top", ""},
+      {"a\\b.html", ""},
+      {webUrl + "/a%5Cb.html", ""},
       // Escaped once is decoded once: this names the link "a%5Cb.html" itself.
-      {"a%255Cb.html", false},
+      {"a%255Cb.html", ""},
       // An escaped slash joins names for one reader only.
-      {"x%2Fy.html", false},
-      {"x%2fy.html", false},
-      {"x%252Fy.html", false},
-      {"a%2F..%2Findex.html", false},
+      {"x%2Fy.html", ""},
+      {"x%2fy.html", ""},
+      {"x%252Fy.html", ""},
+      {"a%2F..%2Findex.html", ""},
       // Out of the folder by dots, escaped dots, links, chains of links and loops.
-      {up + "/secret.html", false},
-      {dottedUp + "/secret.html", false},
-      {"outdir/secret.html", false},
-      {"chain1.html", false},
-      {"loop.html", false},
-      {"index.html%00.txt", false},
+      {up + "/secret.html", ""},
+      {dottedUp + "/secret.html", ""},
+      {"outdir/secret.html", ""},
+      {"chain1.html", ""},
+      {"loop.html", ""},
+      {"index.html%00.txt", ""},
       // Other hosts and other spellings of the top of the disk.
-      {"file://elsewhere" + web.string() + "/a/b.html", false},
-      {"file:///" + web.string() + "/a/b.html", false},
-      {"file:" + outside.string() + "/secret.html", false},
-      {"File:" + outside.string() + "/secret.html", false},
+      {"file://elsewhere" + web.string() + "/a/b.html", ""},
+      {"file:///" + web.string() + "/a/b.html", ""},
+      {"file:" + outside.string() + "/secret.html", ""},
+      {"File:" + outside.string() + "/secret.html", ""},
   };
-  for (const auto& [link, reached] : links) {
+  for (const auto& [link, names] : links) {
     const QUrl requested = page.resolved(QUrl(QString::fromStdString(link)));
-    EXPECT_EQ(view.Accepts(requested), reached) << link << " as " << requested.toString().toStdString();
-    // However the request reads it, what may be read lies inside.
-    if (view.Accepts(requested)) {
-      const std::optional<std::filesystem::path> file = PageFileOf(app, requested);
-      ASSERT_TRUE(file.has_value()) << link;
-      EXPECT_NE(testing::ReadWholeFile(*file), "not the game's") << link;
+    EXPECT_EQ(view.Accepts(requested), !names.empty()) << link << " as " << requested.toString().toStdString();
+    // What the page display reads for an address it takes: the local file of the address on this
+    // machine, tidied of its dots as it is before loading, every link on the disk followed. It must
+    // be the page the link names, not another file that the judge took for it.
+    if (view.Accepts(requested) && !names.empty()) {
+      const QString read = requested.adjusted(QUrl::NormalizePathSegments | QUrl::RemoveAuthority).toLocalFile();
+      std::error_code error;
+      const fs::path file = fs::canonical(fs::path(read.toStdString()), error);
+      ASSERT_FALSE(error) << link << " reads " << read.toStdString() << ", which is not there";
+      EXPECT_EQ(file, web / names) << link << " reads " << read.toStdString();
+      EXPECT_EQ(testing::ReadWholeFile(file), testing::ReadWholeFile(web / names)) << link;
     }
   }
 

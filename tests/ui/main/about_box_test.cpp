@@ -68,8 +68,16 @@ TEST_F(AboutBoxTest, ShowsVersionAndRevisionCentredOnTheScreen) {
   EXPECT_EQ(box->Lbl_Version->Caption(), "Internet Version 3.0");
   EXPECT_FALSE(box->Label3->isVisibleTo(box));
   EXPECT_FALSE(box->panel3d18_1->isVisibleTo(box));
+  // Measured on the built box: as much room left of it as right of it on the screen, and as much
+  // above as below, to within the pixel that halving an odd width loses.
   const ScreenMetrics& m = env.Platform.Screen;
-  EXPECT_EQ(box->x(), m.ToPixels(static_cast<int>((m.Width() - box->Width()) / 2)));
+  const QRect frame = box->frameGeometry();
+  EXPECT_NEAR(frame.left(), m.WidthPixels() - 1 - frame.right(), 1)
+      << "the box's frame spans " << frame.left() << " to " << frame.right() << ", its client " << box->geometry().left()
+      << " to " << box->geometry().right();
+  EXPECT_NEAR(frame.top(), m.HeightPixels() - 1 - frame.bottom(), 1)
+      << "the box's frame spans " << frame.top() << " to " << frame.bottom() << ", its client " << box->geometry().top()
+      << " to " << box->geometry().bottom();
   EXPECT_EQ(box->Control("Line1"), static_cast<QObject*>(box->Control("LINE1")));
 }
 
