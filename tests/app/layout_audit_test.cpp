@@ -92,6 +92,8 @@ struct AcceptedFinding {
 constexpr AcceptedFinding kAcceptedFindings[] = {
     {"Gazette", "MsflexGrid1", R"(cell \(\d+, 0\) "_+")", 0,
      "a rule of underscores runs across the quotation column and ends at its edge"},
+    {"PendingDecisions", "Picture2", R"(lies over XL\(0\))", 0,
+     "the page turning covers the calendar, the list and the button beside them for the moment it turns"},
     {"KRVGDemo", "Frame2", "lies over Text1", 0,
      "the entry box of the unit names waits under the clock panel and takes the keys unseen until a name is edited"},
 };
@@ -154,6 +156,17 @@ constexpr HeldControl kHeldControls[] = {
     {"PriceDev", "Picture1"},  // the chart: its values panel beside the pressed day
     {"Transp", "Label6"},      // a unit's name on the map: the unit's figures
     {"KRVGDemo", "Label7"},    // the scenario's name: its description
+};
+
+// What shows over a window's controls to stand for them, not to float: it covers them where they
+// stand and scrolls with them, so it is audited as part of the window (the window, the thing).
+struct DrawnOver {
+  const char* Window;
+  const char* Thing;
+};
+
+constexpr DrawnOver kDrawnOver[] = {
+    {"PendingDecisions", "Picture2"},  // the calendar's page turning over the calendar and the list
 };
 
 // What floats that the audit cannot open the game's way, with why: the window ("" any), the thing
@@ -774,6 +787,9 @@ class PlayerOpens {
   // a picture over a grid does; one that shows in a place of its own is part of the window's layout
   // there, audited with it (a panel for a new market beside the grids).
   bool FloatsOverTheWindow(const QWidget* thing) const {
+    for (const DrawnOver& over : kDrawnOver)
+      if (form_->ClassName() == std::string(over.Window) && things_.at(const_cast<QWidget*>(thing)) == over.Thing)
+        return false;
     if (qobject_cast<const FloatingPanel*>(thing) || thing == form_->MSFlexGrid100() || thing == form_->MSFlexGrid200())
       return true;
     const QWidget* parent = thing->parentWidget();

@@ -140,6 +140,10 @@ void AboutBox::formLoad() {
   Label2->SetCaption(RevisionCaption(kAboutRevision));
 }
 
+// Loaded, the box has no frame yet and is centred by its client; shown, it has one, and is centred
+// again by it, so that the box stands in the middle of the screen as the player sees it.
+void AboutBox::formActivate() { CenterFormOnScreen(Env(), this); }
+
 void AboutBox::Form_KeyDown(int KeyCode, int Shift) {
   Label3->SetCaption(VersionLine(kAboutRevision));
   if (IsVersionLineKey(KeyCode, Shift)) {

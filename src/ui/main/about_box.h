@@ -25,6 +25,7 @@ class AboutBox : public Form {
   ~AboutBox() override;
 
   void formLoad() override;
+  void formActivate() override;
 
   void Form_KeyDown(int KeyCode, int Shift);
   void Form_KeyPress(int KeyAscii);

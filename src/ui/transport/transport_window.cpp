@@ -477,6 +477,8 @@ void TransportWindow::ShowUnitInfo(int unit, float X, float Y) {
     WriteCell(grid, cell.Row, cell.Col, cell.Text);
     SetLook(grid, cell.Row, cell.Col, {.Alignment = cell.Right ? kRightCentre : -1, .Bold = cell.Bold ? 1 : 0});
   }
+  // The product names of the first column are up to 20 letters long: the column widens for them.
+  FitColumnToTexts(grid, 0);
   double width = 50, height = 50;
   for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
   for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
