@@ -183,6 +183,7 @@ void TransportWindow::Option1_Click(int) {
   if (Frame5[1]->isVisible() || Frame5[2]->isVisible()) {
     const int show = Frame5[2]->isVisible() ? 1 : 2;
     Frame5[size_t(3 - show)]->hide();
+    FitTariffPanel(show);
     CenterFormOnScreen(env, Frame5[size_t(show)]);
     Frame5[size_t(show)]->show();
     Frame5[size_t(show)]->raise();
@@ -385,7 +386,6 @@ bool TransportWindow::DrawRouteArrow(int index, int fromUnit, int toUnit, float 
   if (fromUnit < 0 || toUnit < 0 || fromUnit >= circles || toUnit >= circles) return false;
   const RouteGeometry route = RouteBetween(circles_[size_t(fromUnit)], circles_[size_t(toUnit)]);
   if (!route.Drawn) return false;
-  const ScreenMetrics& m = Env().Platform.Screen;
   VbLine& line = *Line6[size_t(index)];
   line.SetCoordinates(route.X1, route.Y1, route.X2, route.Y2);
   const bool express = preview ? !Option1[0]->Value() : mode != 0;
@@ -396,8 +396,10 @@ bool TransportWindow::DrawRouteArrow(int index, int fromUnit, int toUnit, float 
   if (preview) {
     Line7[0]->SetCoordinates(route.X2, route.Y2, route.Head7.X, route.Head7.Y);
     Line8[0]->SetCoordinates(route.X2, route.Y2, route.Head8.X, route.Head8.Y);
+    // The box of the shipment stands on the middle of its route, kept in the part of the window
+    // the player sees when that lies out of sight.
     const TwipBox box = PreviewBox(route, kPreviewBoxWidth, kPreviewBoxHeight);
-    PlaceTwips(Picture1, m, box.Left, box.Top, box.Width, box.Height);
+    PlaceFloating(Env(), Picture1, {box.Left, box.Top, box.Width, box.Height}, Reckoning::OnWindow);
     const uint32_t colour = Option1[0]->Value() ? kTranspWindowText : kTranspRed;
     for (VbLine* l : {Line6[0], Line7[0], Line8[0]}) l->SetBorderColor(colour);
     Picture1->SetBackColor(colour);

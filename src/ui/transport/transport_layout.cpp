@@ -150,16 +150,15 @@ constexpr auto BuildTable() {
   t[n++] = Button("refreshbutton", 0, "Frame5", 0, {6600, 4740, 375, 375}, "refresh", "Refresh");
   t[n++] = Button("XL", 1, "Frame5", 0, {7080, 4740, 375, 375}, "xl", "Copy to Excel Worksheet");
   t[n++] = Button("closebutton", 0, "Frame5", 0, {7560, 4740, 375, 375}, "close", "Close");
-  t[n++] = Panel(1, {0, 0, 19920, 3240}, " Regular Transport Tariff");
-  t[n++] = {.Type = T::FlexGrid, .Name = "MsflexGrid2", .Index = 1, .Container = "Frame5", .ContainerIndex = 1,
-            .Box = {120, 360, 19680, 2295}, .Font = kSansSerif8, .BorderStyle = 1, .ScrollBars = 3, .GridLines = 1};
-  t[n++] = Button("XL", 2, "Frame5", 1, {18960, 2760, 375, 375}, "xl", "Copy to Excel Worksheet");
-  t[n++] = Button("closebutton", 1, "Frame5", 1, {19440, 2760, 375, 375}, "close", "Close");
-  t[n++] = Panel(2, {0, 0, 19920, 3240}, "Express Transport Tariff");
-  t[n++] = {.Type = T::FlexGrid, .Name = "MsflexGrid2", .Index = 2, .Container = "Frame5", .ContainerIndex = 2,
-            .Box = {120, 360, 19680, 2295}, .Font = kSansSerif8, .BorderStyle = 1, .ScrollBars = 3, .GridLines = 1};
-  t[n++] = Button("XL", 3, "Frame5", 2, {18960, 2760, 375, 375}, "xl", "Copy to Excel Worksheet");
-  t[n++] = Button("closebutton", 2, "Frame5", 2, {19440, 2760, 375, 375}, "close", "Close");
+  // The tariff panels as drawn; each is fitted to its table as it opens (TariffPanelFor).
+  for (int k = 1; k <= 2; ++k) {
+    constexpr double w = kTariffPanelWidth, m = kTariffPanelMargin;
+    t[n++] = Panel(k, {0, 0, w, 3240}, k == 1 ? " Regular Transport Tariff" : "Express Transport Tariff");
+    t[n++] = {.Type = T::FlexGrid, .Name = "MsflexGrid2", .Index = k, .Container = "Frame5", .ContainerIndex = k,
+              .Box = {m, 360, w - 2 * m, 2295}, .Font = kSansSerif8, .BorderStyle = 1, .ScrollBars = 3, .GridLines = 1};
+    t[n++] = Button("XL", k + 1, "Frame5", k, {w - 960, 2760, 375, 375}, "xl", "Copy to Excel Worksheet");
+    t[n++] = Button("closebutton", k, "Frame5", k, {w - 480, 2760, 375, 375}, "close", "Close");
+  }
 
   // The in-cell editor, the unit information and the hint last, so that they stand above all.
   t[n++] = {.Type = T::KeyCatcher, .Name = "TextGrid", .Box = {0, 0, 1000, 285}, .Font = kSansSerif8,

@@ -100,6 +100,13 @@ std::vector<TranspCell> TariffCells(const DecisionContext& game, bool express) {
   return cells;
 }
 
+TariffPanelWidths TariffPanelFor(double tableWidth, double roomWidth) {
+  const double wanted = tableWidth + 2 * kTariffPanelMargin;
+  const double panel = std::max(kTariffPanelLeast, std::min({wanted, kTariffPanelWidth, roomWidth}));
+  // Copy and Close keep the places the drawn panel gives them from its right edge.
+  return {panel, panel - 2 * kTariffPanelMargin, panel - 960, panel - 480};
+}
+
 TranspCounts TranspCountsOf(const DataContext& game) {
   return {Held(game.LiveCompany.NumberOfUnits), Held(game.LiveCompany.NumberOfAdoptedProducts), Held(game.NumberOfRegions)};
 }

@@ -74,6 +74,23 @@ std::string TariffText(float value);
 // The data cells of a tariff grid (express or regular), from row 2 and column 2.
 std::vector<TranspCell> TariffCells(const DecisionContext& game, bool express);
 
+// A tariff panel is as wide as the table it shows: its grid `tableWidth` wide (the grid's border
+// and a vertical scroll bar included) inside the panel's margins, Copy and Close under the grid at
+// its right end. It is never wider than the panel as drawn, nor than `roomWidth`, the width of the
+// part of the screen the player sees: there the grid scrolls its columns and the panel with its
+// buttons stays whole in sight. It is never narrower than its caption and its two buttons need.
+inline constexpr double kTariffPanelWidth = 19920;  // as drawn: the widest the panel grows
+inline constexpr double kTariffPanelLeast = 4800;
+inline constexpr double kTariffPanelMargin = 120;   // the grid's left and right margins
+struct TariffPanelWidths {
+  double Panel = 0;
+  double Grid = 0;
+  double CopyLeft = 0;
+  double CloseLeft = 0;
+  bool operator==(const TariffPanelWidths&) const = default;
+};
+TariffPanelWidths TariffPanelFor(double tableWidth, double roomWidth);
+
 // The counts the window works with, held to the tables' size.
 struct TranspCounts {
   int Units = 0;

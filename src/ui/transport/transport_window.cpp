@@ -49,6 +49,18 @@ constexpr int kLeftCentre = 1;
 
 void ApplyShape(FlexGrid& grid, const TranspGridShape& s) { ShapeGrid(grid, s.Rows, s.Cols, s.FixedRows, s.FixedCols); }
 
+// The width in pixels the grid takes to show every column: its cells, its border and, when its
+// rows are taller than it, the vertical scroll bar.
+int WholeTableWidthPixels(const FlexGrid& grid) {
+  int64_t columns = 0, rows = 0;
+  for (int c = 0; c < grid.Cols(); ++c) columns += grid.ColWidth(c);
+  for (int r = 0; r < grid.Rows(); ++r) rows += grid.RowHeight(r);
+  const FlexGridModel::ClientArea area = grid.CurrentClientArea();
+  const int border = grid.width() - area.Width;
+  const bool tall = FlexGridModel::TwipsToPixels(rows) > area.Height;
+  return FlexGridModel::TwipsToPixels(columns) + border + (tall ? area.ScrollBarExtent : 0);
+}
+
 }  // namespace
 
 TransportWindow::TransportWindow(WindowEnvironment& env, TransportMemory& memory)
@@ -620,6 +632,24 @@ void TransportWindow::FillTariffGrids() {
   }
 }
 
+void TransportWindow::FitTariffPanel(int Index) {
+  WindowEnvironment& env = Env();
+  const ScreenMetrics& m = env.Platform.Screen;
+  FloatingPanel* panel = Frame5[size_t(Index)];
+  FlexGrid* grid = MsflexGrid2[size_t(Index)];
+  // The room is the part of the screen the player sees: the view of a window that scrolls.
+  const double room = std::min(SeenAreaTwips(env, *panel).Width, double(m.Width()));
+  const TariffPanelWidths fit = TariffPanelFor(m.ToTwips(WholeTableWidthPixels(*grid)), room);
+  const TwipsRect at = panel->PlaceInTwips(m);
+  panel->Place(m, at.Left, at.Top, fit.Panel, at.Height);
+  const TwipsRect g = GeometryInTwips(grid, m);
+  PlaceTwips(grid, m, g.Left, g.Top, fit.Grid, g.Height);
+  for (const auto& [button, left] : {std::pair{XL[size_t(Index) + 1], fit.CopyLeft}, {closebutton[size_t(Index)], fit.CloseLeft}}) {
+    const TwipsRect b = GeometryInTwips(button, m);
+    PlaceTwips(button, m, left, b.Top, b.Width, b.Height);
+  }
+}
+
 void TransportWindow::Command6_Click() {
   WindowEnvironment& env = Env();
   PlaySoundEffect(env, 9);
@@ -627,6 +657,7 @@ void TransportWindow::Command6_Click() {
   SetButtonEnabled(Command6, 0);
   const int chosen = Option1[0]->Value() ? 1 : 2;
   FloatingPanel* panel = Frame5[size_t(chosen)];
+  FitTariffPanel(chosen);
   CenterFormOnScreen(env, panel);
   panel->show();
   panel->raise();

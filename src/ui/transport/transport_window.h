@@ -178,6 +178,8 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   void RecolourUnitRows();
   void WriteActivities();
   void FillTariffGrids();
+  // Tariff panel 1 or 2 as wide as its table, within the part of the screen the player sees.
+  void FitTariffPanel(int Index);
   VbShape* MakeUnitCircle();
   VbLabel* MakeUnitLabel(int index);
   void HideUnitInfo();

@@ -111,6 +111,25 @@ TEST_F(TransportLogicTest, TariffGridsNameTheRegionsAndShowTheFiguresWithoutABla
   EXPECT_EQ(TariffText(-2.5f), "-2.5");
 }
 
+TEST(TransportTariffPanelTest, APanelIsAsWideAsItsTableWithinTheDrawnWidthAndTheRoomSeen) {
+  struct Case {
+    double Table;
+    double Room;
+    TariffPanelWidths Fit;
+  };
+  const Case cases[] = {
+      // The table of a few regions, on a 1024 screen: the panel fits the table, its buttons beside it.
+      {10830, 15135, {11070, 10830, 10110, 10590}},
+      // A table wider than the view: the panel fills the view and the grid scrolls.
+      {60000, 15135, {15135, 14895, 14175, 14655}},
+      // On the wide screen it grows no wider than it is drawn.
+      {60000, 20490, {19920, 19680, 18960, 19440}},
+      // A world without regions: the caption and the two buttons still have their room.
+      {2190, 15135, {4800, 4560, 3840, 4320}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TariffPanelFor(c.Table, c.Room), c.Fit) << c.Table << " in " << c.Room;
+}
+
 TEST_F(TransportLogicTest, LabelsShowStockOnlyWhileAShipmentIsBeingEntered) {
   game.LiveCompany.InventoryAvailable(1, 0) = 120.4f;
   EXPECT_EQ(UnitLabelCaption(game, 0, -1, false), "Unit 1\r\nNorth\r\n ");

@@ -16,7 +16,9 @@
 #include "platform/picture_box.h"
 #include "platform/vb_scroll_bar.h"
 #include "platform/vb_shape.h"
+#include "platform/window_frame.h"
 #include "platform/window_scroller.h"
+#include "support/largest_world.h"
 #include "support/transport_world.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/form_services.h"
@@ -96,6 +98,18 @@ class TransportWindowTest : public testing::WindowTest {
     w->TextGrid()->setText("120");
   }
   static TwipsRect Place(QWidget* w) { return GeometryInTwips(w, ScreenMetrics()); }
+
+  // The window as a maximised window stands on the screen, below the manager's title bar: in its
+  // scroll area when it scrolls. Returns the part of it the player sees, in its own pixels.
+  QRect AsShown(TransportWindow* w) {
+    const QRect work = env.Platform.Screen.WorkAreaPixels();
+    QWidget* top = TopLevelOf(w);
+    top->setWindowState(Qt::WindowNoState);
+    top->setFixedSize(work.width(), work.height() - CaptionBar::kHeight);
+    QCoreApplication::processEvents();
+    return ShownPart(*w);
+  }
+  static QRect InWindow(const QWidget* control, const QWidget* w) { return QRect(control->mapTo(w, QPoint(0, 0)), control->size()); }
 };
 
 TEST_F(TransportWindowTest, GridsAndTariffPanelAsTheWorldLaysThemOut) {
@@ -153,6 +167,54 @@ TEST_F(TransportWindowTest, GridsAndTariffPanelAsTheWorldLaysThemOut) {
   w->Command6_Click();
   EXPECT_TRUE(w->Frame5[2]->isVisible());
   EXPECT_FALSE(w->Frame5[1]->isVisible());
+}
+
+// The tariff the player opens with its button, and the other one that the mode switch puts in its
+// place, lie whole in the part of the window the player sees with their Copy and Close, on both
+// screens: as wide as the table where the table fits, as wide as the view where it does not (the
+// grid then scrolls its columns), and never wider than drawn.
+TEST_F(TransportWindowTest, TheTariffPanelsShowWholeWithTheirCopyAndClose) {
+  struct Case {
+    int ScreenWidth;
+    int Regions;
+  };
+  for (const Case c : {Case{1024, 3}, Case{1366, 3}, Case{1024, 21}, Case{1366, 21}}) {
+    SCOPED_TRACE(std::to_string(c.ScreenWidth) + " wide, " + std::to_string(c.Regions) + " regions");
+    env.Platform.Screen = ScreenMetrics(c.ScreenWidth, 768);
+    if (c.Regions != game.NumberOfRegions) testing::NameLargestWorld(game, c.Regions);
+    TransportWindow* w = OpenTransport();
+    ASSERT_NE(w, nullptr);
+    const QRect shown = AsShown(w);
+    ASSERT_EQ(WindowScroller::Of(w) != nullptr, c.ScreenWidth < 1366);
+    testing::ClickOn(w->Command6);
+    ASSERT_TRUE(w->Frame5[1]->isVisible());
+    testing::ClickOn(w->Option1[1]);
+    ASSERT_TRUE(w->Frame5[2]->isVisible());
+    ASSERT_FALSE(w->Frame5[1]->isVisible());
+    for (int k = 1; k <= 2; ++k) {
+      if (k == 1) testing::ClickOn(w->Option1[0]);
+      FloatingPanel* panel = w->Frame5[size_t(k)];
+      FlexGrid* grid = w->MsflexGrid2[size_t(k)];
+      const std::pair<const QWidget*, const char*> parts[] = {
+          {panel, "the panel"}, {grid, "its table"}, {w->XL[size_t(k) + 1], "its Copy"}, {w->closebutton[size_t(k)], "its Close"}};
+      for (const auto& [part, name] : parts) {
+        const QRect at = InWindow(part, w);
+        EXPECT_TRUE(shown.contains(at)) << name << " of tariff " << k << " at " << at.x() << ".." << at.right() << " x "
+                                        << at.y() << ".." << at.bottom() << ", the part shown " << shown.x() << ".."
+                                        << shown.right() << " x " << shown.y() << ".." << shown.bottom();
+      }
+      if (c.Regions == 3) {
+        // The table fills its grid: every column shows and no room is left beside them.
+        EXPECT_FALSE(grid->HorizontalBarShown());
+        EXPECT_EQ(grid->ColRightPixels(grid->Cols() - 1), grid->viewport()->width());
+      } else {
+        EXPECT_TRUE(grid->HorizontalBarShown());
+        EXPECT_EQ(panel->width(), std::min(shown.width(), 1328));
+      }
+    }
+    env.Registry.Unload(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(TransportWindowTest, ActivationColoursUnitsByStatusOnTheMapAndInTheGrid) {
@@ -346,6 +408,36 @@ TEST_F(TransportWindowTest, TheEntryPreviewsItsRouteAsAnArrowWithItsVehicle) {
   Spin(w, 2);  // round to unit 0 itself
   EXPECT_FALSE(line->isVisibleTo(w));
   EXPECT_FALSE(w->Picture1->isVisibleTo(w));
+}
+
+// On a 1024 x 768 screen whose desktop panel takes its bottom 48 pixels the window scrolls down. A
+// shipment between the two units at the bottom of a ring of 21 has the middle of its route below
+// the view as the window opens: the box of the shipment comes up into the view, as little as it
+// must, and stays over its route.
+TEST_F(TransportWindowTest, TheRouteBoxStaysInTheViewOfAWindowThatScrolls) {
+  env.Platform.Screen = ScreenMetrics(1024, 768);
+  env.Platform.Screen.SetWorkAreaPixels(QRect(0, 0, 1024, 720));
+  CompanyData& company = game.WorkCompany;
+  company.NumberOfUnits = 21;
+  for (int u = 0; u < 21; ++u) company.UnitRegions[size_t(u)] = uint8_t(u % 3);
+  WriteCompanyFile(game, kWorkSlot, kLivePeriod, kTransportAlpha);
+  game.LiveCompany = company;
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  const QRect view = AsShown(w);
+  ASSERT_GT(WindowScroller::Of(w)->verticalScrollBar()->maximum(), 0);
+  Click(w, 11, 4);
+  Spin(w, 11);  // unit 10 to unit 11, either side of the bottom of the ring
+  ASSERT_TRUE(w->Picture1->isVisibleTo(w));
+  const QRect box = w->Picture1->geometry();
+  const ScreenMetrics& m = env.Platform.Screen;
+  const double middleY = (w->Line6[0]->Y1() + w->Line6[0]->Y2()) / 2, middleX = (w->Line6[0]->X1() + w->Line6[0]->X2()) / 2;
+  ASSERT_GT(m.ToPixels(middleY) + box.height() / 2, view.bottom()) << "the route's middle lies in the view";
+  EXPECT_TRUE(view.contains(box)) << "the box at " << box.y() << ".." << box.bottom() << ", the view ends at "
+                                  << view.bottom();
+  EXPECT_EQ(box.bottom(), view.bottom());
+  EXPECT_NEAR(box.center().x(), m.ToPixels(middleX), 1);
 }
 
 TEST_F(TransportWindowTest, ARouteBetweenUnitsAtOneHeightIsLevel) {
