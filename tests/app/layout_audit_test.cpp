@@ -189,7 +189,6 @@ constexpr NotOpened kNotOpened[] = {
     {"Finance", "Frame5(3)", 0, "the securities order's characteristics show only on executing orders the player has typed"},
     {"Finance", "Frame5(4)", 0, "the repayment schedule shows only on executing a loan application the player has filled in"},
     {"Productions", "Frame5(3)", 0, "the batch characteristics show only on executing production orders the player has typed"},
-    {"Transp", "Picture1", 0, "the route preview shows only while the player enters a shipment in the decision grid"},
     {"Intro", "MsflexGrid1", 0, "the banner of the closing sequence, which runs only when the player quits the game"},
     {"KRVGDemo", "Frame1(2)", 0, "the corporate unit names panel: nothing in this edition opens it"},
     {"KRVGDemo", "Frame1(3)", 0, "the numerical settings panel: nothing in this edition opens it"},
@@ -877,6 +876,57 @@ class PlayerOpens {
   std::string closedBy_;
 };
 
+// ---- the route preview ---------------------------------------------------------------------------
+// The box of a shipment on the transport map shows while the player enters one: a press on the To
+// cell of the first unit's row, on the part of it the player sees (the grid's columns scrolled to
+// it first where long names push it out of the grid's view), then the Right arrow key, which the
+// spin bar takes after the press, steps the destination to the second unit and draws the route
+// with its box. The box must lie whole in the part shown, with its caption. The Left arrow key
+// steps the destination back to the first unit itself, which takes the route and its box away;
+// the entry stays in the grid and on the unit labels for the inspection. In a view scrolled away
+// from the decision grid the player enters nothing.
+void EnterAShipment(PlayerOpens& player, Audit& audit, Form& form, const QRect& screen) {
+  if (!TagIs(form.ClassName(), "Transp")) return;
+  auto* grid = form.ControlAs<FlexGrid>("MsflexGrid1", 0);
+  auto* preview = form.ControlAs<QWidget>("Picture1");
+  if (!grid || !preview || grid->Rows() < 2 || grid->Cols() < 5) return;
+  const auto toCell = [grid] {
+    return QRect(grid->ColLeftPixels(4), grid->RowTopPixels(1), grid->ColWidthPixels(4), grid->RowHeightPixels(1));
+  };
+  for (QScrollBar* columns = grid->horizontalScrollBar();
+       !grid->viewport()->rect().contains(toCell()) && columns->value() < columns->maximum();) {
+    columns->setValue(columns->value() + 1);
+    QCoreApplication::processEvents();
+  }
+  const QRect cell = toCell() & grid->viewport()->rect();
+  const QRect seen = QRect(grid->viewport()->mapTo(&form, cell.topLeft()), cell.size()) & ShownPart(form);
+  if (seen.width() < 4 || seen.height() < 4) return;
+  const QPoint at = grid->mapFrom(&form, seen.center());
+  const auto key = [&](Qt::Key k) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, k, Qt::NoModifier);
+      if (QWidget* focus = form.focusWidget()) QApplication::sendEvent(focus, &event);
+    }
+  };
+  const size_t found = audit.Findings().size();
+  player.Press([&] {
+    MouseAt(grid, QEvent::MouseButtonPress, at);
+    MouseAt(grid, QEvent::MouseButtonRelease, at);
+    key(Qt::Key_Right);
+  });
+  if (!preview->isVisible()) {
+    audit.Find(preview, "the route preview does not show on a shipment entered from the first unit to the second");
+    return;
+  }
+  // Where the box stands on the bare map, over no control, the press above took it for the map's
+  // own: it is held to the part shown all the same.
+  if (audit.Findings().size() == found) CheckInSight(audit, form, {preview}, screen);
+  audit.InspectHeld(preview);
+  key(Qt::Key_Left);
+  QCoreApplication::processEvents();
+  if (preview->isVisible()) audit.Find(preview, "the route preview stays after the destination went back to the unit itself");
+}
+
 // With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,
 // to look at what a finding describes.
 void SavePicture(QWidget& window, const std::string& name, const Screen& screen) {
@@ -958,6 +1008,7 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       const auto inspect = [&](const std::string& viewName) {
         Audit audit(*form, className, viewName, whole, mainMenuBar);
         PlayerOpens player(env, clock, audit, *form, whole, opensSeen);
+        EnterAShipment(player, audit, *form, whole);
         player.PressPanelOpeners();
         std::vector<QWidget*> opened;
         player.Press([&] { opened = OpenWhatThePlayerOpens(*form); });

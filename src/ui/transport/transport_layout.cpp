@@ -90,9 +90,10 @@ constexpr auto BuildTable() {
             .BorderColor = kTranspRouteGreen};
   t[n++] = {.Type = T::PictureBox, .Name = "Picture1", .Box = {0, 0, 1455, 1215}, .BackColor = kTranspRouteGreen,
             .Visible = false, .BorderStyle = 1};
-  t[n++] = {.Type = T::Label, .Name = "Label7", .Container = "Picture1", .Box = {60, 60, 1305, 495},
+  // The box's caption has room for a product name of 20 letters on two lines above the amount.
+  t[n++] = {.Type = T::Label, .Name = "Label7", .Container = "Picture1", .Box = {60, 45, 1305, 630},
             .Font = kSansSerif8Bold, .ForeColor = kTranspWhite, .Alignment = 2, .BackStyle = 0, .WordWrap = true};
-  t[n++] = {.Type = T::Image, .Name = "Image9", .Container = "Picture1", .Box = {480, 660, 495, 375}, .Stretch = true};
+  t[n++] = {.Type = T::Image, .Name = "Image9", .Container = "Picture1", .Box = {480, 720, 495, 375}, .Stretch = true};
   constexpr std::string_view kPressTip = "Use mousebuttons to bring to front or send back";
   t[n++] = {.Type = T::Image, .Name = "Image13", .Index = 0, .Box = {0, 0, 495, 375}, .Visible = false,
             .ToolTip = kPressTip, .Stretch = true};

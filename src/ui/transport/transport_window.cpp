@@ -73,8 +73,10 @@ TransportWindow::TransportWindow(WindowEnvironment& env, TransportMemory& memory
     NavigateToMenuEntry(Env(), index);
   });
   BuiltControl<VbLabel>(*this, "Label100")->SetAutoSize(true);
-  // A shipment's label fits its product and amount.
+  // A shipment's label fits its product and amount; a unit's label grows down for a long name
+  // and region with the stock line under them.
   BuiltControl<VbLabel>(*this, "Label1", 0)->SetAutoSize(true);
+  BuiltControl<VbLabel>(*this, "Label6", 0)->SetAutoSize(true);
   FindControls();
   WireControls();
   SetGridLooks();
@@ -260,6 +262,15 @@ void TransportWindow::LayOutTransportGrids() {
     for (int c = 2; c <= 6; ++c) SetLook(decisions, u + 1, c, {.Alignment = kRightCentre});
   }
   FitColumnToTexts(decisions, 1);  // long region names widen it
+  // The product column widens once, here, for the longest name the entry can show in it, so that
+  // the editor laid over a product cell never has to follow its cell.
+  if (n.Units > 0) {
+    for (int p = 0; p < n.Products; ++p) {
+      WriteCell(decisions, 1, 2, LiveProductName(game, p));
+      FitColumnToTexts(decisions, 2);
+    }
+    WriteCell(decisions, 1, 2, "");
+  }
 
   FlexGrid& activities = *MsflexGrid3[0];
   ApplyShape(activities, ListGridShape());
@@ -419,6 +430,7 @@ VbLabel* TransportWindow::MakeUnitLabel(int index) {
   label->SetAlignment(design.Alignment());
   label->SetWordWrap(true);
   label->SetBackStyle(0);
+  label->SetAutoSize(true);
   label->SetForeColor(design.ForeColor());
   connect(label, &VbLabel::MouseDown, this, [this, index](int, int, float, float) { Label6_MouseDown(index); });
   connect(label, &VbLabel::MouseUp, this, [this, index](int, int, float, float) { Label6_MouseUp(index); });
