@@ -924,7 +924,8 @@ void EnterAShipment(PlayerOpens& player, Audit& audit, Form& form, const QRect& 
   audit.InspectHeld(preview);
   key(Qt::Key_Left);
   QCoreApplication::processEvents();
-  if (preview->isVisible()) audit.Find(preview, "the route preview stays after the destination went back to the unit itself");
+  if (preview->isVisible())
+    audit.Find(preview, "the route preview stays after the destination went back to the unit itself");
 }
 
 // With KRVG_LAYOUT_PICTURES naming a folder, the picture of every window as audited goes there,

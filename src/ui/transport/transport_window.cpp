@@ -656,7 +656,9 @@ void TransportWindow::FitTariffPanel(int Index) {
   panel->Place(m, at.Left, at.Top, fit.Panel, at.Height);
   const TwipsRect g = GeometryInTwips(grid, m);
   PlaceTwips(grid, m, g.Left, g.Top, fit.Grid, g.Height);
-  for (const auto& [button, left] : {std::pair{XL[size_t(Index) + 1], fit.CopyLeft}, {closebutton[size_t(Index)], fit.CloseLeft}}) {
+  const std::pair<QPushButton*, double> buttons[] = {{XL[size_t(Index) + 1], fit.CopyLeft},
+                                                     {closebutton[size_t(Index)], fit.CloseLeft}};
+  for (const auto& [button, left] : buttons) {
     const TwipsRect b = GeometryInTwips(button, m);
     PlaceTwips(button, m, left, b.Top, b.Width, b.Height);
   }

@@ -109,7 +109,9 @@ class TransportWindowTest : public testing::WindowTest {
     QCoreApplication::processEvents();
     return ShownPart(*w);
   }
-  static QRect InWindow(const QWidget* control, const QWidget* w) { return QRect(control->mapTo(w, QPoint(0, 0)), control->size()); }
+  static QRect InWindow(const QWidget* control, const QWidget* w) {
+    return QRect(control->mapTo(w, QPoint(0, 0)), control->size());
+  }
 };
 
 TEST_F(TransportWindowTest, GridsAndTariffPanelAsTheWorldLaysThemOut) {
@@ -196,7 +198,10 @@ TEST_F(TransportWindowTest, TheTariffPanelsShowWholeWithTheirCopyAndClose) {
       FloatingPanel* panel = w->Frame5[size_t(k)];
       FlexGrid* grid = w->MsflexGrid2[size_t(k)];
       const std::pair<const QWidget*, const char*> parts[] = {
-          {panel, "the panel"}, {grid, "its table"}, {w->XL[size_t(k) + 1], "its Copy"}, {w->closebutton[size_t(k)], "its Close"}};
+          {panel, "the panel"},
+          {grid, "its table"},
+          {w->XL[size_t(k) + 1], "its Copy"},
+          {w->closebutton[size_t(k)], "its Close"}};
       for (const auto& [part, name] : parts) {
         const QRect at = InWindow(part, w);
         EXPECT_TRUE(shown.contains(at)) << name << " of tariff " << k << " at " << at.x() << ".." << at.right() << " x "
@@ -426,13 +431,15 @@ TEST_F(TransportWindowTest, TheRouteBoxStaysInTheViewOfAWindowThatScrolls) {
   TransportWindow* w = OpenTransport();
   ASSERT_NE(w, nullptr);
   const QRect view = AsShown(w);
+  ASSERT_NE(WindowScroller::Of(w), nullptr);
   ASSERT_GT(WindowScroller::Of(w)->verticalScrollBar()->maximum(), 0);
   Click(w, 11, 4);
   Spin(w, 11);  // unit 10 to unit 11, either side of the bottom of the ring
   ASSERT_TRUE(w->Picture1->isVisibleTo(w));
   const QRect box = w->Picture1->geometry();
   const ScreenMetrics& m = env.Platform.Screen;
-  const double middleY = (w->Line6[0]->Y1() + w->Line6[0]->Y2()) / 2, middleX = (w->Line6[0]->X1() + w->Line6[0]->X2()) / 2;
+  const VbLine& route = *w->Line6[0];
+  const double middleX = (route.X1() + route.X2()) / 2, middleY = (route.Y1() + route.Y2()) / 2;
   ASSERT_GT(m.ToPixels(middleY) + box.height() / 2, view.bottom()) << "the route's middle lies in the view";
   EXPECT_TRUE(view.contains(box)) << "the box at " << box.y() << ".." << box.bottom() << ", the view ends at "
                                   << view.bottom();
