@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <ios>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "data/company_file.h"
+#include "data/file_store.h"
 #include "data/vb.h"
 
 namespace krvg {
@@ -124,12 +127,13 @@ void IntakeCall::Refuse(const std::string& why) const { throw IntakeRefusal(why)
 
 namespace {
 
-// Puts a file back as it was before the call: its old bytes, or no file when there was none.
-void PutBack(FileStore& files, const std::filesystem::path& path, const BinaryImage& before) {
+// Takes a file's image in the store back to what it was before the decision: its old bytes, or no
+// file when there was none. Only the store's image changes; the disk never saw the decision.
+void TakeBack(FileStore& store, const std::filesystem::path& path, const BinaryImage& before) {
   if (before.exists()) {
-    files.Write(path, before);
+    store.Write(path, before);
   } else {
-    files.Remove(path);
+    store.Remove(path);
   }
 }
 
@@ -137,40 +141,41 @@ void PutBack(FileStore& files, const std::filesystem::path& path, const BinaryIm
 
 void IntakeCall::Commit() {
   FileStore& store = ctx_.Files();
+  // A decision taken between two heartbeats (a window's) is a piece of work of its own: its files
+  // reach the disk together here, with whatever the last heartbeats left waiting in the store, so
+  // the disk shows the game as it stands once the decision is in. A decision taken inside a
+  // heartbeat's step (the automatic decisions) joins the step's files, which reach the disk with
+  // the rest of the game day.
+  const bool ownSet = !store.Deferring();
   const bool writesCompany = wholeFile_ || !blockCodes_.empty();
   const auto companyPath = CompanyFilePath(ctx_, kLivePeriod, Corporation());
-  const BinaryImage companyBefore = writesCompany ? store.Read(companyPath) : BinaryImage();
+  BinaryImage companyBefore;
+  if (writesCompany) companyBefore = store.Read(companyPath);
 
-  std::vector<const StagedFile*> written;
-  bool companyWritten = false;
+  // The files whose images in the store hold the decision, with what they held before it.
+  std::vector<std::pair<std::filesystem::path, const BinaryImage*>> changed;
+  const FileStore::Step step(store);  // every write below waits in the store for the flush
   try {
     for (auto& [file, staged] : files_) {
-      written.push_back(&staged);  // before the write: a half-done save is put back too
       if (staged.after) {
         staged.after->Save(ctx_);
       } else {
         store.Remove(staged.path);
       }
+      changed.emplace_back(staged.path, &staged.before);
     }
     if (writesCompany) {
-      companyWritten = true;
       if (wholeFile_)
         WriteCompanyFile(ctx_, kWorkSlot, kLivePeriod, Corporation());
       else
         WriteCompanyFileBlocks(ctx_, kWorkSlot, kLivePeriod, Corporation(), blockCodes_);
+      changed.emplace_back(companyPath, &companyBefore);
     }
+    // All or none: a file that cannot be written leaves every file on the disk as it was.
+    if (ownSet) store.Flush();
   } catch (...) {
-    // Best effort: a disk that refused one write may refuse the repair as well.
-    try {
-      if (companyWritten) PutBack(store, companyPath, companyBefore);
-    } catch (...) {
-    }
-    for (const StagedFile* s : written) {
-      try {
-        PutBack(store, s->path, s->before);
-      } catch (...) {
-      }
-    }
+    // Nothing of the decision stays in the images the game goes on from.
+    for (const auto& [path, before] : changed) TakeBack(store, path, *before);
     throw;
   }
   ctx_.Decisions = std::move(*model_);
