@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <ios>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 #include "data/company_file.h"
 #include "data/file_store.h"
+#include "decisions/file_set.h"
 #include "data/vb.h"
 
 namespace krvg {
@@ -41,7 +40,6 @@ DecisionFileImage& IntakeCall::File(DecisionFile file) {
   if (it == files_.end()) {
     StagedFile s;
     DecisionFileImage img = DecisionFileImage::Load(ctx_, file, Corporation());
-    s.before = img.image();
     s.path = img.path();
     s.after = std::move(img);
     it = files_.emplace(file, std::move(s)).first;
@@ -125,57 +123,33 @@ void IntakeCall::CatalogueProduct(int p) const {
 
 void IntakeCall::Refuse(const std::string& why) const { throw IntakeRefusal(why); }
 
-namespace {
-
-// Takes a file's image in the store back to what it was before the decision: its old bytes, or no
-// file when there was none. Only the store's image changes; the disk never saw the decision.
-void TakeBack(FileStore& store, const std::filesystem::path& path, const BinaryImage& before) {
-  if (before.exists()) {
-    store.Write(path, before);
-  } else {
-    store.Remove(path);
-  }
-}
-
-}  // namespace
-
 void IntakeCall::Commit() {
-  FileStore& store = ctx_.Files();
   // A decision taken between two heartbeats (a window's) is a piece of work of its own: its files
   // reach the disk together here, with whatever the last heartbeats left waiting in the store, so
   // the disk shows the game as it stands once the decision is in. A decision taken inside a
   // heartbeat's step (the automatic decisions) joins the step's files, which reach the disk with
   // the rest of the game day.
-  const bool ownSet = !store.Deferring();
-  const bool writesCompany = wholeFile_ || !blockCodes_.empty();
-  const auto companyPath = CompanyFilePath(ctx_, kLivePeriod, Corporation());
-  BinaryImage companyBefore;
-  if (writesCompany) companyBefore = store.Read(companyPath);
-
-  // The files whose images in the store hold the decision, with what they held before it.
-  std::vector<std::pair<std::filesystem::path, const BinaryImage*>> changed;
-  const FileStore::Step step(store);  // every write below waits in the store for the flush
+  FileStoreSet set(ctx_);
   try {
     for (auto& [file, staged] : files_) {
+      set.Before(staged.path);
       if (staged.after) {
         staged.after->Save(ctx_);
       } else {
-        store.Remove(staged.path);
+        ctx_.Files().Remove(staged.path);
       }
-      changed.emplace_back(staged.path, &staged.before);
     }
-    if (writesCompany) {
+    if (wholeFile_ || !blockCodes_.empty()) {
+      set.BeforeCompanyFile(kLivePeriod, Corporation());
       if (wholeFile_)
         WriteCompanyFile(ctx_, kWorkSlot, kLivePeriod, Corporation());
       else
         WriteCompanyFileBlocks(ctx_, kWorkSlot, kLivePeriod, Corporation(), blockCodes_);
-      changed.emplace_back(companyPath, &companyBefore);
     }
-    // All or none: a file that cannot be written leaves every file on the disk as it was.
-    if (ownSet) store.Flush();
+    set.Commit();
   } catch (...) {
     // Nothing of the decision stays in the images the game goes on from.
-    for (const auto& [path, before] : changed) TakeBack(store, path, *before);
+    set.TakeBack();
     throw;
   }
   ctx_.Decisions = std::move(*model_);

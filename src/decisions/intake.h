@@ -164,7 +164,6 @@ class IntakeCall {
 
  private:
   struct StagedFile {
-    BinaryImage before;
     std::optional<DecisionFileImage> after;  // nullopt: the file is deleted
     std::filesystem::path path;
   };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <optional>
 
 #include "data/company_file.h"
@@ -135,6 +136,8 @@ struct RefusedWrite {
   bool cutShort;      // its new bytes are cut short (a full disk), else it cannot take its name
   bool clockRunning;  // the store keeps its images between heartbeats
 };
+
+void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.name; }
 
 class DecisionSetTest : public testing::IntakeFixture, public ::testing::WithParamInterface<RefusedWrite> {
  protected:
