@@ -8,8 +8,8 @@
 
 #include "data/company_file.h"
 #include "data/file_store.h"
-#include "decisions/file_set.h"
 #include "data/vb.h"
+#include "decisions/file_set.h"
 
 namespace krvg {
 
