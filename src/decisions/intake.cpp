@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "data/company_file.h"
+#include "data/file_store.h"
 #include "data/vb.h"
+#include "decisions/file_set.h"
 
 namespace krvg {
 
@@ -38,7 +40,6 @@ DecisionFileImage& IntakeCall::File(DecisionFile file) {
   if (it == files_.end()) {
     StagedFile s;
     DecisionFileImage img = DecisionFileImage::Load(ctx_, file, Corporation());
-    s.before = img.image();
     s.path = img.path();
     s.after = std::move(img);
     it = files_.emplace(file, std::move(s)).first;
@@ -122,55 +123,33 @@ void IntakeCall::CatalogueProduct(int p) const {
 
 void IntakeCall::Refuse(const std::string& why) const { throw IntakeRefusal(why); }
 
-namespace {
-
-// Puts a file back as it was before the call: its old bytes, or no file when there was none.
-void PutBack(FileStore& files, const std::filesystem::path& path, const BinaryImage& before) {
-  if (before.exists()) {
-    files.Write(path, before);
-  } else {
-    files.Remove(path);
-  }
-}
-
-}  // namespace
-
 void IntakeCall::Commit() {
-  FileStore& store = ctx_.Files();
-  const bool writesCompany = wholeFile_ || !blockCodes_.empty();
-  const auto companyPath = CompanyFilePath(ctx_, kLivePeriod, Corporation());
-  const BinaryImage companyBefore = writesCompany ? store.Read(companyPath) : BinaryImage();
-
-  std::vector<const StagedFile*> written;
-  bool companyWritten = false;
+  // A decision taken between two heartbeats (a window's) is a piece of work of its own: its files
+  // reach the disk together here, with whatever the last heartbeats left waiting in the store, so
+  // the disk shows the game as it stands once the decision is in. A decision taken inside a
+  // heartbeat's step (the automatic decisions) joins the step's files, which reach the disk with
+  // the rest of the game day.
+  FileStoreSet set(ctx_);
   try {
     for (auto& [file, staged] : files_) {
-      written.push_back(&staged);  // before the write: a half-done save is put back too
+      set.Before(staged.path);
       if (staged.after) {
         staged.after->Save(ctx_);
       } else {
-        store.Remove(staged.path);
+        ctx_.Files().Remove(staged.path);
       }
     }
-    if (writesCompany) {
-      companyWritten = true;
+    if (wholeFile_ || !blockCodes_.empty()) {
+      set.BeforeCompanyFile(kLivePeriod, Corporation());
       if (wholeFile_)
         WriteCompanyFile(ctx_, kWorkSlot, kLivePeriod, Corporation());
       else
         WriteCompanyFileBlocks(ctx_, kWorkSlot, kLivePeriod, Corporation(), blockCodes_);
     }
+    set.Commit();
   } catch (...) {
-    // Best effort: a disk that refused one write may refuse the repair as well.
-    try {
-      if (companyWritten) PutBack(store, companyPath, companyBefore);
-    } catch (...) {
-    }
-    for (const StagedFile* s : written) {
-      try {
-        PutBack(store, s->path, s->before);
-      } catch (...) {
-      }
-    }
+    // Nothing of the decision stays in the images the game goes on from.
+    set.TakeBack();
     throw;
   }
   ctx_.Decisions = std::move(*model_);

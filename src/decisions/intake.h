@@ -7,10 +7,15 @@
 //
 // A submit is all or nothing. Every change is staged first: decision files as images in memory,
 // the pending lists and the queue in a copy of the decision model. Only when the whole kind has
-// been worked out are the decision files and the company data file written, and only when those
-// writes have succeeded does the staged model replace the game's. A refused decision, a damaged
-// file or any other fault leaves the files, the lists, the queue and WorkCompany as they were, and
-// the result says why. The intake shows no message; the windows do.
+// been worked out are the decision files and the company data file written, as one set: in all
+// of them or in none (FileChanges, through the file store). Only when the set is in does the
+// staged model replace the game's. A refused decision, a damaged file, a file the disk refuses or
+// any other fault leaves the files, the store's images of them, the lists, the queue and
+// WorkCompany as they were, and the result says why. The intake shows no message; the windows do.
+//
+// A decision taken inside a heartbeat's step (the automatic decisions) joins the step's files and
+// reaches the disk with the rest of the game day; one taken between heartbeats (a window's) writes
+// its set at once, together with whatever the heartbeats left waiting in the store.
 //
 // ---- Adding kinds ----------------------------------------------------------------------------
 // A kind is handled by a function `void Handler(IntakeCall& in)`. The structural, market,
@@ -152,13 +157,13 @@ class IntakeCall {
 
   [[noreturn]] void Refuse(const std::string& why) const;
 
-  // Used by SubmitDecision: write the staged files and the company data, then hand over the
-  // model. Throws when a write fails, having put back whatever it had written.
+  // Used by SubmitDecision: write the staged files and the company data as one set, then hand
+  // over the model. Throws when the set cannot be written; no file has changed then, and the
+  // store's images and the game's model do not hold the decision.
   void Commit();
 
  private:
   struct StagedFile {
-    BinaryImage before;
     std::optional<DecisionFileImage> after;  // nullopt: the file is deleted
     std::filesystem::path path;
   };

@@ -1,7 +1,10 @@
 #include "decisions/parameter_files.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "data/files.h"
 #include "decisions/decision_context.h"
@@ -12,15 +15,18 @@ namespace {
 
 constexpr size_t kRecord = 4;
 
-// Writes N x M cells, record k x M + j + 1 holding cell (k, j). The file is written afresh, so
-// it holds exactly its N x M records whatever an earlier run left in it.
-void WriteTableFile(const DecisionContext& ctx, const std::string& name, int N, int M,
-                    const std::function<float(int, int)>& cell) {
+// The file of N x M cells, record k x M + j + 1 holding cell (k, j). The file is written afresh,
+// so it holds exactly its N x M records whatever an earlier run left in it.
+BinaryImage TableImage(int N, int M, const std::function<float(int, int)>& cell) {
   BinaryImage img;
   img.EnsureSize(static_cast<size_t>(N) * static_cast<size_t>(M) * kRecord);
   for (int k = 0; k < N; ++k)
     for (int j = 0; j < M; ++j) img.PutF32(RecordOffset(static_cast<int64_t>(k) * M + j + 1, kRecord), cell(k, j));
-  img.Save(GamePath(ctx.AppFolder, "\\Files\\Parameters\\" + name));
+  return img;
+}
+
+std::filesystem::path ParameterPath(const DecisionContext& ctx, const std::string& name) {
+  return GamePath(ctx.AppFolder, "\\Files\\Parameters\\" + name);
 }
 
 }  // namespace
@@ -33,7 +39,7 @@ std::string ParameterFileName(int code) {
 
 void WriteDefaultsFile(const DecisionContext& ctx) {
   const auto& D = ctx.Params.DefaultParameters;
-  WriteTableFile(ctx, "Defaults.krvg", kDefaultParameterCount, 1, [&](int t, int) { return D(t); });
+  TableImage(kDefaultParameterCount, 1, [&](int t, int) { return D(t); }).Save(ParameterPath(ctx, "Defaults.krvg"));
 }
 
 void WriteParameterFiles(const DecisionContext& ctx) {
@@ -61,7 +67,15 @@ void WriteParameterFiles(const DecisionContext& ctx) {
       {32, 3 * S + 17, 1, [&](int k, int) { return T.FinanceParameters(k); }},
       {33, 14, 1, [&](int k, int) { return T.AccountingParameters(k); }},
   };
-  for (const Entry& e : entries) WriteTableFile(ctx, ParameterFileName(e.code), e.N, e.M, e.cell);
+  // The twelve files are one export of the tables: they are written together, all or none.
+  FileChanges files;
+  for (const Entry& e : entries) {
+    const BinaryImage img = TableImage(e.N, e.M, e.cell);
+    const std::vector<uint8_t>& bytes = img.bytes();
+    files.Write(ParameterPath(ctx, ParameterFileName(e.code)), reinterpret_cast<const char*>(bytes.data()),
+                bytes.size(), false);
+  }
+  files.Commit();
 }
 
 }  // namespace krvg

@@ -6,6 +6,8 @@
 
 #include "data/company_file.h"
 #include "data/files.h"
+#include "decisions/decision_model.h"
+#include "decisions/file_set.h"
 #include "decisions/seeding.h"
 #include "engine/accounting.h"
 #include "engine/game_context.h"
@@ -44,14 +46,30 @@ void StartCompanySession(GameContext& ctx, int c) {
     throw DataFileError(initial, "the initial company file of the start case is missing");
 
   ctx.ActivityFlags[static_cast<size_t>(c)] = 1;
-  ReadCompanyFile(ctx, kWorkSlot, kInitialFilePeriod, startCase);
-  WriteCompanyFile(ctx, kWorkSlot, 0, c);
-  CloseOpeningYear(ctx);
-  WriteCompanyFile(ctx, kWorkSlot, kLivePeriod, c);
+  // The corporation's opening files (its quarter-0 and live company files and the decision files
+  // seeded from them) are one piece of work: they reach the disk together or not at all, and a
+  // start that cannot be written leaves nothing of it in the pending lists and the queue either.
+  FileStoreSet set(ctx);
+  const DecisionModel decisionsBefore = ctx.Decisions;
+  try {
+    for (const int period : {0, kLivePeriod}) set.BeforeCompanyFile(period, c);
+    for (const DecisionFile file : {DecisionFile::Transactions, DecisionFile::LoanApplications, DecisionFile::Structural})
+      set.Before(DecisionFilePath(ctx, file, c));
 
-  SeedTransactionsFile(ctx, c, startCase);
-  SeedLoanApplicationsFile(ctx, c, startCase);
-  SeedStructuralDecisionsFile(ctx, c, startCase);
+    ReadCompanyFile(ctx, kWorkSlot, kInitialFilePeriod, startCase);
+    WriteCompanyFile(ctx, kWorkSlot, 0, c);
+    CloseOpeningYear(ctx);
+    WriteCompanyFile(ctx, kWorkSlot, kLivePeriod, c);
+
+    SeedTransactionsFile(ctx, c, startCase);
+    SeedLoanApplicationsFile(ctx, c, startCase);
+    SeedStructuralDecisionsFile(ctx, c, startCase);
+    set.Commit();
+  } catch (...) {
+    set.TakeBack();
+    ctx.Decisions = decisionsBefore;
+    throw;
+  }
 
   ReadCompanyFile(ctx, kWorkSlot, 0, 1);
 }

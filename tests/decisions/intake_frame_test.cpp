@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
+#include <optional>
 
 #include "data/company_file.h"
+#include "data/file_store.h"
+#include "data/files.h"
 #include "decisions/intake.h"
 #include "support/intake_fixture.h"
 
@@ -90,6 +95,9 @@ TEST_F(IntakeFrameTest, ACompanyFileThatCannotBeWrittenTakesTheDecisionFilesBack
   EXPECT_EQ(Bytes(FilePath(DecisionFile::Structural)), s.structural);
   EXPECT_FALSE(fs::exists(FilePath(DecisionFile::Prices)));
   EXPECT_TRUE(model() == s.model);
+  // Nor do the images the game reads its files through hold the decision.
+  EXPECT_EQ(DecisionFileImage::Load(ctx, DecisionFile::Structural, 1).image().bytes(), s.structural);
+  EXPECT_FALSE(DecisionFileImage::Load(ctx, DecisionFile::Prices, 1).image().exists());
 }
 
 TEST_F(IntakeFrameTest, AMissingDecisionFileIsCreatedByTheFirstDecision) {
@@ -114,6 +122,92 @@ TEST_F(IntakeFrameTest, TheWorkingCopyHoldsTheLastCorporationLoaded) {
   EXPECT_EQ(model().DecisionQueue[1].ListIndex, 0);
   EXPECT_TRUE(fs::exists(FilePath(DecisionFile::Advertising, 2)));
 }
+
+// A decision's files (here the advertising file and the live company file) are written as one
+// set. Whichever of them the disk refuses, and however, no file changes, not even in its time of
+// writing (nothing is written and then put back); the decision is in neither the lists, the queue
+// nor the images the game goes on from; and once the disk takes the files again the same decision
+// goes in whole, once. While the clock runs, the files a heartbeat left waiting in the store (here
+// Beta's decision, taken inside a step) stay waiting through the refusal and go in with the next
+// decision.
+struct RefusedWrite {
+  const char* name;
+  bool liveFile;      // the live company file is refused, else the decision file
+  bool cutShort;      // its new bytes are cut short (a full disk), else it cannot take its name
+  bool clockRunning;  // the store keeps its images between heartbeats
+};
+
+void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.name; }
+
+class DecisionSetTest : public testing::IntakeFixture, public ::testing::WithParamInterface<RefusedWrite> {
+ protected:
+  IntakeResult Advertise() { return Submit(3, 0, 0, 1000.0); }
+  static std::filesystem::file_time_type WriteTime(const fs::path& file) { return fs::last_write_time(file); }
+};
+
+TEST_P(DecisionSetTest, ADecisionTheDiskRefusesChangesNoFile) {
+  const RefusedWrite& c = GetParam();
+  ASSERT_TRUE(Advertise());  // the advertising file exists: the refused write would replace it
+  ctx.Files().KeepBetweenSteps(c.clockRunning);
+  if (c.clockRunning) {
+    const FileStore::Step heartbeat(ctx.Files());
+    ASSERT_TRUE(SubmitFor(2, 3, 1, 1, 2000.0));
+  }
+  const fs::path live = CompanyFilePath(ctx, kLivePeriod, 1);
+  const fs::path advertising = DecisionFilePath(ctx, DecisionFile::Advertising, 1);
+  const fs::path refused = c.liveFile ? live : advertising;
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const fs::path& f : {live, advertising}) fs::last_write_time(f, longAgo);
+  const std::vector<uint8_t> liveBefore = Bytes(live), advertisingBefore = Bytes(advertising);
+  const std::vector<uint8_t> betaBefore = Bytes(LivePath(2));
+  const DecisionModel modelBefore = model();
+
+  {
+    std::optional<FileSwapLimits> swaps;
+    std::unique_ptr<FileWriteLimit> cut;
+    if (c.cutShort) {
+      cut = std::make_unique<FileWriteLimit>(refused, fs::file_size(refused) / 2);
+    } else {
+      swaps.emplace();
+      swaps->refused = refused;
+    }
+    const IntakeResult r = Advertise();
+    EXPECT_FALSE(r);
+    ASSERT_TRUE(r.fileFault);
+    EXPECT_THROW(std::rethrow_exception(r.fileFault), DataFileError);
+    EXPECT_THAT(r.refusal, ::testing::HasSubstr(refused.filename().string()));
+  }
+  EXPECT_EQ(Bytes(live), liveBefore);
+  EXPECT_EQ(Bytes(advertising), advertisingBefore);
+  EXPECT_EQ(WriteTime(live), longAgo) << "the live file was written";
+  EXPECT_EQ(WriteTime(advertising), longAgo) << "the advertising file was written";
+  EXPECT_EQ(Bytes(LivePath(2)), betaBefore) << "a heartbeat's waiting file went in without the rest";
+  EXPECT_TRUE(model() == modelBefore);
+  EXPECT_EQ(DecisionFileImage::Load(ctx, DecisionFile::Advertising, 1).Count(), 1);
+
+  ASSERT_TRUE(Advertise());
+  EXPECT_EQ(DecisionFileImage::Load(ctx, DecisionFile::Advertising, 1).Count(), 2);
+  EXPECT_EQ(model().AdvertisingDecisions.Count(1), 2);
+  const auto alpha = testing::ReadCompanyCopy(ctx.AppFolder, kLivePeriod, 1);
+  EXPECT_DOUBLE_EQ(alpha->CashBalance, 50000000.0 - 2000.0);
+  EXPECT_FLOAT_EQ(alpha->AdvertisingCosts(0, 0), 2000.0f);
+  BinaryImage onDisk = BinaryImage::Load(advertising);
+  EXPECT_FLOAT_EQ(onDisk.F32(2), 2.0f) << "the count on the disk";
+  if (c.clockRunning) {  // what the heartbeat left waiting went in with the decision
+    EXPECT_FLOAT_EQ(testing::ReadCompanyCopy(ctx.AppFolder, kLivePeriod, 2)->AdvertisingCosts(1, 1), 2000.0f);
+    EXPECT_TRUE(fs::exists(FilePath(DecisionFile::Advertising, 2)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFileEachWay, DecisionSetTest,
+    ::testing::Values(RefusedWrite{"LiveFileTakesNoName", true, false, true},
+                      RefusedWrite{"LiveFileCutShort", true, true, true},
+                      RefusedWrite{"DecisionFileTakesNoName", false, false, true},
+                      RefusedWrite{"DecisionFileCutShort", false, true, true},
+                      RefusedWrite{"LiveFileTakesNoNameClockStopped", true, false, false},
+                      RefusedWrite{"DecisionFileCutShortClockStopped", false, true, false}),
+    [](const ::testing::TestParamInfo<RefusedWrite>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace krvg

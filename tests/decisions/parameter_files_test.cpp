@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "data/files.h"
 #include "decisions/decision_context.h"
@@ -78,6 +81,26 @@ TEST_F(ParameterFilesTest, SmallerWorldLeavesNoStaleRecords) {
   FillParameterTables(again);
   EXPECT_EQ(Records("Param10.krvg"), 40u);
   EXPECT_EQ(Records("Param32.krvg"), 20u);
+}
+
+// The twelve files are one export: when the disk refuses the last of them, every one keeps what
+// the export before left in it.
+TEST_F(ParameterFilesTest, AnExportTheDiskRefusesChangesNoFile) {
+  Fill(4, 3, 3);
+  std::map<std::string, std::vector<uint8_t>> before;
+  for (const auto& entry : fs::directory_iterator(folder.path() / "Files" / "Parameters"))
+    before[entry.path().filename().string()] = BinaryImage::Load(entry.path()).bytes();
+  ASSERT_EQ(before.size(), 12u);
+  DecisionContext again;
+  again.AppFolder = folder.path();
+  SetDefaultParameters(again);
+  again.NumberOfRegions = 2;
+  {
+    FileSwapLimits limits;
+    limits.refused = File("Param33.krvg");
+    EXPECT_THROW(FillParameterTables(again), DataFileError);
+  }
+  for (const auto& [name, bytes] : before) EXPECT_EQ(BinaryImage::Load(File(name)).bytes(), bytes) << name;
 }
 
 TEST_F(ParameterFilesTest, MissingFolderIsReportedByName) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "data/company_file.h"
 #include "data/dates.h"
@@ -120,6 +121,32 @@ TEST_F(CompanySession, RefusesAnUnknownCorporationOrAMissingInitialFileBeforeWri
   EXPECT_FALSE(fs::exists(CompanyFilePath(ctx, 0, 1)));
   EXPECT_FALSE(fs::exists(CompanyFilePath(ctx, kLivePeriod, 1)));
   EXPECT_EQ(ctx.ActivityFlags[1], 0);
+}
+
+// A corporation's opening files are one set: a start whose last file the disk refuses leaves none
+// of them, neither on the disk nor waiting in the store for a later write, and nothing of it in the
+// pending lists and the queue; once the disk takes the files the start goes through.
+TEST_F(CompanySession, AStartTheDiskRefusesLeavesNothingOfIt) {
+  StartCompanySession(ctx, 1);
+  const DecisionModel before = ctx.Decisions;
+  const std::vector<fs::path> files = {
+      CompanyFilePath(ctx, 0, 2), CompanyFilePath(ctx, kLivePeriod, 2),
+      DecisionFilePath(ctx, DecisionFile::Transactions, 2), DecisionFilePath(ctx, DecisionFile::LoanApplications, 2),
+      DecisionFilePath(ctx, DecisionFile::Structural, 2)};
+  {
+    FileSwapLimits limits;
+    limits.refused = files.back();
+    EXPECT_THROW(StartCompanySession(ctx, 2), DataFileError);
+  }
+  for (const fs::path& f : files) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(ctx.Decisions == before);
+  ctx.Files().Flush();
+  for (const fs::path& f : files) EXPECT_FALSE(fs::exists(f)) << f << " was still waiting";
+
+  StartCompanySession(ctx, 2);
+  for (const fs::path& f : files) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_EQ(ctx.Decisions.LoanApplications.Count(2), 1);
+  EXPECT_EQ(ctx.Decisions.DecisionQueue.size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "decisions/file_set.h"
+
+#include "data/company_file.h"
+
+namespace krvg {
+
+// Opened inside a heartbeat's step, the work's files wait for the step's flush.
+FileStoreSet::FileStoreSet(DataContext& ctx)
+    : ctx_(ctx), store_(ctx.Files()), ownSet_(!store_.Deferring()), step_(store_) {}
+
+void FileStoreSet::Before(const std::filesystem::path& file) {
+  for (const auto& [named, image] : before_)
+    if (named == file) return;
+  // Inside the set's step the image read is held, so taking it back never goes to the disk.
+  before_.emplace_back(file, store_.Read(file));
+}
+
+void FileStoreSet::BeforeCompanyFile(int period, int corporation) {
+  Before(CompanyFilePath(ctx_, period, corporation));
+  if (ctx_.WrittenCompanyFiles.count({period, corporation}) == 0) unwritten_.emplace_back(period, corporation);
+}
+
+void FileStoreSet::Commit() {
+  if (ownSet_) store_.Flush();
+}
+
+void FileStoreSet::TakeBack() {
+  for (const auto& [file, image] : before_) {
+    const BinaryImage& now = store_.Read(file);
+    if (now.exists() == image.exists() && now.bytes() == image.bytes()) continue;  // the work left it alone
+    if (image.exists()) {
+      store_.Write(file, image);
+    } else {
+      store_.Remove(file);
+    }
+  }
+  for (const auto& written : unwritten_) ctx_.WrittenCompanyFiles.erase(written);
+}
+
+}  // namespace krvg
