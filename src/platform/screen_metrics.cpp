@@ -16,8 +16,13 @@ ScreenMetrics::ScreenMetrics(int widthPixels, int heightPixels, int dpi)
   workArea_ = QRect(0, 0, widthPixels_, heightPixels_);
 }
 
+void ScreenMetrics::SetOriginPixels(QPoint origin) {
+  workArea_.translate(origin - origin_);
+  origin_ = origin;
+}
+
 void ScreenMetrics::SetWorkAreaPixels(QRect workArea) {
-  const QRect screen(0, 0, widthPixels_, heightPixels_);
+  const QRect screen = ScreenRectPixels();
   const QRect kept = workArea.normalized() & screen;
   workArea_ = kept.isEmpty() ? QRect(screen.topLeft(), QSize(0, 0)) : kept;
 }
@@ -29,10 +34,9 @@ ScreenMetrics ScreenMetrics::FromPrimaryScreen() {
   const QSize size = screen->size();
   const int dpi = static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
   ScreenMetrics metrics(size.width(), size.height(), dpi > 0 ? dpi : kDefaultDpi);
-  // The work area on this screen, from the screen's own corner (the primary screen of several
-  // need not stand at the desktop's).
-  if (const QRect work = screen->availableGeometry(); !work.isEmpty())
-    metrics.SetWorkAreaPixels(work.translated(-screen->geometry().topLeft()));
+  // The window system gives both rectangles on the desktop, as windows are moved.
+  metrics.SetOriginPixels(screen->geometry().topLeft());
+  if (const QRect work = screen->availableGeometry(); !work.isEmpty()) metrics.SetWorkAreaPixels(work);
   return metrics;
 }
 

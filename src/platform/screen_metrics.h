@@ -9,6 +9,7 @@
 // panel (11400, 240, 3495, 3135) lands at (760, 16, 233, 209).
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -24,7 +25,8 @@ class ScreenMetrics {
   // 96 dpi).
   explicit ScreenMetrics(int widthPixels = 1366, int heightPixels = 768, int dpi = kDefaultDpi);
 
-  // The primary screen of the running program (1366 x 768 at 96 dpi when there is none).
+  // The primary screen of the running program, where it stands on the desktop (1366 x 768 at
+  // 96 dpi at the desktop's corner when there is none).
   static ScreenMetrics FromPrimaryScreen();
 
   int TwipsPerPixelX() const { return twipsPerPixel_; }
@@ -35,9 +37,21 @@ class ScreenMetrics {
   int Height() const { return heightPixels_ * twipsPerPixel_; }
   int WidthPixels() const { return widthPixels_; }
   int HeightPixels() const { return heightPixels_; }
-  // The work area in pixels, on the screen: the screen less the desktop's own panels, which
-  // windows do not cover when maximised. A panel at the top or the left moves its corner off the
-  // screen's. The whole screen unless given; a work area given is kept on the screen.
+  // Windows of their own (the main window and every maximised window, the login, the About box,
+  // the browser, the memo dialog, the flash message, the cash-flow and help windows) are placed in
+  // desktop coordinates, the pixels of the desktop that spans every screen, as the window system
+  // moves them. The game's screen is the
+  // primary screen, which need not stand at the desktop's corner: a second screen may lie to its
+  // left or above it. Every place of a window of its own is reckoned from the rectangles below,
+  // never from (0, 0).
+  //
+  // The screen on the desktop: its corner (0, 0 unless given) and its size.
+  QRect ScreenRectPixels() const { return QRect(origin_, QSize(widthPixels_, heightPixels_)); }
+  // Puts the screen's corner at `origin` on the desktop; its work area moves with it.
+  void SetOriginPixels(QPoint origin);
+  // The work area on the desktop: the screen less the desktop's own panels, which windows do not
+  // cover when maximised. A panel at the top or the left moves its corner off the screen's. The
+  // whole screen unless given; a work area given (on the desktop) is kept on the screen.
   QRect WorkAreaPixels() const { return workArea_; }
   void SetWorkAreaPixels(QRect workArea);
 
@@ -53,6 +67,7 @@ class ScreenMetrics {
   int widthPixels_;
   int heightPixels_;
   int twipsPerPixel_;
+  QPoint origin_;
   QRect workArea_;
 };
 

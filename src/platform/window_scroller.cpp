@@ -22,9 +22,18 @@ QSize ExtentSize(const QRect& extent) {
   return QSize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
 }
 
+// Maximises `top` in `room`. A window that is not maximised where the player sees it yet is first
+// moved to the room's corner: a window is maximised on the screen it stands on, and one never
+// placed stands at the desktop's corner, which may belong to another screen than the game's.
+void MaximiseIn(QWidget& top, const QRect& room) {
+  if (room.isValid() && !(top.isVisible() && top.isMaximized())) top.move(room.topLeft());
+  top.showMaximized();
+}
+
 }  // namespace
 
-WindowScroller::WindowScroller(QWidget& window, Extent extent) : window_(&window), extent_(std::move(extent)) {
+WindowScroller::WindowScroller(QWidget& window, Extent extent, const QRect& room)
+    : window_(&window), extent_(std::move(extent)), room_(room) {
   setObjectName(window.objectName() + QStringLiteral("Scroller"));
   setWindowFlags(window.windowFlags());
   setWindowTitle(window.windowTitle());
@@ -84,7 +93,7 @@ bool WindowScroller::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::ShowToParent:
         // The window is shown by the game: its scroll area shows it.
         UpdateExtent();
-        if (!isVisible()) showMaximized();
+        if (!isVisible()) MaximiseIn(*this, room_);
         break;
       case QEvent::HideToParent:
         hide();
@@ -151,38 +160,39 @@ bool WindowScroller::focusNextPrevChild(bool next) {
   return true;
 }
 
-QSize MaximisedRoom(const ScreenMetrics& screen, const QWidget& window) {
+QRect MaximisedRoom(const ScreenMetrics& screen, const QWidget& window) {
   const QRect work = screen.WorkAreaPixels();
   const bool framed = window.isWindow() && !(window.windowFlags() & Qt::FramelessWindowHint);
-  return QSize(work.width(), work.height() - (framed ? CaptionBar::kHeight : 0));
+  return QRect(work.topLeft(), QSize(work.width(), work.height() - (framed ? CaptionBar::kHeight : 0)));
 }
 
-void ShowMaximisedWhole(QWidget& window, QSize room, const WindowScroller::Extent& extent) {
+void ShowMaximisedWhole(QWidget& window, const QRect& room, const WindowScroller::Extent& extent) {
   WindowScroller* host = WindowScroller::Of(&window);
   if (!host && window.isWindow() && extent) {
     const QSize need = ExtentSize(extent());
     if (need.width() <= room.width() && need.height() <= room.height()) {
-      window.showMaximized();
+      MaximiseIn(window, room);
       return;
     }
     // A window on show already (what its activation showed no longer fits) moves into its scroll
     // area with its keys: the scroll area is active in its place and the focus stays where it was.
     const bool wasActive = window.isVisible() && window.isActiveWindow();
     const QPointer<QWidget> focus = window.isVisible() ? window.focusWidget() : nullptr;
-    host = new WindowScroller(window, extent);
+    host = new WindowScroller(window, extent, room);
     window.show();
-    host->showMaximized();
+    MaximiseIn(*host, room);
     if (wasActive) host->activateWindow();
     if (focus) focus->setFocus();
     return;
   }
   if (!host) {
-    window.showMaximized();
+    MaximiseIn(window, room);
     return;
   }
+  host->SetRoom(room);
   host->UpdateExtent();
   window.show();
-  host->showMaximized();
+  MaximiseIn(*host, room);
 }
 
 QWidget* TopLevelOf(QWidget* window) {

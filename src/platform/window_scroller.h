@@ -29,9 +29,13 @@ class WindowScroller : public QScrollArea {
   using Extent = std::function<QRect()>;
 
   // Takes `window` (a top-level window, not on show) into a new scroll area, which takes over its
-  // window kind, flags, caption and icon. The scroll area goes when the window is destroyed.
-  WindowScroller(QWidget& window, Extent extent);
+  // window kind, flags, caption and icon, and is maximised in `room` (MaximisedRoom) whenever the
+  // game shows the window. The scroll area goes when the window is destroyed.
+  WindowScroller(QWidget& window, Extent extent, const QRect& room);
   ~WindowScroller() override;
+
+  // The room changes with the screen the game takes.
+  void SetRoom(const QRect& room) { room_ = room; }
 
   // The scroll area that holds `window`, or nullptr when the window stands by itself.
   static WindowScroller* Of(const QWidget* window);
@@ -58,19 +62,22 @@ class WindowScroller : public QScrollArea {
   void UpdateSoon();
   QPointer<QWidget> window_;
   Extent extent_;
+  QRect room_;
   bool updatePending_ = false;
   // A Tab or Backtab of the player is being delivered.
   bool tabbing_ = false;
 };
 
-// The size of the client area a maximised window gets on this screen: the screen's work area less
-// the window manager's title bar, which a window without a manager frame does not have.
-QSize MaximisedRoom(const ScreenMetrics& screen, const QWidget& window);
+// Where a maximised window stands on this screen, on the desktop: its corner is the corner of the
+// screen's work area, and its size is the size of the client area it gets there, the work area
+// less the window manager's title bar, which a window without a manager frame does not have.
+QRect MaximisedRoom(const ScreenMetrics& screen, const QWidget& window);
 
-// Shows `window` maximised. When its design extent does not fit `room` (MaximisedRoom) and the
-// window is not held by a scroll area yet, it is first taken into one; a window that is held
-// already shows in its scroll area.
-void ShowMaximisedWhole(QWidget& window, QSize room, const WindowScroller::Extent& extent);
+// Shows `window` maximised in `room` (MaximisedRoom): on the game's screen, wherever that screen
+// stands on the desktop. When its design extent does not fit the room and the window is not held
+// by a scroll area yet, it is first taken into one; a window that is held already shows in its
+// scroll area.
+void ShowMaximisedWhole(QWidget& window, const QRect& room, const WindowScroller::Extent& extent);
 
 // The window the player sees for `window`: its scroll area, or the window itself.
 QWidget* TopLevelOf(QWidget* window);
@@ -88,7 +95,10 @@ QRect ShownPart(const QWidget& window);
 // game's own fitting rules (a hint kept 150 twips inside the window's right edge, a pop-up that
 // slides in) take their edges from SeenArea.
 
-// How the game reckons the place it wants.
+// How the game reckons the place it wants. A window of its own has one kind of coordinates
+// whatever the reckoning: the desktop's, in which `screenRoom` is given too (ScreenMetrics); the
+// framework turns a place the game reckons from the screen's corner into one on the desktop
+// (form_services.h), so that the window lands on the game's screen wherever it stands.
 enum class Reckoning {
   // From the screen's corner, as the game's Left and Top of a thing centred on the screen. For a
   // thing on a window this is a place in its container as if the window stood at the screen's
@@ -104,12 +114,12 @@ enum class Reckoning {
 
 // The part of the screen the player sees, in the coordinates `thing` is placed in: for a thing on
 // a window, the shown part of that window in the thing's container; for a window of its own,
-// `screenRoom` (the screen's work area, on the screen).
+// `screenRoom` (the screen's work area, on the desktop).
 QRect SeenArea(const QWidget& thing, const QRect& screenRoom);
 
 // Places `thing` at `wanted` as reckoned, kept whole inside SeenArea where it fits. A thing on a
 // window takes `wanted` as its geometry; a window of its own is moved by its frame, `wanted`
-// being its frame's rectangle. On a window that stands by itself the design rules alone decide
+// being its frame's rectangle on the desktop. On a window that stands by itself the design rules alone decide
 // (the window is as large as the screen it is drawn for), so what it places stays as wanted.
 // Returns the rectangle it was given.
 QRect PlaceFloatingIn(QWidget& thing, QRect wanted, Reckoning reckoning, const QRect& screenRoom);

@@ -82,6 +82,34 @@ TEST(ScreenMetrics, EdgesRoundToNearestPixelSoNeighboursTouch) {
   EXPECT_EQ(a.width() + b.width(), m.ToPixels(200));
 }
 
+// The game's screen standing right of another and lower on the desktop: its work area is given and
+// kept in desktop coordinates, on that screen, and goes along when the screen is put elsewhere.
+TEST(ScreenMetrics, TheWorkAreaStaysOnTheScreenWhereverItStandsOnTheDesktop) {
+  ScreenMetrics m(1024, 768);
+  EXPECT_EQ(m.ScreenRectPixels(), QRect(0, 0, 1024, 768));
+  EXPECT_EQ(m.WorkAreaPixels(), QRect(0, 0, 1024, 768));
+  m.SetOriginPixels(QPoint(1366, 100));
+  EXPECT_EQ(m.ScreenRectPixels(), QRect(1366, 100, 1024, 768));
+  EXPECT_EQ(m.WorkAreaPixels(), QRect(1366, 100, 1024, 768));
+  struct Case {
+    const char* desktop;
+    QRect given;
+    QRect kept;
+  } cases[] = {
+      {"a panel at the top", QRect(1366, 140, 1024, 728), QRect(1366, 140, 1024, 728)},
+      {"a panel at the left", QRect(1426, 100, 964, 768), QRect(1426, 100, 964, 768)},
+      {"reaching onto the other screen", QRect(0, 0, 2000, 900), QRect(1366, 100, 634, 768)},
+      {"on the other screen only", QRect(0, 0, 1366, 768), QRect(1366, 100, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    m.SetWorkAreaPixels(c.given);
+    EXPECT_EQ(m.WorkAreaPixels(), c.kept) << c.desktop;
+  }
+  m.SetWorkAreaPixels(QRect(1366, 140, 1024, 728));
+  m.SetOriginPixels(QPoint(0, 0));
+  EXPECT_EQ(m.WorkAreaPixels(), QRect(0, 40, 1024, 728));
+}
+
 TEST(ScreenMetrics, PlaceTwipsSetsTheWidgetGeometry) {
   test::EnsureApp();
   QWidget parent;

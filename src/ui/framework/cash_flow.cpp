@@ -105,16 +105,18 @@ void CashFlow::showEvent(QShowEvent* event) {
 
 void CashFlow::AlignWithCurrentWindow() {
   const ScreenMetrics& m = Env().Platform.Screen;
-  // Left and width as the window manager has them: the frame included. The current window is the
-  // one the player sees, its scroll area when it scrolls.
+  // Left and width as the window manager has them: the frame included, on the desktop. The current
+  // window is the one the player sees, its scroll area when it scrolls. The design's place, taken
+  // without a current window and for the top, is reckoned from the corner of the work area.
   const double width = m.ToTwips(frameGeometry().width());
-  double left = 0;
+  const TwipsPoint design = FromScreenCorner(Env(), 0, kTop);
+  double left = design.Left;
   if (Form* current = Env().Registry.CurrentForm()) {
     const QRect outer = TopLevelOf(current)->frameGeometry();
     left = m.ToTwips(outer.x() + outer.width()) - width;
   }
   // Below the main window's menu bar, so that its menus stay in reach.
-  PlaceFloatingCorner(Env(), this, left, std::max(kTop, TopBelowMainMenuBar(Env())), Reckoning::FromScreen);
+  PlaceFloatingCorner(Env(), this, left, std::max(design.Top, TopBelowMainMenuBar(Env())), Reckoning::FromScreen);
 }
 
 void CashFlow::moveEvent(QMoveEvent* event) {

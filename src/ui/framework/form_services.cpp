@@ -62,10 +62,16 @@ TwipsPoint CentredPlace(const WindowEnvironment& env, const QWidget& thing) {
   const QSize size = PlacedSize(thing);
   if (thing.isWindow()) {
     const QRect room = ScreenRoom(env);
-    return {m.ToTwips(room.x()) + (m.ToTwips(room.width()) - m.ToTwips(size.width())) / 2,
-            m.ToTwips(room.y()) + (m.ToTwips(room.height()) - m.ToTwips(size.height())) / 2};
+    return FromScreenCorner(env, (m.ToTwips(room.width()) - m.ToTwips(size.width())) / 2,
+                            (m.ToTwips(room.height()) - m.ToTwips(size.height())) / 2);
   }
   return {m.Width() / 2.0 - m.ToTwips(size.width()) / 2, m.Height() / 2.0 - m.ToTwips(size.height()) / 2};
+}
+
+TwipsPoint FromScreenCorner(const WindowEnvironment& env, double left, double top) {
+  const ScreenMetrics& m = env.Platform.Screen;
+  const QRect room = ScreenRoom(env);
+  return {m.ToTwips(room.x()) + left, m.ToTwips(room.y()) + top};
 }
 
 void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget) {
@@ -84,7 +90,7 @@ void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget) {
 double TopBelowMainMenuBar(WindowEnvironment& env) {
   Form* main = env.Registry.Existing("KRVGDemo");
   const QMenuBar* bar = main && main->isVisible() ? main->findChild<QMenuBar*>() : nullptr;
-  if (!bar) return 0;
+  if (!bar) return env.Platform.Screen.ToTwips(ScreenRoom(env).y());
   return env.Platform.Screen.ToTwips(bar->mapToGlobal(QPoint(0, bar->height())).y());
 }
 

@@ -21,9 +21,12 @@ struct WindowEnvironment;
 // goes through one of the PlaceFloating forms below: the caller says where the game wants it and
 // it lands on the part of the screen the player sees, whole inside it where it fits
 // (window_scroller.h). On a window that does not scroll, the place wanted is kept wherever it lies
-// on the window. A window of its own is kept in the screen's work area, its corner included.
+// on the window. A window of its own is kept in the screen's work area, its corner included. Its
+// place is in desktop coordinates, as ScreenRoom is: the game's screen need not stand at the
+// desktop's corner.
 
-// The room windows of their own are kept in: the screen's work area, in pixels on the screen.
+// The room windows of their own are kept in: the game's screen's work area, in pixels on the
+// desktop.
 QRect ScreenRoom(const WindowEnvironment& env);
 // The part of the screen the player sees, in twips in the coordinates `thing` is placed in.
 TwipsRect SeenAreaTwips(const WindowEnvironment& env, const QWidget& thing);
@@ -48,14 +51,18 @@ struct TwipsPoint {
   double Top = 0;
 };
 TwipsPoint CentredPlace(const WindowEnvironment& env, const QWidget& thing);
+// A window of its own at (left, top) from the screen's corner, as the game's design gives its
+// place, in twips on the desktop as PlaceFloatingCorner takes them: reckoned from the corner of
+// the work area, the part of the game's screen that windows take.
+TwipsPoint FromScreenCorner(const WindowEnvironment& env, double left, double top);
 // `thing` placed at CentredPlace.
 void CenterFormOnScreen(WindowEnvironment& env, QWidget* widget);
 // The same for the left only: a thing on a window keeps the top its design gives it.
 void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget);
 
-// The least top, in twips on the screen, of a window opened beside the main window (a window is
+// The least top, in twips on the desktop, of a window opened beside the main window (a window is
 // placed by its frame, title bar included): the bottom of the main window's menu bar, so the
-// menus stay in reach. 0 while the main window is not shown.
+// menus stay in reach. The top of the work area while the main window is not shown.
 double TopBelowMainMenuBar(WindowEnvironment& env);
 
 // Enabled = the value; True (-1) paints the button white, False (0) in the system menu colour,

@@ -218,7 +218,8 @@ void Intro::formLoad() {
   GameContext& game = env.Game;
   const ScreenMetrics& m = env.Platform.Screen;
   env.Registry.SetCurrentForm(this);
-  Move(0, 0);
+  // As large as the screen; where it stands is the maximised window's place, on the game's screen
+  // wherever that screen stands on the desktop.
   Resize(m.Width(), m.Height());
 
   // The frame around the screen; the title and the strip in the middle.
