@@ -593,6 +593,12 @@ void WriteTextFileAtomic(const fs::path& file, const std::string& content) {
   WriteFileAtomic(file, content.data(), content.size(), false);
 }
 
+void RemoveFileAtomic(const fs::path& file) {
+  FileChanges one;
+  one.Remove(file);
+  one.Commit();
+}
+
 // Code page 1252, bytes 128..159 (0 where the code page has no character).
 static constexpr std::array<char32_t, 32> kCp1252High = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,

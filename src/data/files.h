@@ -177,6 +177,11 @@ inline size_t RecordOffset(int64_t record, size_t recordLength) {
 void WriteFileAtomic(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
 void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& content);
 
+// Deletes a data file as FileChanges deletes one in a set: a missing file is no fault, a link goes
+// rather than what it names, and a folder at the name raises DamagedFileError naming it and stays,
+// empty or not; any other fault raises DataFileError naming the file.
+void RemoveFileAtomic(const std::filesystem::path& file);
+
 // The files of one piece of work written together, all or none, as WriteFileAtomic writes one:
 // Write and Remove prepare each change (the new bytes whole in the file's twin) and Commit puts
 // them all in place. A change that cannot be prepared raises its fault at once, and the set then

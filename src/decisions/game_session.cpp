@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "data/files.h"
 #include "decisions/decision_model.h"
@@ -97,10 +100,9 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
   }
   // A folder that cannot be read may hold old files too.
   if (ec) failed.push_back(dir);
-  for (const fs::path& f : doomed) {
-    std::error_code rc;
-    if (!fs::remove(f, rc) && rc) failed.push_back(f);
-  }
+  // Names, never folders: one that took a file's name since it was looked at stays.
+  for (const fs::path& f : doomed)
+    if (::unlink(f.c_str()) != 0 && errno != ENOENT) failed.push_back(f);
   return failed;
 }
 
