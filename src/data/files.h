@@ -108,9 +108,10 @@ class FileOpenCounter {
   std::map<std::filesystem::path, int> opens_;
 };
 
-// While one exists, a write of the named file through WriteFileAtomic stops after the given
-// number of bytes, as a file-size limit or a full disk stops it ("file too large"): tests cut one
-// file's write short in the middle of a game with it. One at a time.
+// While one exists, a write of the named file through WriteFileAtomic, or of old bytes copied to
+// that name by FileChanges, stops after the given number of bytes, as a file-size limit or a full
+// disk stops it ("file too large"): tests cut one file's write short in the middle of a game with
+// it. One at a time.
 class FileWriteLimit {
  public:
   FileWriteLimit(std::filesystem::path file, size_t bytes);
