@@ -114,9 +114,7 @@ void FileStore::Remove(const fs::path& file) {
     writtenLengths_.erase(key);
     return;
   }
-  std::error_code ec;
-  fs::remove(file, ec);
-  if (ec) throw DataFileError(file, "the file cannot be deleted: " + ec.message());
+  RemoveFileAtomic(file);
   paths_.clear();
   writtenLengths_.erase(key);
   const auto it = entries_.find(key);

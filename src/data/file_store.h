@@ -68,8 +68,8 @@ class FileStore {
   void Written(const std::filesystem::path& file);
   // Edit, replace the whole image, Written.
   void Write(const std::filesystem::path& file, const BinaryImage& image);
-  // Deletes the file (a missing file is no fault); inside a step at the flush. DataFileError when
-  // it cannot be deleted.
+  // Deletes the file as RemoveFileAtomic does (a missing file is no fault, a folder at the name
+  // raises DamagedFileError), inside a step at the flush. DataFileError when it cannot be deleted.
   void Remove(const std::filesystem::path& file);
 
   // Writes every change waiting, each file once, all or none: every file's twin is filled

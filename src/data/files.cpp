@@ -394,29 +394,95 @@ static bool Renamed(const fs::path& from, const fs::path& to, const fs::path& ta
 }
 
 static bool Linked(const fs::path& file, const fs::path& name) {
-  if (g_swapLimits && !g_swapLimits->links) {
+  if (g_swapLimits && (!g_swapLimits->links || file == g_swapLimits->noSecondName)) {
     errno = EPERM;
     return false;
   }
   return ::link(file.c_str(), name.c_str()) == 0;
 }
 
-// Gives the old bytes of a file to be replaced by a rename a second name beside it, which a failed
-// day gives back to the file. A name left there by a game that stopped before it could delete it
-// is the game's own and goes, unless it is a folder, a pipe or a device: nothing is written into
-// it, so a file outside the game that shares it keeps its bytes.
+// Old bytes that cannot be kept under their name beside the file: the file is not replaced.
+static DataFileError OldBytesFault(const fs::path& file, const fs::path& name, int error) {
+  return DataFileError(file, "the file cannot be replaced: its old bytes cannot be kept in \"" + name.string() + "\" (" +
+                                 Reason(error) + ")");
+}
+
+// Clears the name of old bytes that a game stopped before it could delete them left there: it is
+// the game's own and goes, unless it is a folder, a pipe or a device. Nothing is written into it,
+// so a file outside the game that shares it keeps its bytes.
+static void ClearOldName(const fs::path& file, const fs::path& name) {
+  struct stat st {};
+  if (::lstat(name.c_str(), &st) == 0) CheckTwinKind(name, st);
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw OldBytesFault(file, name, errno);
+}
+
+// The whole of an open file; false with errno set when it cannot be read.
+static bool ReadAll(int fd, off_t length, std::vector<char>& bytes) {
+  bytes.resize(static_cast<size_t>(std::max<off_t>(length, 0)));
+  size_t at = 0;
+  for (;;) {
+    if (at == bytes.size()) bytes.resize(at + 4096);  // a file that grew, and the end to find
+    const ssize_t n = ::pread(fd, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    at += static_cast<size_t>(n);
+  }
+  bytes.resize(at);
+  return true;
+}
+
+// Keeps the old bytes of a file in a fresh copy of the game's own at `name`, written whole, as a
+// twin is, with the file's permissions. A copy that cannot be made whole is deleted and raises
+// DataFileError naming the file.
+static void CopyOldBytes(const fs::path& file, const fs::path& target, const fs::path& name) {
+  std::vector<char> bytes;
+  struct stat st {};
+  const int in = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (in < 0) throw OldBytesFault(file, name, errno);
+  int error = ::fstat(in, &st) == 0 ? 0 : errno;
+  if (error == 0 && !S_ISREG(st.st_mode)) {
+    ::close(in);
+    throw DamagedFileError(file, NotRegularFileFault(S_ISDIR(st.st_mode)));
+  }
+  if (error == 0 && !ReadAll(in, st.st_size, bytes)) error = errno;
+  ::close(in);
+  if (error != 0) throw OldBytesFault(file, name, error);
+
+  const mode_t mode = st.st_mode & 07777;
+  int out = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (out < 0 && errno == EEXIST) {
+    ClearOldName(file, name);
+    out = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  }
+  if (out < 0) throw OldBytesFault(file, name, errno);
+  // Past the file-creation mask, so that a day taken back leaves the file as it found it; a file
+  // system without permissions (FAT, exFAT) refuses and keeps its own, as it does for the file.
+  ::fchmod(out, mode);
+  error = FillTwin(name, out, 0, bytes.data(), bytes.size()) ? 0 : errno;
+  if (::close(out) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(name.c_str());
+    throw OldBytesFault(file, name, error);
+  }
+  if (g_swapLimits) ++g_swapLimits->copies;
+}
+
+// Gives the old bytes of a file to be replaced by a rename a name beside it, which a failed day
+// gives back to the file: a second name of the file, or, where the file system gives it none, a
+// fresh copy of them. A name left there by a game that stopped before it could delete it goes.
 void FileChanges::KeepOldBytes(Change& c) {
   fs::path oldBytes = c.target;
   oldBytes += kOldBytesSuffix;
   bool kept = Linked(c.target, oldBytes);
   if (!kept && errno == EEXIST) {
-    struct stat st {};
-    if (::lstat(oldBytes.c_str(), &st) == 0) CheckTwinKind(oldBytes, st);
-    kept = ::unlink(oldBytes.c_str()) == 0 && Linked(c.target, oldBytes);
+    ClearOldName(c.file, oldBytes);
+    kept = Linked(c.target, oldBytes);
   }
-  if (!kept)
-    throw DataFileError(c.file, "the file cannot be replaced: the file system can neither exchange it with its new bytes "
-                                "nor keep its old bytes under a second name (" + Reason(errno) + "); no file was changed");
+  // No second name: the file system offers none (exFAT, FAT, some FUSE file systems), or refuses
+  // this file one (a file of another user where hard links are protected, a file with as many
+  // names as it may have). Whatever the reason, a copy does as well, and costs only here.
+  if (!kept) CopyOldBytes(c.file, c.target, oldBytes);
   c.oldBytes = std::move(oldBytes);
 }
 
@@ -433,8 +499,8 @@ void FileChanges::Make(Change& c) {
 }
 
 // Takes a change back: an exchange is its own inverse, a new file goes, a removed file takes its
-// name again, and a file renamed over has its old bytes back from their second name. False when
-// the file system refuses it.
+// name again, and a file renamed over has its old bytes back from the name they were kept under.
+// False when the file system refuses it.
 bool FileChanges::Undo(Change& c) noexcept {
   switch (c.made) {
     case Change::Made::No:
@@ -457,8 +523,8 @@ bool FileChanges::Undo(Change& c) noexcept {
   return true;
 }
 
-// Deletes the twins that hold bytes of a change not made, and the second names of old bytes no
-// longer needed; leaves every change made as it is, with the old bytes of one that could not be
+// Deletes the twins that hold bytes of a change not made, and the names of old bytes no longer
+// needed; leaves every change made as it is, with the old bytes of one that could not be
 // taken back.
 void FileChanges::Drop() noexcept {
   for (const Change& c : changes_) {
@@ -486,8 +552,9 @@ void FileChanges::Commit() {
         throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
       break;
     }
-    // Before any file is renamed over, the old bytes of each get a second name, so that a swap
-    // that fails later can still give them back. One rename alone is all or none already.
+    // Before any file is renamed over, the old bytes of each get a name of their own (a second
+    // name of the file, or a copy written whole), so that a swap that fails later can still give
+    // them back. One rename alone is all or none already.
     if (several)
       for (Change& c : changes_)
         if (c.made == Change::Made::No && !c.removal && c.existed) KeepOldBytes(c);
@@ -524,6 +591,12 @@ void BinaryImage::Save(const fs::path& file, bool keepTwin) const {
 
 void WriteTextFileAtomic(const fs::path& file, const std::string& content) {
   WriteFileAtomic(file, content.data(), content.size(), false);
+}
+
+void RemoveFileAtomic(const fs::path& file) {
+  FileChanges one;
+  one.Remove(file);
+  one.Commit();
 }
 
 // Code page 1252, bytes 128..159 (0 where the code page has no character).

@@ -108,9 +108,10 @@ class FileOpenCounter {
   std::map<std::filesystem::path, int> opens_;
 };
 
-// While one exists, a write of the named file through WriteFileAtomic stops after the given
-// number of bytes, as a file-size limit or a full disk stops it ("file too large"): tests cut one
-// file's write short in the middle of a game with it. One at a time.
+// While one exists, a write of the named file through WriteFileAtomic, or of old bytes copied to
+// that name by FileChanges, stops after the given number of bytes, as a file-size limit or a full
+// disk stops it ("file too large"): tests cut one file's write short in the middle of a game with
+// it. One at a time.
 class FileWriteLimit {
  public:
   FileWriteLimit(std::filesystem::path file, size_t bytes);
@@ -126,12 +127,14 @@ class FileWriteLimit {
   size_t bytes_;
 };
 
-// While one exists, the file system the game writes to is a poorer one, as network and some FUSE
-// file systems are, and the swaps of FileChanges (a file and its twin exchanging names, a rename, a
-// second name kept for a file's old bytes) are counted: tests hold a game day to all or none with
-// it. With `exchange` false two names cannot change places (EINVAL), with `links` false a file
-// cannot be given a second name (EPERM), and every swap that puts the file `refused` in place or
-// takes it away fails (EBUSY), as over a file mounted in its place. One at a time.
+// While one exists, the file system the game writes to is a poorer one, as network, FUSE, exFAT and
+// FAT file systems are, and the swaps of FileChanges (a file and its twin exchanging names, a
+// rename) and the copies it makes of old bytes are counted: tests hold a game day to all or none
+// with it. With `exchange` false two names cannot change places (EINVAL), with `links` false no
+// file can be given a second name (EPERM), the file `noSecondName` alone cannot (EPERM, as a file
+// of another user where the system protects hard links), and every swap that puts the file
+// `refused` in place or takes it away fails (EBUSY), as over a file mounted in its place. One at a
+// time.
 class FileSwapLimits {
  public:
   FileSwapLimits();
@@ -141,8 +144,10 @@ class FileSwapLimits {
 
   bool exchange = true;
   bool links = true;
+  std::filesystem::path noSecondName;
   std::filesystem::path refused;
-  int swaps = 0;  // the files put in place or taken away (a swap taken back counts again)
+  int swaps = 0;   // the files put in place or taken away (a swap taken back counts again)
+  int copies = 0;  // the files whose old bytes were kept in a fresh copy
 };
 
 // Records of a fixed length numbered from 1 over a BinaryImage.
@@ -173,6 +178,11 @@ inline size_t RecordOffset(int64_t record, size_t recordLength) {
 void WriteFileAtomic(const std::filesystem::path& file, const char* data, size_t size, bool keepTwin);
 void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& content);
 
+// Deletes a data file as FileChanges deletes one in a set: a missing file is no fault, a link goes
+// rather than what it names, and a folder at the name raises DamagedFileError naming it and stays,
+// empty or not; any other fault raises DataFileError naming the file.
+void RemoveFileAtomic(const std::filesystem::path& file);
+
 // The files of one piece of work written together, all or none, as WriteFileAtomic writes one:
 // Write and Remove prepare each change (the new bytes whole in the file's twin) and Commit puts
 // them all in place. A change that cannot be prepared raises its fault at once, and the set then
@@ -181,12 +191,16 @@ void WriteTextFileAtomic(const std::filesystem::path& file, const std::string& c
 //
 // A file to be replaced in a set of several changes and its twin exchange names, which is taken
 // back by exchanging them again. Where the file system cannot exchange two names, the file's old
-// bytes get a second name of the game's own beside it (kOldBytesSuffix) before any file of the set
-// is replaced, the twin is renamed over the file, and a failed day gives the old bytes their name
-// back; the second names go once the set is in. A file system that offers neither refuses the
-// set before its first file is replaced, with a message that says so. Only where the file system
-// refuses the very swap that takes a change back (a failing disk) does the message name the files
-// left with their new bytes. A set dropped before Commit deletes its twins.
+// bytes get a name of the game's own beside it (kOldBytesSuffix) before any file of the set is
+// replaced, the twin is renamed over the file, and a failed day gives the old bytes their name
+// back; those names go once the set is in. The old bytes get it as a second name of the file
+// where they can; where the file system gives no file a second name (exFAT, FAT, some FUSE file
+// systems) or refuses this file one (a file of another user where the system protects hard links,
+// a file with as many names as it may have), they are kept in a fresh copy under that name,
+// written whole with the file's permissions, so only there does the set pay for copying them.
+// Only where the file system refuses the very swap that takes a change back (a failing disk) does
+// the message name the files left with their new bytes. A set dropped before Commit deletes its
+// twins.
 inline constexpr const char* kOldBytesSuffix = ".old";
 
 class FileChanges {
@@ -211,7 +225,7 @@ class FileChanges {
     std::filesystem::path file;    // as the game names it
     std::filesystem::path target;  // the name whose file changes: the last target of a link
     std::filesystem::path twin;    // beside the target
-    std::filesystem::path oldBytes;  // the second name of the target's old bytes, while there is one
+    std::filesystem::path oldBytes;  // the name of the target's old bytes, while they have one
     bool removal = false;
     bool existed = false;          // the target was there when the change was prepared
     bool keepTwin = false;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "data/files.h"
 #include "decisions/decision_model.h"
@@ -17,8 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTwinPattern = "*.krvg.tmp";
-// The second name a day's write gives a file's old bytes where the file system cannot exchange the
-// file with its twin; one stays only when the game was stopped in the middle of the write.
+// The name under which a day's write keeps a file's old bytes (a second name of the file, or a copy)
+// where the file system cannot exchange the file with its twin; one stays only when the game was
+// stopped in the middle of the write.
 constexpr const char* kOldBytesPattern = "*.krvg.old";
 constexpr const char* kCompanyFolder = "\\Files\\Company Files";
 // The folders whose files the game writes while it runs, each beside its twin.
@@ -68,8 +72,8 @@ bool IsDecisionFileName(const std::string& name) {
   return false;
 }
 
-// Whether a name is that of the twin a write of a data file leaves beside it, or of the second name
-// of its old bytes.
+// Whether a name is that of the twin a write of a data file leaves beside it, or of the name of its
+// old bytes.
 bool IsTwinName(const std::string& name) { return Matches(name, kTwinPattern) || Matches(name, kOldBytesPattern); }
 
 }  // namespace
@@ -97,10 +101,9 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
   }
   // A folder that cannot be read may hold old files too.
   if (ec) failed.push_back(dir);
-  for (const fs::path& f : doomed) {
-    std::error_code rc;
-    if (!fs::remove(f, rc) && rc) failed.push_back(f);
-  }
+  // Names, never folders: one that took a file's name since it was looked at stays.
+  for (const fs::path& f : doomed)
+    if (::unlink(f.c_str()) != 0 && errno != ENOENT) failed.push_back(f);
   return failed;
 }
 
@@ -143,7 +146,7 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.WrittenCompanyFiles.clear();
   ctx.DamagedFileMet = nullptr;
   reset("\\Files\\Company Files", "Log_*.krvg", false);
-  // The twins the old game's writes left beside its files, and any second name of old bytes. Those
+  // The twins the old game's writes left beside its files, and any name of old bytes. Those
   // beside the last target of a link outside these folders stay where they are.
   for (const char* folder : kWrittenFolders) {
     reset(folder, kTwinPattern, false);

@@ -18,11 +18,11 @@ class DecisionContext;
 //   "\Files\Memos\"         Memo*.krvg
 // then empties the pending lists, DecisionQueue and ApplicationsForApproval, and deletes
 // "\Files\Company Files\" Log_*.krvg and last the ".krvg.tmp" twins the game's writes left in
-// "\Files\Parameters\", "\Files\Company Files\" and "\Files\Memos\", with the ".krvg.old" second
-// names of old bytes a write cut off left there (never those beside a link's last target
-// elsewhere: the reset cannot tell them from the player's own files). The default parameter
-// file, the initial, preset and Gazette files and everything in "KRVG Files" stay. A file that
-// cannot be deleted is skipped and named once on standard error; the reset goes on with the next.
+// "\Files\Parameters\", "\Files\Company Files\" and "\Files\Memos\", with the ".krvg.old" names of
+// old bytes a write cut off left there (never those beside a link's last target elsewhere: the
+// reset cannot tell them from the player's own files). The default parameter file, the initial,
+// preset and Gazette files and everything in "KRVG Files" stay. A file that cannot be deleted is
+// skipped and named once on standard error; the reset goes on with the next.
 // Only an old decision or company file that stays (or may stay: a name or a folder that cannot be
 // looked at), or a folder, pipe or device where a decision file of the game or a ".krvg.tmp" twin
 // or ".krvg.old" name in "\Files\Parameters\", "\Files\Company Files\" or "\Files\Memos\"

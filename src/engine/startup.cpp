@@ -137,8 +137,9 @@ bool RunStartup(GameContext& ctx) {
   // 6. and 7. The default parameters and their file.
   SetDefaultParameters(ctx);
   WriteDefaultsFile(ctx);
-  const fs::path history = GamePath(app, "\\Files\\Parameters\\StockExchangeHistory.krvg");
-  if (fs::exists(history)) fs::remove(history);
+  // The previous game's stock-exchange history goes as any data file of the game does: a folder
+  // in its place is named, never taken away.
+  RemoveFileAtomic(GamePath(app, "\\Files\\Parameters\\StockExchangeHistory.krvg"));
 
   // 8. and 9. "KRVG Files" with its settings, and the Gazette files kept there.
   const fs::path krvgFiles = GamePath(app, "\\KRVG Files");

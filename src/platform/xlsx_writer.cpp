@@ -128,6 +128,15 @@ fs::path SheetFile(const fs::path& store, int number) {
   return store / (kSheetPrefix + digits + kSheetSuffix);
 }
 
+// Deletes a worksheet file as the game deletes its data files: a folder at its name stays. One
+// that cannot be deleted is left where it is.
+void DropSheetFile(const fs::path& file) {
+  try {
+    RemoveFileAtomic(file);
+  } catch (const DataFileError&) {
+  }
+}
+
 // ---- whether the workbook on disk is the one written last ----------------------------------------
 
 std::string StampOf(const fs::path& workbook) {
@@ -264,7 +273,7 @@ WorkbookWriteResult AddWorksheetToWorkbook(const fs::path& workbook, const Works
   if (!fs::exists(workbook, ec)) {
     // A fresh workbook, or one the player has thrown away: its old worksheets go with it.
     result.Created = true;
-    for (const auto& [number, file] : sheetFiles) fs::remove(file, ec);
+    for (const auto& [number, file] : sheetFiles) DropSheetFile(file);
     sheetFiles.clear();
   } else if (ReadStamp(store) != StampOf(workbook)) {
     // The player's own workbook now: keep it.
@@ -281,7 +290,7 @@ WorkbookWriteResult AddWorksheetToWorkbook(const fs::path& workbook, const Works
   // Undoes what this copy did to the files, after a failure.
   auto restore = [&](const fs::path& newSheet) {
     std::error_code ignored;
-    if (!newSheet.empty()) fs::remove(newSheet, ignored);
+    if (!newSheet.empty()) DropSheetFile(newSheet);
     if (!result.KeptCopy.empty()) {
       fs::rename(result.KeptCopy, workbook, ignored);
       result.KeptCopy.clear();

@@ -114,6 +114,29 @@ TEST_F(FileStoreTest, AFlushThatFailsKeepsItsChangesForTheNextAndAFailedWriteLea
   EXPECT_FALSE(store.Read(late).exists());
 }
 
+// A deletion outside a step goes the way a day's deletions go: a folder at the name, empty or
+// not, is named as one and stays; a missing file is no fault.
+TEST_F(FileStoreTest, ADeletionOutsideAStepNamesAFolderAtTheNameAndLeavesIt) {
+  const fs::path dir = folder.path() / "dir.krvg";
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "an empty folder" : "a folder with a file");
+    fs::create_directory(dir);
+    if (!empty) WriteWholeFile(dir / "inside", "x");
+    try {
+      store.Remove(dir);
+      ADD_FAILURE() << "a folder was deleted as a file";
+    } catch (const DamagedFileError& e) {
+      EXPECT_EQ(e.file(), dir);
+      EXPECT_EQ(e.fault(), "is a folder");
+    }
+    EXPECT_TRUE(fs::is_directory(dir));
+  }
+  WriteWholeFile(a, "gone");
+  store.Remove(a);
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_NO_THROW(store.Remove(a));
+}
+
 TEST_F(FileStoreTest, BetweenStepsTheImagesStayUntilAFlushFindsThemUnused) {
   WriteWholeFile(a, "a1");
   WriteWholeFile(b, "b1");

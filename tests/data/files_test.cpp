@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::TempFolder;
 
 std::string FaultOf(const fs::path& file, size_t maxBytes) {
@@ -176,6 +177,9 @@ void Save(const fs::path& file, const std::string& bytes) { WriteFileAtomic(file
 
 constexpr fs::perms k644 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 constexpr fs::perms k600 = fs::perms::owner_read | fs::perms::owner_write;
+// Beyond what the file-creation mask of the tests (022) lets a new file have.
+constexpr fs::perms k660 = k600 | fs::perms::group_read | fs::perms::group_write;
+constexpr fs::perms k444 = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 // A day of a deletion, three files replaced and one created, written together.
 void WriteDay(const fs::path& d) {
@@ -354,24 +358,115 @@ TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
        "",
        {"f1: 'day2' links 1 mode 644", "f2: 'day2' links 1 mode 600", "f3: 'day2' links 1 mode 644",
         "new: 'day2' links 1 mode 644", "outside: folder", "outside/own.txt: 'mine' links 1 mode 600"}},
-      {"neither the exchange nor a second name: the day is refused before its first swap",
+      {"as on exFAT, neither the exchange nor a second name: a day written whole over a name a stopped game left",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "gone"}) Put(d / f, "day1", k644);
+         Put(d / "f2", "day1", k660);
+         Put(d / "f3", "day1", k444);
+         Put(d / "outside" / "own.txt", "mine", k600);
+         fs::create_hard_link(d / "outside" / "own.txt", d / "f2.old");
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         limits.links = false;
+         WriteDay(d);
+         EXPECT_EQ(limits.copies, 3) << "the old bytes of f1, f2 and f3 copied";
+         EXPECT_EQ(limits.swaps, 5);
+       },
+       "",
+       {"f1: 'day2' links 1 mode 644", "f2: 'day2' links 1 mode 660", "f3: 'day2' links 1 mode 444",
+        "new: 'day2' links 1 mode 644", "outside: folder", "outside/own.txt: 'mine' links 1 mode 600"}},
+      {"as on exFAT, a day whose swap of f3 is refused after a deletion and two swaps were made",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "gone"}) Put(d / f, "day1", k644);
+         Put(d / "f2", "day1", k660);
+         Put(d / "f3", "day1", k444);
+         fs::create_directory(d / "outside");
+         fs::create_hard_link(d / "f1", d / "outside" / "f1");
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         limits.links = false;
+         limits.refused = d / "f3";
+         try {
+           WriteDay(d);
+         } catch (const DataFileError& e) {
+           EXPECT_EQ(limits.swaps, 6) << "three swaps made and taken back";
+           EXPECT_THAT(e.what(), Not(HasSubstr("file system")));
+           throw;
+         }
+       },
+       "f3\": the file cannot be replaced: device or resource busy",
+       // f1 has its old bytes back from their copy; the file outside keeps the old file itself.
+       {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 660", "f3: 'day1' links 1 mode 444",
+        "gone: 'day1' links 1 mode 644", "outside: folder", "outside/f1: 'day1' links 1 mode 644"}},
+      {"without the exchange, a second name refused to f2 alone (a file of another user), the day taken back",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f3", "gone"}) Put(d / f, "day1", k644);
+         Put(d / "f2", "day1", k660);
+         fs::create_directory(d / "outside");
+         fs::create_hard_link(d / "f1", d / "outside" / "f1");
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         limits.noSecondName = d / "f2";
+         limits.refused = d / "f3";
+         try {
+           WriteDay(d);
+         } catch (const DataFileError& e) {
+           EXPECT_EQ(limits.copies, 1) << "only the file refused a second name is copied";
+           EXPECT_THAT(e.what(), Not(HasSubstr("file system")));
+           throw;
+         }
+       },
+       "f3\": the file cannot be replaced: device or resource busy",
+       {"f1: 'day1' links 2 mode 644", "f2: 'day1' links 1 mode 660", "f3: 'day1' links 1 mode 644",
+        "gone: 'day1' links 1 mode 644", "outside: folder", "outside/f1: 'day1' links 2 mode 644"}},
+      {"without the exchange, the copy of f2's old bytes cut short: the day is refused before its first swap",
        [&](const fs::path& d) {
          for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
        },
        [&](const fs::path& d) {
          FileSwapLimits limits;
          limits.exchange = false;
-         limits.links = false;
+         limits.noSecondName = d / "f2";
+         const FileWriteLimit limit(d / "f2.old", 2);
          try {
            WriteDay(d);
-         } catch (...) {
+         } catch (const DataFileError& e) {
            EXPECT_EQ(limits.swaps, 0);
+           EXPECT_EQ(e.file(), d / "f2");
+           EXPECT_THAT(e.what(), HasSubstr("f2\": the file cannot be replaced: its old bytes cannot be kept in"));
+           EXPECT_THAT(e.what(), Not(HasSubstr("file system")));
            throw;
          }
        },
-       "f1\": the file cannot be replaced: the file system can neither exchange it",
+       "f2.old\" (file too large)",
        {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "f3: 'day1' links 1 mode 644",
         "gone: 'day1' links 1 mode 644"}},
+      {"an earlier change refused after the later files of the day were exchanged",
+       [&](const fs::path& d) {
+         for (const char* f : {"gone", "f1", "f2"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.refused = d / "gone";
+         FileChanges day;
+         day.Remove(d / "gone");
+         day.Write(d / "f1", "day2", 4, true);
+         day.Write(d / "f2", "day2", 4, true);
+         try {
+           day.Commit();
+         } catch (...) {
+           EXPECT_EQ(limits.swaps, 4) << "f1 and f2 exchanged and exchanged back";
+           throw;
+         }
+       },
+       "gone\": the file cannot be deleted: device or resource busy",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
       {"files that keep no twin, the swap of the last refused",
        [&](const fs::path& d) {
          for (const char* f : {"f1", "f2", "f3"}) Put(d / f, "day1", k644);

@@ -227,6 +227,38 @@ TEST_F(StartupStepsTest, TheStartsCopiesLeaveWhatSharesTheirNameAlone) {
   }
 }
 
+// The previous game's stock-exchange history goes as the game's data files go: a folder in its
+// place, empty or not, stops the start naming it, and stays.
+TEST_F(StartupStepsTest, TheOldStockExchangeHistoryGoesAndAFolderInItsPlaceStopsTheStart) {
+  enum class AtTheName { File, EmptyFolder, FullFolder };
+  int run = 0;
+  for (const AtTheName at : {AtTheName::File, AtTheName::EmptyFolder, AtTheName::FullFolder}) {
+    SCOPED_TRACE(run);
+    const fs::path program = folder.path() / ("program" + std::to_string(++run));
+    testing::CreateGameFolders(program);
+    const fs::path history = program / "Files" / "Parameters" / "StockExchangeHistory.krvg";
+    if (at == AtTheName::File) {
+      WriteWholeFile(history, "the old game's quotations");
+    } else {
+      fs::create_directory(history);
+      if (at == AtTheName::FullFolder) WriteWholeFile(history / "kept.txt", "x");
+    }
+    RecordingUiHooks startHooks;
+    GameContext game;
+    game.AppFolder = program;
+    game.SetHooks(&startHooks);
+    Main(game);
+    if (at == AtTheName::File) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(history)));
+      continue;
+    }
+    EXPECT_EQ(game.ExitStatus, 1);
+    ASSERT_FALSE(startHooks.calls.empty());
+    EXPECT_THAT(startHooks.calls.back(), ::testing::HasSubstr("\"" + history.string() + "\": is a folder"));
+    EXPECT_TRUE(fs::is_directory(history));
+  }
+}
+
 TEST_F(StartupStepsTest, TheLoginNoticeNamesTheCorporationWithoutItsPadding) {
   ctx.OwnCorporation = 1;
   ctx.CorporationNames[1] = "Alpha               ";

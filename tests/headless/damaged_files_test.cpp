@@ -17,6 +17,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/company_file.h"
 #include "data/file_store.h"
@@ -303,22 +304,52 @@ TEST(DamagedFilesInPlay, AFaultOfTheEngineMidDayLeavesEveryFileAsTheDayBefore) {
 
 // On a file system that cannot exchange two names, a swap refused in the middle of writing a game
 // day (as over a file mounted in the place of Gamma's live file) stops the game naming the file,
-// and the files renamed over before it have their old bytes back: every company and decision file
-// is as the undamaged game left it at the end of the day before.
+// and the files renamed over before it have their old bytes back, from a second name or, where the
+// file system gives none (exFAT, FAT), from a copy: every company and decision file is as the
+// undamaged game left it at the end of the day before.
 TEST(DamagedFilesInPlay, WithoutTheExchangeASwapRefusedMidDayLeavesEveryFileAsTheDayBefore) {
   UndamagedGame undamaged;
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "second names" : "no second names");
+    std::shared_ptr<FileSwapLimits> limits;
+    const Stopped s = PlayDamaged([&](GameContext& ctx) {
+      limits = std::make_shared<FileSwapLimits>();
+      limits->exchange = false;
+      limits->links = links;
+      limits->refused = CompanyFilePath(ctx, kLivePeriod, 3);
+      return limits;
+    });
+    EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
+    EXPECT_THAT(s.failure, HasSubstr("Company_Filedquo.krvg\": the file cannot be replaced"));
+    EXPECT_GT(limits->swaps, 0) << "the refused swap came first";
+    EXPECT_TRUE(s.files == undamaged.At(s.day - 1))
+        << "stopped on day " << s.day << "; unlike the day before:" << Differing(s.files, undamaged.At(s.day - 1));
+  }
+}
+
+// On a file system that can neither exchange two names nor give a file a second name (exFAT, FAT),
+// the game plays as on any other: its files are the undamaged game's, and no old bytes stay beside
+// them.
+TEST(DamagedFilesInPlay, WithoutTheExchangeAndSecondNamesTheGamePlaysAsOnAnyOtherFileSystem) {
+  UndamagedGame undamaged;
   std::shared_ptr<FileSwapLimits> limits;
-  const Stopped s = PlayDamaged([&](GameContext& ctx) {
-    limits = std::make_shared<FileSwapLimits>();
-    limits->exchange = false;
-    limits->refused = CompanyFilePath(ctx, kLivePeriod, 3);
-    return limits;
-  });
-  EXPECT_EQ(s.status, 1) << "the game played on to day " << s.day;
-  EXPECT_THAT(s.failure, HasSubstr("Company_Filedquo.krvg\": the file cannot be replaced"));
-  EXPECT_GT(limits->swaps, 0) << "the refused swap came first";
-  EXPECT_TRUE(s.files == undamaged.At(s.day - 1))
-      << "stopped on day " << s.day << "; unlike the day before:" << Differing(s.files, undamaged.At(s.day - 1));
+  std::vector<std::string> left;
+  const Stopped s = PlayDamaged(
+      [&](GameContext&) {
+        limits = std::make_shared<FileSwapLimits>();
+        limits->exchange = false;
+        limits->links = false;
+        return limits;
+      },
+      [&](const fs::path& app) {
+        for (const auto& entry : fs::recursive_directory_iterator(app / "Files"))
+          if (entry.path().extension() == ".old") left.push_back(entry.path().string());
+      });
+  EXPECT_EQ(s.status, 0) << s.failure;
+  EXPECT_EQ(s.day, kDamageDay + 40);
+  EXPECT_GT(limits->copies, 0) << "no day kept old bytes";
+  EXPECT_TRUE(s.files == undamaged.At(s.day)) << "unlike the undamaged game:" << Differing(s.files, undamaged.At(s.day));
+  EXPECT_THAT(left, ::testing::IsEmpty());
 }
 
 // Names that a user gave the game's files elsewhere do not change what the game writes, and the

@@ -107,15 +107,19 @@ TEST_F(XlsxWriterTest, AWorkbookChangedOutsideTheGameIsKeptBeforeTheNextCopy) {
   EXPECT_TRUE(AddWorksheetToWorkbook(Book(), {{1, 1, "third"}}).KeptCopy.empty());
 }
 
+// Its worksheets go with it, as the game deletes its files: a folder at a worksheet's name stays.
 TEST_F(XlsxWriterTest, AWorkbookThePlayerDeletedStartsAfresh) {
   ASSERT_TRUE(AddWorksheetToWorkbook(Book(), {{1, 1, "old"}}).Ok);
   fs::remove(Book());
+  const fs::path folderAtASheet = WorksheetStoreFolder(Book()) / "sheet0009.txt";
+  fs::create_directory(folderAtASheet);
   auto result = AddWorksheetToWorkbook(Book(), {{1, 1, "new"}});
   ASSERT_TRUE(result.Ok);
   EXPECT_TRUE(result.Created);
   auto sheets = ReadBack();
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(sheets[0].Text(1, 1), "new");
+  EXPECT_TRUE(fs::is_directory(folderAtASheet));
 }
 
 TEST_F(XlsxWriterTest, AFailedWriteLeavesTheWorkbookAndItsWorksheetsAsTheyWere) {
