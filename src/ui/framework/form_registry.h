@@ -5,7 +5,12 @@
 //
 // Activation is the registry's, not Qt's: a window is activated when navigation shows it and
 // was not the active window before. Qt's focus changes (a closed message box, a click on another
-// top-level window) activate nothing.
+// top-level window) activate nothing, but for one case: the desktop activating a window while the
+// window the player worked in has left the screen (DesktopActivated).
+//
+// Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
+// that is gone: the player lands on a window that becomes current, so the clock and the badge go
+// on moving on the window in sight.
 #pragma once
 
 #include <functional>
@@ -51,20 +56,42 @@ class FormRegistry {
   // when it was not the active window.
   Form* Show(std::string_view className);
   void Show(Form* form);
-  // Hides the window; it stays loaded and is activated again when it is next shown.
+  // Hides the window; it stays loaded and is activated again when it is next shown. A hidden
+  // window stays CurrentForm (the comments window stands in for the window it hides).
   void Hide(Form* form);
-  // Runs the window's Unload and destroys it; CurrentForm and the active window let go of it.
+  // Runs the window's Unload and destroys it; the active window lets go of it. The window may be
+  // left by any way (its quit picture or Esc, the close box of its title bar, the window manager's
+  // Alt+F4, a program step): when it is CurrentForm, the player lands on another window first, the
+  // way the quit picture takes them back. That is the window it was opened from while that still
+  // stands on show, else the main window. The main window becomes CurrentForm and is shown and
+  // activated before the window goes; any other window beneath (the introduction under the login)
+  // just becomes CurrentForm again, as it never left the screen. With neither (the main window not
+  // loaded yet), CurrentForm is empty.
   void Unload(std::string_view className);
   void Unload(Form* form);
 
+  // The class of the main window, the hub every window returns to.
+  static constexpr std::string_view kMainWindowClass = "KRVGDemo";
+
   Form* CurrentForm() const { return current_; }
-  void SetCurrentForm(Form* form) { current_ = form; }
+  // A window that becomes current remembers the window current before it (see Unload).
+  void SetCurrentForm(Form* form);
+  // The desktop made the window the active one (the player clicked it, the window manager gave it
+  // the focus). While the window the player worked in stands on show, this changes nothing (a
+  // window just shown by navigation may get the desktop's focus a moment after an earlier one
+  // got it back). When that window has left the screen (gone, hidden or iconified), or there is
+  // none, the player works in this window now: it is activated as navigation activates a window.
+  void DesktopActivated(Form* form);
   // The Tag of CurrentForm, or "" when there is none.
   std::string CurrentFormTag() const;
   Form* ActiveForm() const { return active_; }
 
  private:
   std::string Key(std::string_view className) const;
+  // Runs the window's activation unless it is the active window already.
+  void Activate(Form* form);
+  // Where the player lands when the current window, this one, is left (see Unload).
+  void LandFrom(Form* form);
   WindowEnvironment& env_;
   std::map<std::string, std::pair<std::string, Factory>> factories_;  // key: folded name
   std::map<std::string, QPointer<Form>> instances_;
