@@ -6,6 +6,7 @@
 // top-level window on the screen.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QKeyEvent>
@@ -84,14 +85,16 @@ class LeavingAReport : public ::testing::TestWithParam<int>, protected ProgramOn
     std::string seen;
     for (VbLine* hand : {window->Line1(), window->Line2()})
       seen += std::to_string(hand->X2()) + "," + std::to_string(hand->Y2()) + " ";
-    for (int i : {1, 2, 3}) seen += window->label1000(i)->Caption() + " | ";
+    for (int i : {1, 2, 3})
+      if (VbLabel* label = window->label1000(i)) seen += label->Caption() + " | ";
     return seen;
   }
 
   // The window the player has landed on is current and on show, and a heartbeat a game hour and
   // a real minute later moves what its clock shows.
   void ExpectTheClockGoesOnCurrent(const char* landsOn) {
-    QCoreApplication::processEvents();
+    // The desktop's activation is taken up once its event is over.
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form* landed = env.Registry.CurrentForm();
     ASSERT_NE(landed, nullptr);
@@ -104,8 +107,10 @@ class LeavingAReport : public ::testing::TestWithParam<int>, protected ProgramOn
     clock.Advance(60);
     hooks.HeartbeatTick();
     EXPECT_NE(ClockOn(landed), before);
-    EXPECT_EQ(landed->label1000(1)->Caption(), "Company Date and Time\r\nJanuary 15, 2012\r\n at 13:00:00");
-    EXPECT_EQ(landed->label1000(3)->Caption(), "14:31:10");
+    if (landed->label1000(1)) {  // the account has the clock hands alone
+      EXPECT_EQ(landed->label1000(1)->Caption(), "Company Date and Time\r\nJanuary 15, 2012\r\n at 13:00:00");
+      EXPECT_EQ(landed->label1000(3)->Caption(), "14:31:10");
+    }
     clock.Advance(-60);
   }
 
@@ -165,6 +170,25 @@ TEST_P(LeavingAReport, AWindowThatScrollsClosedByItsCloseBoxLeavesTheMainWindows
   market->window()->close();
   EXPECT_EQ(env.Registry.Existing("market"), nullptr);
   ExpectTheClockGoesOnCurrent("KRVGDemo");
+}
+
+// The window manager iconifies the account (the minimise button of its frame) and hands the main
+// window the focus: the main window is current, with the return sound, and its clock goes on.
+// Restored from its icon, the account is current again and its clock hands go on.
+TEST_P(LeavingAReport, AnAccountIconifiedAndRestoredByTheWindowManagerTakesTheClockWithIt) {
+  Form* account = OpenTheAccountFromTheMenu();
+  ASSERT_NE(account, nullptr);
+  QWidget* frame = account->window();
+  fakes.Sound.Played.clear();
+  frame->showMinimized();
+  main->window()->activateWindow();
+  ExpectTheClockGoesOnCurrent("KRVGDemo");
+  EXPECT_EQ(fakes.Sound.Played, std::vector<int>{11});
+
+  frame->showMaximized();
+  frame->activateWindow();
+  ExpectTheClockGoesOnCurrent("PL");
+  EXPECT_TRUE(env.Breaches.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothScreens, LeavingAReport, ::testing::Values(1024, 1366),

@@ -129,6 +129,9 @@ class Form : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The desktop made the window the active one: the registry decides whether the player now
+  // works in it (FormRegistry::DesktopActivated).
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class FormRegistry;

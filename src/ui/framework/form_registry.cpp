@@ -150,9 +150,9 @@ void FormRegistry::LandFrom(Form* form) {
 
 void FormRegistry::DesktopActivated(Form* form) {
   if (!form || !form->loaded_ || Existing(form->ClassName()) != form || current_ == form) return;
-  if (current_ && OnShow(current_)) return;
-  // The registry may still hold the window active from before the other one took the screen.
-  if (active_ == form) active_ = nullptr;
+  if (const WindowDescriptor* row = env_.Windows.FindClass(form->ClassName()); row && !row->BecomesCurrent) return;
+  if (current_ && OnShow(current_) && current_ != desktopCurrent_) return;
+  desktopCurrent_ = form;
   Activate(form);
 }
 

@@ -5,8 +5,8 @@
 //
 // Activation is the registry's, not Qt's: a window is activated when navigation shows it and
 // was not the active window before. Qt's focus changes (a closed message box, a click on another
-// top-level window) activate nothing, but for one case: the desktop activating a window while the
-// window the player worked in has left the screen (DesktopActivated).
+// top-level window) activate nothing while the window navigation made current stands on show;
+// once it has left the screen, the desktop's choice counts (DesktopActivated).
 //
 // Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
 // that is gone: the player lands on a window that becomes current, so the clock and the badge go
@@ -77,10 +77,13 @@ class FormRegistry {
   // A window that becomes current remembers the window current before it (see Unload).
   void SetCurrentForm(Form* form);
   // The desktop made the window the active one (the player clicked it, the window manager gave it
-  // the focus). While the window the player worked in stands on show, this changes nothing (a
-  // window just shown by navigation may get the desktop's focus a moment after an earlier one
-  // got it back). When that window has left the screen (gone, hidden or iconified), or there is
-  // none, the player works in this window now: it is activated as navigation activates a window.
+  // the focus, restored it from an icon). A window that navigation made current keeps its place
+  // while it stands on show: the desktop's focus may come back to an earlier window a moment
+  // after navigation showed one (a message box closing, the window manager's order). Once the
+  // current window has left the screen (gone, hidden or iconified), or while it is the one the
+  // desktop made current, the player works in the window the desktop activated: it is activated
+  // as navigation activates a window, and its activation makes it current. Tool windows and the
+  // windows that stand in for another (rows that never become current) are left alone.
   void DesktopActivated(Form* form);
   // The Tag of CurrentForm, or "" when there is none.
   std::string CurrentFormTag() const;
@@ -97,6 +100,7 @@ class FormRegistry {
   std::map<std::string, QPointer<Form>> instances_;
   QPointer<Form> current_;
   QPointer<Form> active_;
+  QPointer<Form> desktopCurrent_;  // the window the desktop's focus made current
 };
 
 }  // namespace krvg

@@ -405,17 +405,7 @@ void KRVGDemo::Form_Deactivate() { Panels->HideAll(); }
 
 void KRVGDemo::changeEvent(QEvent* event) {
   Form::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    // The window manager gave this window the focus (a click on it, the window above it gone):
-    // when the window the player worked in has left the screen, this one is activated and becomes
-    // current, so the clock writes its badge. Once the event is over, never in the middle of a
-    // window's unloading.
-    QTimer::singleShot(0, this, [this] {
-      if (isActiveWindow()) Env().Registry.DesktopActivated(this);
-    });
-    return;
-  }
+  if (event->type() != QEvent::ActivationChange || isActiveWindow()) return;
   // Another of the game's windows took over (a message box or a dialog does not count).
   QTimer::singleShot(0, this, [this] {
     auto* other = qobject_cast<Form*>(HostedWindow(QApplication::activeWindow()));
