@@ -125,7 +125,10 @@ bool OnShow(const Form* form) { return form->isVisible() && !form->window()->isM
 }  // namespace
 
 void FormRegistry::SetCurrentForm(Form* form) {
-  if (form && form != current_) form->openedFrom_ = current_;
+  if (form != current_) {
+    if (form) form->openedFrom_ = current_;
+    desktopCurrent_ = nullptr;
+  }
   current_ = form;
 }
 
@@ -137,6 +140,7 @@ void FormRegistry::LandFrom(Form* form) {
   if (main && (main == form || !main->loaded_)) main = nullptr;
   if (beneath && beneath != main) {
     current_ = beneath;
+    desktopCurrent_ = nullptr;
     return;
   }
   if (!main) {
@@ -152,8 +156,8 @@ void FormRegistry::DesktopActivated(Form* form) {
   if (!form || !form->loaded_ || Existing(form->ClassName()) != form || current_ == form) return;
   if (const WindowDescriptor* row = env_.Windows.FindClass(form->ClassName()); row && !row->BecomesCurrent) return;
   if (current_ && OnShow(current_) && current_ != desktopCurrent_) return;
-  desktopCurrent_ = form;
   Activate(form);
+  if (current_ == form) desktopCurrent_ = form;
 }
 
 std::string FormRegistry::CurrentFormTag() const { return current_ ? current_->Tag() : std::string(); }

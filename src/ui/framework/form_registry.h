@@ -100,7 +100,8 @@ class FormRegistry {
   std::map<std::string, QPointer<Form>> instances_;
   QPointer<Form> current_;
   QPointer<Form> active_;
-  QPointer<Form> desktopCurrent_;  // the window the desktop's focus made current
+  // The window the desktop's focus made current, until anything else makes a window current.
+  QPointer<Form> desktopCurrent_;
 };
 
 }  // namespace krvg
