@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariant>
 
 #include "platform/flex_grid.h"
@@ -101,6 +102,16 @@ VbImage* Form::Image21() const { return ControlAs<VbImage>("Image21"); }
 VbLabel* Form::Label5(int index) const { return ControlAs<VbLabel>("Label5", index); }
 FlexGrid* Form::MSFlexGrid200() const { return ControlAs<FlexGrid>("MSFlexGrid200"); }
 VbPictureBox* Form::Picture1() const { return ControlAs<VbPictureBox>("Picture1"); }
+
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Once the event is over, never in the middle of a window's showing or unloading; and only if
+  // the window is still the active one by then.
+  QTimer::singleShot(0, this, [this] {
+    if (isActiveWindow()) env_.Registry.DesktopActivated(this);
+  });
+}
 
 void Form::closeEvent(QCloseEvent* event) {
   // Closing a window from the desktop unloads it like any other way of leaving it.

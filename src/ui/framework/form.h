@@ -129,6 +129,9 @@ class Form : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The desktop made the window the active one: the registry decides whether the player now
+  // works in it (FormRegistry::DesktopActivated).
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class FormRegistry;
@@ -137,6 +140,9 @@ class Form : public QWidget {
   std::string tag_;
   bool loaded_ = false;
   bool designMaximised_ = true;
+  // The window that was current when this one became current: where the player lands when this
+  // one is left while it still stands on show.
+  QPointer<Form> openedFrom_;
   std::map<std::string, QPointer<QObject>> controls_;
   std::vector<ControlTable> layoutTables_;
 };

@@ -76,14 +76,19 @@ void FormRegistry::Show(Form* form) {
     form->show();
   form->activateWindow();
   if (active_ != form) {
-    active_ = form;
-    // The keys start at the window's key catcher, so that its keys (Ctrl+Shift+C for the cash
-    // flow) work as soon as the window opens; the window's own activation may give them elsewhere.
-    GiveKeysBackTo(form);
-    form->formActivate();
+    Activate(form);
     // What the activation put on show (a view's own controls) may not fit the screen.
     if (form->DesignMaximised() && Existing(form->ClassName()) == form && form->isVisible()) form->ShowMaximised();
   }
+}
+
+void FormRegistry::Activate(Form* form) {
+  if (!form || active_ == form) return;
+  active_ = form;
+  // The keys start at the window's key catcher, so that its keys (Ctrl+Shift+C for the cash
+  // flow) work as soon as the window opens; the window's own activation may give them elsewhere.
+  GiveKeysBackTo(form);
+  form->formActivate();
 }
 
 void FormRegistry::Hide(Form* form) {
@@ -97,16 +102,62 @@ void FormRegistry::Unload(std::string_view className) {
 }
 
 void FormRegistry::Unload(Form* form) {
-  if (!form) return;
-  auto it = instances_.find(Key(form->ClassName()));
-  if (it == instances_.end() || it->second != form) return;  // not ours, or unloaded already
-  instances_.erase(it);
+  if (!form || Existing(form->ClassName()) != form) return;  // not ours, or unloaded already
+  if (current_ == form) {
+    LandFrom(form);
+    // The main window's activation may have unloaded this window already (the introduction).
+    if (Existing(form->ClassName()) != form) return;
+  }
+  instances_.erase(Key(form->ClassName()));
   if (form->loaded_) form->formUnload();
   form->hide();
   if (active_ == form) active_ = nullptr;
   if (current_ == form) current_ = nullptr;
   // The window may be unloading itself from one of its own handlers: let it return first.
   form->deleteLater();
+}
+
+namespace {
+
+// The window stands where the player can see it: shown, and not iconified by the desktop.
+bool OnShow(const Form* form) { return form->isVisible() && !form->window()->isMinimized(); }
+
+}  // namespace
+
+void FormRegistry::SetCurrentForm(Form* form) {
+  if (form != current_) {
+    if (form) form->openedFrom_ = current_;
+    desktopCurrent_ = nullptr;
+  }
+  current_ = form;
+}
+
+void FormRegistry::LandFrom(Form* form) {
+  Form* beneath = form->openedFrom_;
+  if (beneath && (beneath == form || Existing(beneath->ClassName()) != beneath || !beneath->loaded_ || !OnShow(beneath)))
+    beneath = nullptr;
+  Form* main = Existing(kMainWindowClass);
+  if (main && (main == form || !main->loaded_)) main = nullptr;
+  if (beneath && beneath != main) {
+    current_ = beneath;
+    desktopCurrent_ = nullptr;
+    return;
+  }
+  if (!main) {
+    current_ = nullptr;
+    return;
+  }
+  // Back to the main window as its quit picture takes the player: current first, then shown.
+  SetCurrentForm(main);
+  Show(main);
+}
+
+void FormRegistry::DesktopActivated(Form* form) {
+  if (!form || !form->loaded_ || Existing(form->ClassName()) != form || current_ == form) return;
+  if (const WindowDescriptor* row = env_.Windows.FindClass(form->ClassName()); row && !row->BecomesCurrent) return;
+  if (current_ && OnShow(current_) && current_ != desktopCurrent_) return;
+  Activate(form);
+  if (current_ == form) desktopCurrent_ = form;
 }
 
 std::string FormRegistry::CurrentFormTag() const { return current_ ? current_->Tag() : std::string(); }

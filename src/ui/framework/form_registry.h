@@ -5,7 +5,12 @@
 //
 // Activation is the registry's, not Qt's: a window is activated when navigation shows it and
 // was not the active window before. Qt's focus changes (a closed message box, a click on another
-// top-level window) activate nothing.
+// top-level window) activate nothing while the window navigation made current stands on show;
+// once it has left the screen, the desktop's choice counts (DesktopActivated).
+//
+// Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
+// that is gone: the player lands on a window that becomes current, so the clock and the badge go
+// on moving on the window in sight.
 #pragma once
 
 #include <functional>
@@ -51,25 +56,52 @@ class FormRegistry {
   // when it was not the active window.
   Form* Show(std::string_view className);
   void Show(Form* form);
-  // Hides the window; it stays loaded and is activated again when it is next shown.
+  // Hides the window; it stays loaded and is activated again when it is next shown. A hidden
+  // window stays CurrentForm (the comments window stands in for the window it hides).
   void Hide(Form* form);
-  // Runs the window's Unload and destroys it; CurrentForm and the active window let go of it.
+  // Runs the window's Unload and destroys it; the active window lets go of it. The window may be
+  // left by any way (its quit picture or Esc, the close box of its title bar, the window manager's
+  // Alt+F4, a program step): when it is CurrentForm, the player lands on another window first, the
+  // way the quit picture takes them back. That is the window it was opened from while that still
+  // stands on show, else the main window. The main window becomes CurrentForm and is shown and
+  // activated before the window goes; any other window beneath (the introduction under the login)
+  // just becomes CurrentForm again, as it never left the screen. With neither (the main window not
+  // loaded yet), CurrentForm is empty.
   void Unload(std::string_view className);
   void Unload(Form* form);
 
+  // The class of the main window, the hub every window returns to.
+  static constexpr std::string_view kMainWindowClass = "KRVGDemo";
+
   Form* CurrentForm() const { return current_; }
-  void SetCurrentForm(Form* form) { current_ = form; }
+  // A window that becomes current remembers the window current before it (see Unload).
+  void SetCurrentForm(Form* form);
+  // The desktop made the window the active one (the player clicked it, the window manager gave it
+  // the focus, restored it from an icon). A window that navigation made current keeps its place
+  // while it stands on show: the desktop's focus may come back to an earlier window a moment
+  // after navigation showed one (a message box closing, the window manager's order). Once the
+  // current window has left the screen (gone, hidden or iconified), or while it is the one the
+  // desktop made current, the player works in the window the desktop activated: it is activated
+  // as navigation activates a window, and its activation makes it current. Tool windows and the
+  // windows that stand in for another (rows that never become current) are left alone.
+  void DesktopActivated(Form* form);
   // The Tag of CurrentForm, or "" when there is none.
   std::string CurrentFormTag() const;
   Form* ActiveForm() const { return active_; }
 
  private:
   std::string Key(std::string_view className) const;
+  // Runs the window's activation unless it is the active window already.
+  void Activate(Form* form);
+  // Where the player lands when the current window, this one, is left (see Unload).
+  void LandFrom(Form* form);
   WindowEnvironment& env_;
   std::map<std::string, std::pair<std::string, Factory>> factories_;  // key: folded name
   std::map<std::string, QPointer<Form>> instances_;
   QPointer<Form> current_;
   QPointer<Form> active_;
+  // The window the desktop's focus made current, until anything else makes a window current.
+  QPointer<Form> desktopCurrent_;
 };
 
 }  // namespace krvg

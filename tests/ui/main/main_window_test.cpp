@@ -434,6 +434,33 @@ TEST_F(MainWindowTest, ComingBackWithoutBeingMadeCurrentPlaysTheReturnSound) {
   EXPECT_EQ(env.Registry.CurrentForm(), main);
 }
 
+// The window manager gives the main window the focus (a click on it) once the window the player
+// worked in has left the screen: the main window is activated and current again, with the return
+// sound, so the clock writes its badge. While that window stands on show, the main window's focus
+// changes nothing: a window just opened gets the desktop's focus a moment after the main window.
+TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentOnceTheWindowOnShowHasLeftTheScreen) {
+  KRVGDemo* main = ShowMain();
+  main->ClickMenu("MenuMarket");
+  Form* market = env.Registry.CurrentForm();
+  ASSERT_EQ(market->ClassName(), "market");
+  auto focusMain = [main] {
+    main->window()->activateWindow();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  fakes.Sound.Played.clear();
+  focusMain();
+  EXPECT_EQ(env.Registry.CurrentForm(), market);
+  market->activateWindow();
+  QCoreApplication::processEvents();
+
+  market->window()->showMinimized();
+  focusMain();
+  EXPECT_EQ(env.Registry.CurrentForm(), main);
+  EXPECT_EQ(Sounds(), std::vector<int>{11});
+  hooks.HeartbeatTick();
+  EXPECT_EQ(main->label1000[3]->Caption(), "14:30:10");
+}
+
 TEST_F(MainWindowTest, RightClickOnTheBackgroundOrThePicturesOpensTheShortcutMenu) {
   KRVGDemo* main = ShowMain();
   auto release = [](QWidget* target, QPoint at) {

@@ -1,0 +1,124 @@
+// Every way of leaving a window brings the player back the same way: the window they land on is
+// the current window, and the next heartbeat moves its clock and its badge.
+#include <functional>
+#include <string>
+
+#include "data/dates.h"
+#include "data/text_helpers.h"
+#include "platform/vb_label.h"
+#include "platform/vb_shape.h"
+#include "ui/framework/shortcut_menu.h"
+#include "ui/framework/window_shell.h"
+#include "window_test_support.h"
+
+namespace krvg::testing {
+namespace {
+
+class LeavingWindowsTest : public WindowTest {
+ protected:
+  LeavingWindowsTest() {
+    game.NumberOfCorporations = 3;
+    game.OwnCorporation = 1;
+    game.CorporationNames[1] = FitText("Alpha", 20);
+  }
+
+  // The main window as the login leaves it: loaded, shown and current.
+  Form* ShowMain() { return Open("KRVGDemo"); }
+
+  // What the clock shows on a window: the hands, and the badge's game and real date and time.
+  static std::string ClockOn(Form* window) {
+    std::string seen;
+    for (VbLine* hand : {window->Line1(), window->Line2()})
+      if (hand) seen += std::to_string(hand->X2()) + "," + std::to_string(hand->Y2()) + " ";
+    for (int i : {1, 2, 3})
+      if (VbLabel* label = window->label1000(i)) seen += label->Caption() + " | ";
+    return seen;
+  }
+
+  // The window the player has landed on is current and on show, and a heartbeat a game hour and
+  // a real minute later moves what its clock shows.
+  void ExpectTheClockMovesOn(Form* landed) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(env.Registry.CurrentForm(), landed);
+    EXPECT_TRUE(landed->isVisible());
+    game.GameDate = DateSerial(2012, 1, 10) + 0.5;
+    hooks.HeartbeatTick();
+    const std::string before = ClockOn(landed);
+    game.GameDate += 1.0 / 24;
+    clock.Advance(60);
+    hooks.HeartbeatTick();
+    EXPECT_NE(ClockOn(landed), before);
+    if (VbLabel* badge = landed->label1000(1)) {
+      EXPECT_EQ(badge->Caption(), "Company Date and Time\r\nJanuary 10, 2012\r\n at 13:00:00");
+    }
+    EXPECT_TRUE(env.Breaches.empty());
+  }
+};
+
+// A report window opened from the main window's menu, left by each way the player has.
+TEST_F(LeavingWindowsTest, EveryWayOfLeavingAReportWindowLandsOnAWindowWhoseClockMoves) {
+  struct Way {
+    const char* name;
+    std::function<void(Form& report)> leave;
+    const char* landsOn;
+  };
+  const Way ways[] = {
+      // What the quit picture and Esc run.
+      {"quit picture or Esc", [this](Form& report) { ReturnToMainForm(env, report); }, "KRVGDemo"},
+      // What the window manager sends for the close box of the title bar and for Alt+F4.
+      {"close box", [](Form& report) { report.window()->close(); }, "KRVGDemo"},
+      {"right-click menu, another window", [this](Form&) { NavigateToMenuEntry(env, 11); }, "Sales_report"},
+      {"right-click menu, quitting declined", [this](Form&) { NavigateToMenuEntry(env, 28); }, "KRVGDemo"},
+      // A window that goes by a step of the program (its own Close, a corporation picked).
+      {"unloaded by the program", [this](Form& report) { env.Registry.Unload(&report); }, "KRVGDemo"},
+  };
+  Form* main = ShowMain();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Form* report = Open("PL");
+    way.leave(*report);
+    EXPECT_FALSE(env.Registry.IsLoaded("PL"));
+    Form* landed = env.Registry.Existing(way.landsOn);
+    ASSERT_NE(landed, nullptr);
+    ExpectTheClockMovesOn(landed);
+    if (landed != main) ReturnToMainForm(env, *landed);
+  }
+}
+
+// Windows that stand over another one without filling the screen: their close box leaves the
+// player on the window beneath, current and with its clock going, never on a window that is gone.
+TEST_F(LeavingWindowsTest, TheCloseBoxOfASmallWindowLeavesThePlayerOnTheWindowBeneath) {
+  struct Case {
+    const char* window;
+    const char* beneath;
+    bool becomesCurrent;  // the window is made current when it opens (the About box)
+  };
+  const Case cases[] = {
+      {"AboutBox", "KRVGDemo", true},
+      {"Flash", "KRVGDemo", false},
+      {"MemoDialog", "Memorandum", false},
+      {"frmBrowser", "Gazette", false},
+  };
+  ShowMain();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    Form* beneath = std::string(c.beneath) == "KRVGDemo" ? env.Registry.Existing(c.beneath) : Open(c.beneath);
+    Form* window = c.becomesCurrent ? Open(c.window) : env.Registry.Show(c.window);
+    window->window()->close();
+    EXPECT_FALSE(env.Registry.IsLoaded(c.window));
+    ExpectTheClockMovesOn(beneath);
+    if (std::string(c.beneath) != "KRVGDemo") ReturnToMainForm(env, *beneath);
+  }
+}
+
+TEST_F(LeavingWindowsTest, TheLoginsCloseBoxLeavesTheIntroductionCurrent) {
+  Form* intro = Open("Intro");
+  Open("CompanyLogin");
+  env.Registry.Existing("CompanyLogin")->window()->close();
+  EXPECT_FALSE(env.Registry.IsLoaded("CompanyLogin"));
+  EXPECT_EQ(env.Registry.CurrentForm(), intro);
+  EXPECT_FALSE(env.Registry.IsLoaded("KRVGDemo"));
+}
+
+}  // namespace
+}  // namespace krvg::testing
