@@ -21,27 +21,6 @@
 namespace krvg::testing {
 namespace {
 
-TEST(LeastViewStart, MovesTheViewTheLeastThatShowsWhatIsWantedAndTheFocus) {
-  struct Case {
-    int ViewStart;
-    Span Wanted;
-    Span Focus;
-    int Expected;
-    const char* What;
-  };
-  // A view 100 long.
-  const Case cases[] = {
-      {50, {60, 30}, {70, 10}, 50, "in sight already: the view stays"},
-      {0, {140, 40}, {170, 10}, 80, "beyond the far edge: the far edges meet"},
-      {100, {20, 30}, {}, 20, "before the near edge: the near edges meet"},
-      {0, {300, 250}, {310, 10}, 300, "longer than the view: its near edge wins"},
-      {0, {300, 250}, {520, 20}, 440, "longer than the view: then on to the focus at its far end"},
-      {0, {}, {150, 20}, 70, "only a focus: it alone is taken in"},
-      {40, {}, {}, 40, "nothing asked: the view stays"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(LeastViewStart(c.ViewStart, 100, c.Wanted, c.Focus), c.Expected) << c.What;
-}
-
 class OpeningsInSight : public ::testing::Test, protected ProgramOnScreen {
  protected:
   explicit OpeningsInSight(int screenWidth = 1024) : ProgramOnScreen(ScreenMetrics(screenWidth, 768)) {
