@@ -15,6 +15,7 @@
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
 #include "support/market_world.h"
+#include "ui/framework/opening_in_sight.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
 
@@ -169,6 +170,29 @@ TEST_F(OpeningsInSight, TheLiquidityActionsChosenFromTheRightClickMenuComeIntoSi
   EXPECT_TRUE(host->viewport()->rect().contains(InView(host, actions))) << Where(InView(host, actions));
   EXPECT_EQ(InView(host, actions).right(), host->viewport()->rect().right());
   EXPECT_EQ(host->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(OpeningsInSight, TheGameGivingTheKeysToAPanelOnShowBringsThatPanelIn) {
+  Choose("&Market Decisions ...");
+  Form* market = env.Registry.Existing("market");
+  ASSERT_NE(market, nullptr);
+  WindowScroller* host = Maximised(market);
+  ASSERT_NE(host, nullptr);
+  // The player opens the panel for a new market and scrolls back to the left, out of its sight.
+  auto* newMarket = market->ControlAs<QPushButton>("Command8", 0);
+  auto* frame = market->ControlAs<QWidget>("Frame2", 0);
+  auto* close = market->ControlAs<QPushButton>("Command6", 0);
+  ASSERT_TRUE(newMarket && frame && close);
+  host->ensureWidgetVisible(newMarket);
+  ClickWhereItShows(host, newMarket);
+  ASSERT_TRUE(frame->isVisible());
+  host->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  market->ControlAs<QWidget>("Text1")->setFocus();
+  ASSERT_FALSE(host->viewport()->rect().intersects(InView(host, frame)));
+  // A step of the game's that gives the panel's Close the keys.
+  OpenInSight(env, [close] { close->setFocus(); });
+  EXPECT_TRUE(host->viewport()->rect().contains(InView(host, frame))) << Where(InView(host, frame));
+  EXPECT_EQ(InView(host, frame).right(), host->viewport()->rect().right());
 }
 
 class OpeningsOn1366 : public OpeningsInSight {
