@@ -68,9 +68,12 @@ void BringOpenedIntoView(Form& form, const WindowBefore* before) {
   if (focus && (!before || focus != before->Focus) && focus->isVisibleTo(&form))
     for (QWidget* p = focus->parentWidget(); p && p != &form; p = p->parentWidget())
       if (among(showing, p)) focusPanel = p;  // the outermost
-  if (!focusPanel) focus = nullptr;
-  if (focusPanel && !std::any_of(things.begin(), things.end(), [&](QWidget* t) { return t == focusPanel || t->isAncestorOf(focusPanel); }))
+  if (!focusPanel) {
+    focus = nullptr;
+  } else if (std::none_of(things.begin(), things.end(),
+                          [focusPanel](QWidget* t) { return t == focusPanel || t->isAncestorOf(focusPanel); })) {
     things.push_back(focusPanel);
+  }
   if (things.empty()) return;
   BringIntoView(form, things, focus);
 }
@@ -89,7 +92,8 @@ void OpenInSight(WindowEnvironment& env, const std::function<void()>& opening) {
   }
   opening();
   for (Form* form : ExistingWindows(registry)) {
-    const auto found = std::find_if(before.begin(), before.end(), [form](const WindowBefore& b) { return b.Window == form; });
+    const auto found =
+        std::find_if(before.begin(), before.end(), [form](const WindowBefore& b) { return b.Window == form; });
     BringOpenedIntoView(*form, found == before.end() ? nullptr : &*found);
   }
 }
