@@ -15,7 +15,9 @@
 //   - a floating thing (panel, hint, figure pop-up, zoom, values panel, the cash-flow window) not
 //     whole in the part of the screen the player sees when it opens;
 //   - a floating thing a window declares that the audit never saw open, unless it stands in the
-//     short list of things the audit cannot open the game's way (which it names in its output).
+//     short list of things the audit cannot open the game's way (which it names in its output);
+//   - a panel that an entry of the main window's menus shows, or the control it gives the keys, not
+//     whole in the part of the window the player sees (WhatTheMainMenusShowIsInSight).
 // The audit places nothing itself. Only the findings of the short table of accepted exceptions
 // below pass, each for its reason.
 #include <algorithm>
