@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVariant>
+#include <QWindow>
 
 #include "platform/screen_metrics.h"
 #include "platform/window_frame.h"
@@ -52,6 +54,9 @@ WindowScroller::WindowScroller(QWidget& window, Extent extent, const QRect& room
   UpdateExtent();
   Watch(&window);
   connect(&window, &QObject::destroyed, this, &QObject::deleteLater);
+  // The player moving the view takes over from whatever the game brought into it.
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+    connect(bar, &QAbstractSlider::actionTriggered, this, &WindowScroller::ForgetSight);
 }
 
 WindowScroller::~WindowScroller() {
@@ -96,6 +101,7 @@ bool WindowScroller::eventFilter(QObject* watched, QEvent* event) {
         if (!isVisible()) MaximiseIn(*this, room_);
         break;
       case QEvent::HideToParent:
+        ForgetSight();
         hide();
         break;
       case QEvent::WindowTitleChange:
@@ -108,6 +114,14 @@ bool WindowScroller::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
+  if (watched == windowHandle()) {
+    // The window system has shown the view: once the window knows it is mapped, the view has its
+    // size and what waits to be seen can be brought into it.
+    if (type == QEvent::Expose && sightPending_)
+      QMetaObject::invokeMethod(this, &WindowScroller::KeepInSight, Qt::QueuedConnection);
+    return QScrollArea::eventFilter(watched, event);
+  }
+  if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress) ForgetSight();
   if (type == QEvent::KeyPress && !tabbing_) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
@@ -160,6 +174,47 @@ bool WindowScroller::focusNextPrevChild(bool next) {
   return true;
 }
 
+void WindowScroller::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  KeepInSight();
+}
+
+void WindowScroller::BringIntoView(const std::vector<QWidget*>& things, QWidget* focus) {
+  sightThings_.assign(things.begin(), things.end());
+  sightFocus_ = focus;
+  sightOrigin_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  sightPending_ = true;
+  if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+  KeepInSight();
+}
+
+void WindowScroller::ForgetSight() {
+  sightPending_ = false;
+  sightThings_.clear();
+  sightFocus_ = nullptr;
+}
+
+void WindowScroller::KeepInSight() {
+  if (!sightPending_ || !window_ || !HasView()) return;
+  // What was shown may have widened what the window scrolls over.
+  UpdateExtent();
+  const auto placeOf = [this](const QWidget* w) {
+    return w && w->isVisibleTo(window_) ? QRect(w->mapTo(window_, QPoint(0, 0)), w->size()) : QRect();
+  };
+  QRect wanted;
+  for (const QPointer<QWidget>& thing : sightThings_) wanted |= placeOf(thing);
+  const QRect focus = placeOf(sightFocus_);
+  if (wanted.isEmpty()) wanted = focus;
+  if (wanted.isEmpty()) return;
+  const QSize view = viewport()->size();
+  QScrollBar* across = horizontalScrollBar();
+  QScrollBar* down = verticalScrollBar();
+  across->setValue(
+      LeastViewStart(sightOrigin_.x(), view.width(), {wanted.x(), wanted.width()}, {focus.x(), focus.width()}));
+  down->setValue(
+      LeastViewStart(sightOrigin_.y(), view.height(), {wanted.y(), wanted.height()}, {focus.y(), focus.height()}));
+}
+
 QRect MaximisedRoom(const ScreenMetrics& screen, const QWidget& window) {
   const QRect work = screen.WorkAreaPixels();
   const bool framed = window.isWindow() && !(window.windowFlags() & Qt::FramelessWindowHint);
@@ -209,6 +264,22 @@ QRect ShownPart(const QWidget& window) {
   const WindowScroller* host = WindowScroller::Of(&window);
   if (!host || !host->HasView()) return window.rect();
   return QRect(-window.pos(), host->viewport()->size()) & window.rect();
+}
+
+int LeastViewStart(int viewStart, int viewLength, Span wanted, Span focus) {
+  // The least move that takes in `span`; one longer than the view starts it.
+  const auto takeIn = [viewLength](int start, Span span) {
+    if (span.Length > viewLength || span.Start < start) return span.Start;
+    if (span.Start + span.Length > start + viewLength) return span.Start + span.Length - viewLength;
+    return start;
+  };
+  int start = wanted.Length > 0 ? takeIn(viewStart, wanted) : viewStart;
+  if (focus.Length > 0) start = takeIn(start, focus);
+  return start;
+}
+
+void BringIntoView(QWidget& window, const std::vector<QWidget*>& things, QWidget* focus) {
+  if (WindowScroller* host = WindowScroller::Of(&window)) host->BringIntoView(things, focus);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QPointer>
 #include <QRect>
@@ -49,6 +50,13 @@ class WindowScroller : public QScrollArea {
   // the size it gives it. Before that its view has no settled size.
   bool HasView() const { return isVisible() && testAttribute(Qt::WA_Mapped); }
 
+  // Brings `things` (controls or panels of the window) whole into the view, with `focus`, the
+  // control among them that takes the keys: the view moves once, the least it must from where it
+  // stands now, as soon as it has its size (at once when it has it). Until the player scrolls,
+  // clicks or types, a view that changes its size after that (the window manager maximising the
+  // window) is moved again from that same place, the least its new size needs.
+  void BringIntoView(const std::vector<QWidget*>& things, QWidget* focus);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +64,7 @@ class WindowScroller : public QScrollArea {
   // The view follows the focus only when the player tabs to a control out of sight; a focus that
   // moves on because its control closed or hid (a panel's Close button) leaves the view alone.
   bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Watch(QWidget* widget);
@@ -66,6 +75,13 @@ class WindowScroller : public QScrollArea {
   bool updatePending_ = false;
   // A Tab or Backtab of the player is being delivered.
   bool tabbing_ = false;
+  // What a menu item or the game showed, to be kept in sight until the player acts.
+  void KeepInSight();
+  void ForgetSight();
+  std::vector<QPointer<QWidget>> sightThings_;
+  QPointer<QWidget> sightFocus_;
+  QPoint sightOrigin_;  // the view's scroll values when the game asked
+  bool sightPending_ = false;
 };
 
 // Where a maximised window stands on this screen, on the desktop: its corner is the corner of the
@@ -87,6 +103,21 @@ QWidget* HostedWindow(QWidget* top);
 // The part of `window` that shows, in the window's own coordinates: all of it when it stands by
 // itself, the part inside the view of its scroll area when it scrolls.
 QRect ShownPart(const QWidget& window);
+
+// Where a view of `viewLength` that starts at `viewStart` must start, along one axis, so that the
+// span `wanted` (start and length) and the span `focus` lie whole in it, moved the least it must:
+// where `wanted` is longer than the view, its start edge wins, and the view then moves on as little
+// as it must to take in `focus`. A focus of no length asks for nothing.
+struct Span {
+  int Start = 0;
+  int Length = 0;
+};
+int LeastViewStart(int viewStart, int viewLength, Span wanted, Span focus);
+
+// What a menu item, a shortcut entry or the game itself shows on `window` (its panels, and among
+// them the control that takes the keys) brought whole into the player's view when the window
+// scrolls (WindowScroller::BringIntoView); on a window that stands by itself it shows already.
+void BringIntoView(QWidget& window, const std::vector<QWidget*>& things, QWidget* focus);
 
 // ---- placing what floats ------------------------------------------------------------------------
 // Whatever floats over the game (a panel, a hint, a pop-up, a tool window, a dialog) is placed by

@@ -15,7 +15,9 @@
 //   - a floating thing (panel, hint, figure pop-up, zoom, values panel, the cash-flow window) not
 //     whole in the part of the screen the player sees when it opens;
 //   - a floating thing a window declares that the audit never saw open, unless it stands in the
-//     short list of things the audit cannot open the game's way (which it names in its output).
+//     short list of things the audit cannot open the game's way (which it names in its output);
+//   - a panel that an entry of the main window's menus shows, or the control it gives the keys, not
+//     whole in the part of the window the player sees (WhatTheMainMenusShowIsInSight).
 // The audit places nothing itself. Only the findings of the short table of accepted exceptions
 // below pass, each for its reason.
 #include <algorithm>
@@ -64,6 +66,7 @@
 #include "ui/framework/form_services.h"
 #include "ui/framework/hint_logic.h"
 #include "ui/framework/popup_hint.h"
+#include "ui/framework/shortcut_menu_logic.h"
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
@@ -513,6 +516,19 @@ class LayoutAuditTest : public ::testing::TestWithParam<Screen>, protected Progr
  protected:
   LayoutAuditTest() : ProgramOnScreen(ScreenMetrics(GetParam().Width, GetParam().Height)) { services.Main.Help = &help; }
 
+  // The largest world in its third year, laid out again before every window, since the login
+  // and the introduction start the game afresh.
+  void LayOutLargestWorld() {
+    NameLargestWorld(game);
+    OpenLargestCompany(game.LiveCompany);
+    OpenLargestCompany(game.WorkCompany);
+    game.QuoteHistoryLength = 40;
+    game.BaseYear = 2011;
+    game.CurrentQuarter = 8;
+    game.GameDate = FirstDayOfQuarter(game, 8) + 20.5;
+    PendLargestDecisions(game);
+  }
+
   HelpWindow help;
 };
 
@@ -959,18 +975,7 @@ std::vector<QWidget*> OpenWhatThePlayerOpens(Form& form) {
 TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
   const Screen screen = GetParam();
   const std::vector<std::string> standIns = SetUpProgramWindows(env, services);
-  // The largest world in its third year, laid out again before every window, since the login
-  // and the introduction start the game afresh.
-  const auto largestWorld = [this] {
-    NameLargestWorld(game);
-    OpenLargestCompany(game.LiveCompany);
-    OpenLargestCompany(game.WorkCompany);
-    game.QuoteHistoryLength = 40;
-    game.BaseYear = 2011;
-    game.CurrentQuarter = 8;
-    game.GameDate = FirstDayOfQuarter(game, 8) + 20.5;
-    PendLargestDecisions(game);
-  };
+  const auto largestWorld = [this] { LayOutLargestWorld(); };
   largestWorld();
   // The quarters the quarterly reports read, written as the game writes them.
   CreateGameFolders(folder.path());
@@ -1099,6 +1104,157 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
   for (const std::string& f : findings) listed << "\n  " << f;
   EXPECT_TRUE(findings.empty()) << findings.size() << " layout findings at " << screen.Width << " x " << screen.Height
                                 << ":" << listed.str();
+}
+
+// ---- what the main window's menus show -----------------------------------------------------------
+// Every entry of the main window's menus (the Management Control menu's and the right-click menu's
+// included), chosen as the player chooses it: the item triggered on the main window; and on each
+// window an entry opens, the entries of its own right-click menu that show it again in another view
+// (the balance sheet's liquidity actions). The window takes its place on the screen as the window
+// manager gives it; whatever the entry shows that the design keeps hidden (the panel for a new
+// market, the liquidity actions, the decision authorities: frames, panels, pictures and grids) must
+// then lie whole in the part of the window the player sees, and so must the control in it that the
+// entry gave the keys. A new entry that shows its panel out of sight fails here.
+
+// The entries of the menus, submenus opened, in their order; separators left out.
+void CollectMenuEntries(const QList<QAction*>& actions, std::vector<QAction*>& entries) {
+  for (QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    if (QMenu* submenu = action->menu())
+      CollectMenuEntries(submenu->actions(), entries);
+    else
+      entries.push_back(action);
+  }
+}
+
+// The panels the window shows that its design keeps hidden, the outermost of them only.
+std::set<QWidget*> ShownAgainstDesign(Form& form) {
+  std::set<QWidget*> hiddenAtDesign;
+  for (const ControlTable& table : form.LayoutTables())
+    for (const ControlSpec& row : table.Controls)
+      if (!row.Visible && (row.Type == ControlType::Frame || row.Type == ControlType::Panel ||
+                           row.Type == ControlType::PictureBox || row.Type == ControlType::FlexGrid))
+        if (auto* w = qobject_cast<QWidget*>(form.Control(row.Name, row.Index)); w && w->isVisibleTo(&form))
+          hiddenAtDesign.insert(w);
+  std::set<QWidget*> shown;
+  for (QWidget* w : hiddenAtDesign) {
+    bool inner = false;
+    for (QWidget* p = w->parentWidget(); p && p != &form && !inner; p = p->parentWidget()) inner = hiddenAtDesign.count(p) > 0;
+    if (!inner) shown.insert(w);
+  }
+  return shown;
+}
+
+// A window as it stood before an entry was chosen: what it showed and where the keys were.
+struct BeforeTheEntry {
+  std::set<QWidget*> Showed;
+  QPointer<QWidget> Focus;
+};
+BeforeTheEntry Before(Form* form) {
+  if (!form) return {};
+  return {ShownAgainstDesign(*form), form->focusWidget()};
+}
+
+class MenuEntryAudit {
+ public:
+  MenuEntryAudit(const Screen& screen) : screen_(screen), whole_(0, 0, screen.Width, screen.Height) {}
+
+  // What the entry showed on `shown`, placed on the screen as the window manager places it, must
+  // lie in sight; returns whether it showed anything.
+  bool Check(Form& shown, const BeforeTheEntry& before, const std::string& entry) {
+    const bool framedByManager = shown.findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
+    if (shown.DesignMaximised()) PlaceAsShown(shown, screen_, framedByManager);
+    std::set<QWidget*> things = ShownAgainstDesign(shown);
+    for (QWidget* showed : before.Showed) things.erase(showed);
+    if (things.empty()) return false;
+    Audit audit(shown, shown.ClassName(), " from the menu entry \"" + entry + "\"", whole_, QRect());
+    std::vector<QWidget*> seen(things.begin(), things.end());
+    // The control of a panel shown that the entry gave the keys.
+    QWidget* focus = shown.focusWidget();
+    if (focus && focus != before.Focus && focus->isVisibleTo(&shown) &&
+        std::any_of(things.begin(), things.end(), [focus](QWidget* thing) { return thing->isAncestorOf(focus); }))
+      seen.push_back(focus);
+    CheckInSight(audit, shown, seen, whole_);
+    findings_.insert(findings_.end(), audit.Findings().begin(), audit.Findings().end());
+    return true;
+  }
+  const std::vector<std::string>& Findings() const { return findings_; }
+
+ private:
+  Screen screen_;
+  QRect whole_;
+  std::vector<std::string> findings_;
+};
+
+TEST_P(LayoutAuditTest, WhatTheMainMenusShowIsInSight) {
+  const Screen screen = GetParam();
+  SetUpProgramWindows(env, services);
+  LayOutLargestWorld();
+  CreateGameFolders(folder.path());
+  for (int period = 5; period <= 8; ++period) WriteCompanyFile(game, kWorkSlot, period, game.OwnCorporation);
+  Form* main = env.Registry.Show("KRVGDemo");
+  ASSERT_NE(main, nullptr);
+  PlaceAsShown(*main, screen, false);
+
+  std::vector<QAction*> entries;
+  if (auto* bar = main->findChild<QMenuBar*>()) CollectMenuEntries(bar->actions(), entries);
+  if (QMenu* shortcut = main->Menushortcut()) CollectMenuEntries(shortcut->actions(), entries);
+  ASSERT_GT(entries.size(), 40u);
+
+  MenuEntryAudit audit(screen);
+  std::set<std::string> withPanels;
+  for (QAction* entry : entries) {
+    const std::string caption = Q2S(entry->text());
+    // Quitting ends the game; the audit stays in it.
+    if (entry->objectName() == "MenuQuit" || caption == "Quit Game") continue;
+    LayOutLargestWorld();
+    env.Registry.SetCurrentForm(main);
+    env.Registry.Show(main);
+    std::set<QWidget*> topsBefore;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) topsBefore.insert(w);
+    const BeforeTheEntry mainBefore = Before(main);
+    entry->trigger();
+    QCoreApplication::processEvents();
+
+    QPointer<Form> shown = env.Registry.CurrentForm();
+    if (!shown || !shown->isVisible()) shown = main;
+    // A window of its own beside the main window (the About box) is placed by the rule for those.
+    if ((shown == main || shown->DesignMaximised()) && audit.Check(*shown, shown == main ? mainBefore : BeforeTheEntry{}, caption))
+      withPanels.insert(caption);
+    // The window's own right-click entries that show it again in another view.
+    for (int i = 0; shown && shown != main && i < 29; ++i) {
+      QAction* item = shown->menuselection(i);
+      const ShortcutEntry* again = FindShortcutEntry(i);
+      if (!item || !item->isVisible() || !item->isEnabled() || !again || !TagIs(again->TargetClass, shown->ClassName()))
+        continue;
+      const BeforeTheEntry before = Before(shown);
+      item->trigger();
+      QCoreApplication::processEvents();
+      if (shown && env.Registry.CurrentForm() == shown &&
+          audit.Check(*shown, before, caption + "\" and then its right-click entry \"" + Q2S(item->text())))
+        withPanels.insert(Q2S(item->text()) + " again");
+    }
+    if (shown == main)
+      for (QWidget* thing : ShownAgainstDesign(*main)) thing->hide();
+    // Back on the main window, with nothing else open.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || topsBefore.count(w) || qobject_cast<QMenu*>(w)) continue;
+      if (auto* form = qobject_cast<Form*>(HostedWindow(w)); form && form != main)
+        env.Registry.Unload(form);
+      else if (w != main)
+        w->hide();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The audit finds the entries that show a panel; these are among them.
+  for (const char* known : {"Establish New Market", "Adopt New Product", "Move Corporate Unit to New Region",
+                            "Decision Authorities", "Liquidity Management Decisions ...", "Liquidity Actions again"})
+    EXPECT_TRUE(withPanels.count(known)) << "\"" << known << "\" showed no panel";
+  std::ostringstream listed;
+  for (const std::string& f : audit.Findings()) listed << "\n  " << f;
+  EXPECT_TRUE(audit.Findings().empty()) << audit.Findings().size() << " menu panels out of sight at " << screen.Width
+                                        << " x " << screen.Height << ":" << listed.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutAudit, LayoutAuditTest, ::testing::Values(Screen{1024, 768}, Screen{1366, 768}),

@@ -10,6 +10,7 @@
 
 #include "platform/game_text.h"
 #include "ui/framework/form.h"
+#include "ui/framework/opening_in_sight.h"
 #include "ui/framework/shortcut_menu_logic.h"
 #include "ui/framework/window_environment.h"
 
@@ -95,18 +96,24 @@ void NavigateToMenuEntry(WindowEnvironment& env, int entry) {
     case ShortcutAction::EditionNotice:
       env.Platform.MessageBox.MsgBox(kEditionNoticeText, vbInformation, kEditionNoticeTitle);
       return;
-    case ShortcutAction::ShowWindow: {
-      Form* target = registry.Instance(e->TargetClass);
-      registry.SetCurrentForm(target);
-      if (e->View) env.ViewOf(e->TargetClass) = *e->View;
-      registry.Show(target);
-      if (e->ReloadAfterShow && registry.Existing(e->TargetClass) == target) {
-        // A window already on show rebuilds itself for the new view.
-        target->formLoad();
-        target->formActivate();
-      }
+    case ShortcutAction::ShowWindow:
+      // The view the entry opens (the liquidity actions beside the balance sheet) comes into sight.
+      OpenInSight(env, [&] {
+        Form* target = registry.Instance(e->TargetClass);
+        registry.SetCurrentForm(target);
+        if (e->View) env.ViewOf(e->TargetClass) = *e->View;
+        registry.Show(target);
+        if (e->ReloadAfterShow && registry.Existing(e->TargetClass) == target) {
+          // A window already on show rebuilds itself for the new view.
+          target->formLoad();
+          target->formActivate();
+          // What the new view puts on show (the liquidity actions beside the sheet) may not fit
+          // the screen: the window then scrolls, as it does when it is first shown so.
+          if (target->DesignMaximised() && registry.Existing(e->TargetClass) == target && target->isVisible())
+            target->ShowMaximised();
+        }
+      });
       break;
-    }
     case ShortcutAction::QuitGame: {
       Form* main = registry.Instance(e->TargetClass);
       registry.SetCurrentForm(main);

@@ -18,6 +18,7 @@
 #include "ui/framework/form_services.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/key_preview.h"
+#include "ui/framework/opening_in_sight.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
@@ -309,11 +310,14 @@ void WindowShell::WireKeyCatcher(KeyCatcher* text1, std::function<void(YearStep)
 }
 
 void WindowShell::Text1_KeyDown(int KeyCode, int Shift) {
-  if (yearKeys_) {
-    const YearStep step = SalesReportYearKey(KeyCode);
-    if (step != YearStep::None) yearKeys_(step);
-  }
-  if (IsCashFlowKey(KeyCode, Shift)) CashFlowKey(Env(), form_.ClassName());
+  // What a key shows (the cash-flow window, a year of the report) comes into sight as a menu's does.
+  OpenInSight(Env(), [&] {
+    if (yearKeys_) {
+      const YearStep step = SalesReportYearKey(KeyCode);
+      if (step != YearStep::None) yearKeys_(step);
+    }
+    if (IsCashFlowKey(KeyCode, Shift)) CashFlowKey(Env(), form_.ClassName());
+  });
 }
 
 void WindowShell::WireQuitPicture(VbImage* image1) {

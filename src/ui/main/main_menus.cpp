@@ -10,6 +10,7 @@
 #include "platform/game_text.h"
 #include "platform/vb_image.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/opening_in_sight.h"
 #include "ui/framework/shortcut_menu_logic.h"
 #include "ui/framework/stub_form.h"
 #include "ui/framework/window_contract_logic.h"
@@ -85,31 +86,35 @@ void KRVGDemo::ClickMenu(const std::string& name, int index) {
 
 void KRVGDemo::OnMenu(const std::string& name, int index) {
   WindowEnvironment& env = Env();
-  const GameContext& game = env.Game;
-  if (const EditionNotice* notice = FindEditionNotice(name)) return ShowNotice(notice->Text, notice->Sound2Before);
-  const MenuOutcome outcome = DecideMenuItem(name, game.CurrentQuarter, game.BaseYear, game.NumberOfCorporations);
-  switch (outcome.Result) {
-    case MenuOutcome::Kind::Refuse:
-      // A report that does not exist yet: the date it can be read from, and nothing else.
-      env.Platform.MessageBox.MsgBox(outcome.Text, vbExclamation, outcome.Title);
-      return;
-    case MenuOutcome::Kind::Open:
-      return OpenFromMenu(*outcome.Rule);
-    case MenuOutcome::Kind::Other:
-      break;
-  }
-  const std::string key = FoldCase(name);
-  if (key == "menudecisionauthority") return MenuDecisionAuthority_Click();
-  if (key == "menulogo") return MenuLogo_Click();
-  if (key == "menuinterval") return MenuInterval_Click();
-  if (key == "menugameactivity") return MenuGameActivity_Click();
-  if (key == "menuprinter") return MenuPrinter_Click();
-  if (key == "menusound") return MenuSound_Click();
-  if (key == "menu_balancetype") return Menu_BalanceType_Click();
-  if (key == "menuflash") return MenuFlash_Click();
-  if (key == "menu_helpselection") return Menu_HelpSelection_Click(index);
-  if (key == "menuquit") return quit1();
-  if (key == "menuchat") return MenuChat_Click();
+  // The player chose the item on the main window, not where its panel stands: whatever it shows
+  // comes into sight on a window that scrolls.
+  OpenInSight(env, [&] {
+    const GameContext& game = env.Game;
+    if (const EditionNotice* notice = FindEditionNotice(name)) return ShowNotice(notice->Text, notice->Sound2Before);
+    const MenuOutcome outcome = DecideMenuItem(name, game.CurrentQuarter, game.BaseYear, game.NumberOfCorporations);
+    switch (outcome.Result) {
+      case MenuOutcome::Kind::Refuse:
+        // A report that does not exist yet: the date it can be read from, and nothing else.
+        env.Platform.MessageBox.MsgBox(outcome.Text, vbExclamation, outcome.Title);
+        return;
+      case MenuOutcome::Kind::Open:
+        return OpenFromMenu(*outcome.Rule);
+      case MenuOutcome::Kind::Other:
+        break;
+    }
+    const std::string key = FoldCase(name);
+    if (key == "menudecisionauthority") return MenuDecisionAuthority_Click();
+    if (key == "menulogo") return MenuLogo_Click();
+    if (key == "menuinterval") return MenuInterval_Click();
+    if (key == "menugameactivity") return MenuGameActivity_Click();
+    if (key == "menuprinter") return MenuPrinter_Click();
+    if (key == "menusound") return MenuSound_Click();
+    if (key == "menu_balancetype") return Menu_BalanceType_Click();
+    if (key == "menuflash") return MenuFlash_Click();
+    if (key == "menu_helpselection") return Menu_HelpSelection_Click(index);
+    if (key == "menuquit") return quit1();
+    if (key == "menuchat") return MenuChat_Click();
+  });
 }
 
 void KRVGDemo::OpenFromMenu(const MenuWindowRule& rule) {
