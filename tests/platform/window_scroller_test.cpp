@@ -44,7 +44,7 @@ class ScrollerTest : public ::testing::Test {
     panel->setGeometry(1500, 200, 300, 150);
     close = new QWidget(panel);
     close->setGeometry(220, 110, 70, 30);
-    host = new WindowScroller(*window, [] { return QRect(0, 0, 2000, 500); });
+    host = new WindowScroller(*window, [] { return QRect(0, 0, 2000, 500); }, QRect(0, 0, 800, 400));
     host->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     host->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     host->setFixedSize(800, 400);
