@@ -637,13 +637,9 @@ void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things,
                               std::to_string(thing->frameGeometry().bottom()));
       continue;
     }
-    // Whole where it fits; one larger than the view starts at its left or top edge.
+    // Whole: a thing larger than the view has a part no scroll position shows with the rest.
     const QRect onForm(thing->mapTo(&form, QPoint(0, 0)), thing->size());
-    const bool across = onForm.width() <= shown.width() ? onForm.left() >= shown.left() && onForm.right() <= shown.right()
-                                                         : onForm.left() == shown.left();
-    const bool down = onForm.height() <= shown.height() ? onForm.top() >= shown.top() && onForm.bottom() <= shown.bottom()
-                                                         : onForm.top() == shown.top();
-    if (!across || !down) {
+    if (!shown.contains(onForm)) {
       const QRect r = onForm.translated(-shown.topLeft());
       audit.Find(thing, "out of sight of the part shown (" + std::to_string(shown.width()) + " x " +
                             std::to_string(shown.height()) + ") at x " + std::to_string(r.x()) + ".." +
