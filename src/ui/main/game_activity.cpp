@@ -7,6 +7,7 @@
 #include "platform/screen_metrics.h"
 #include "platform/vb_image.h"
 #include "ui/framework/form.h"
+#include "ui/framework/form_services.h"
 #include "ui/framework/layout_builder.h"
 #include "ui/framework/window_environment.h"
 #include "ui/main/game_activity_logic.h"
@@ -68,8 +69,8 @@ void GameActivityGrid::Layout(const QWidget* clockPanel) {
     const double height = FlexGridModel::kDefaultRowHeight + kActivityRowHeight * (grid_->Rows() - 1) + 60;
     const ScreenMetrics& m = Env().Platform.Screen;
     const TwipsRect clock = GeometryInTwips(clockPanel, m);
-    PlaceTwips(grid_, m, clock.Left - kActivityGap - clock.Width, clock.Top + clock.Height - height, clock.Width,
-               height);
+    const double left = clock.Left - kActivityGap - clock.Width;
+    PlaceFloating(Env(), grid_, {left, clock.Top + clock.Height - height, clock.Width, height}, Reckoning::OnWindow);
   }
 }
 
