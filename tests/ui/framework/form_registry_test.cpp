@@ -50,6 +50,8 @@ TEST_F(WindowTest, QtFocusDoesNotActivate) {
   const size_t before = journal->size();
   // The desktop hands the focus back to the market window (say, after a message box closed).
   market->activateWindow();
+  // Twice: the window takes the desktop's activation only once the activation event is over.
+  QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(journal->size(), before);
   EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "Bank");
