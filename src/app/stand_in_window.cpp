@@ -16,7 +16,7 @@ namespace krvg {
 
 void StandInWindow::Leave() {
   WindowEnvironment& env = Env();
-  if (Form* main = env.Registry.Instance("KRVGDemo")) {
+  if (Form* main = env.Registry.Instance(FormRegistry::kMainWindowClass)) {
     env.Registry.SetCurrentForm(main);
     env.Registry.Show(main);
   }

@@ -115,7 +115,7 @@ void Comments::CloseComments() {
   Form* back = OldForm ? OldForm.data() : nullptr;
   // The window the comments came from was unloaded meanwhile: the main window takes its place.
   const bool gone = !back || back == this || env.Registry.Existing(back->ClassName()) != back;
-  if (gone) back = env.Registry.Instance("KRVGDemo");
+  if (gone) back = env.Registry.Instance(FormRegistry::kMainWindowClass);
   env.Registry.SetCurrentForm(back);
   env.Registry.Show(back);
   env.Registry.Hide(this);

@@ -155,7 +155,7 @@ void Gazette::formUnload() {
   ClearGazette();
   WindowEnvironment& env = Env();
   env.Platform.Cursor.SetMousePointer(vbArrow);
-  if (Form* main = env.Registry.Instance("KRVGDemo"); main && main != this) {
+  if (Form* main = env.Registry.Instance(FormRegistry::kMainWindowClass); main && main != this) {
     env.Registry.SetCurrentForm(main);
     env.Registry.Show(main);
   }
@@ -226,7 +226,7 @@ void Gazette::CloseGazette() {
   ClearGazette();
   WindowEnvironment& env = Env();
   env.Platform.Cursor.SetMousePointer(vbArrow);
-  Form* main = env.Registry.Instance("KRVGDemo");
+  Form* main = env.Registry.Instance(FormRegistry::kMainWindowClass);
   env.Registry.SetCurrentForm(main);
   env.Registry.Show(main);
   env.Registry.Unload(this);

@@ -88,7 +88,7 @@ void CenterFormHorizontally(WindowEnvironment& env, QWidget* widget) {
 }
 
 double TopBelowMainMenuBar(WindowEnvironment& env) {
-  Form* main = env.Registry.Existing("KRVGDemo");
+  Form* main = env.Registry.Existing(FormRegistry::kMainWindowClass);
   const QMenuBar* bar = main && main->isVisible() ? main->findChild<QMenuBar*>() : nullptr;
   if (!bar) return env.Platform.Screen.ToTwips(ScreenRoom(env).y());
   return env.Platform.Screen.ToTwips(bar->mapToGlobal(QPoint(0, bar->height())).y());

@@ -43,14 +43,14 @@ void Lacks(WindowEnvironment& env, const Form& form, const std::string& what) {
 
 QPixmap UnitTypePicture(WindowEnvironment& env, int unit) {
   const int picture = UnitPictureNumber(env.Game, unit);
-  if (Form* main = env.Registry.Existing("KRVGDemo"))
+  if (Form* main = env.Registry.Existing(FormRegistry::kMainWindowClass))
     if (auto* image = main->ControlAs<VbImage>("Image8", picture)) return image->Picture();
   return env.Pictures.UnitPictures[static_cast<size_t>(picture)];
 }
 
 UnitPictureLook UnitPictureOf(WindowEnvironment& env, int unit) {
   UnitPictureLook look{UnitTypePicture(env, unit), env.Pictures.UnitPictureWidth, env.Pictures.UnitPictureHeight};
-  if (Form* main = env.Registry.Existing("KRVGDemo"))
+  if (Form* main = env.Registry.Existing(FormRegistry::kMainWindowClass))
     if (auto* image8 = main->ControlAs<VbImage>("Image8", 0)) {
       const TwipsRect r = GeometryInTwips(image8, env.Platform.Screen);
       look.Width = r.Width;

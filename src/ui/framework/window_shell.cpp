@@ -356,7 +356,7 @@ bool WindowShell::eventFilter(QObject* watched, QEvent* event) {
 
 void ReturnToMainForm(WindowEnvironment& env, Form& window) {
   FormRegistry& registry = env.Registry;
-  Form* main = registry.Instance("KRVGDemo");
+  Form* main = registry.Instance(FormRegistry::kMainWindowClass);
   registry.SetCurrentForm(main);
   registry.Show(main);
   registry.Unload(&window);

@@ -215,6 +215,9 @@ TwipsBox BoxOf(const QWidget* w, const ScreenMetrics& m) {
 
 }  // namespace
 
+// The framework knows the main window by the same class name, to bring the player back to it.
+static_assert(std::string_view(kMainWindowClass) == FormRegistry::kMainWindowClass);
+
 ControlTable MainWindowControlTable() { return {kMainWindowClass, kMainWindowControls}; }
 ControlTable MainWindowUpperControlTable() { return {kMainWindowClass, kMainWindowUpperControls}; }
 
