@@ -11,10 +11,10 @@
 //
 // Left out, because no work of the heartbeat changes them: the world tables and the control
 // values, the parameter tables, the price-index schedule and AnnualPayments (all written at the
-// start or by the game reset), the services and AppFolder, the settings and memo fields of the
-// windows, and CompareCompany (only report windows load the comparison period); LiveCompany
-// outside a game day (see Take). What a window
-// does when the engine calls it (UiHooks) is the window's, not the work's.
+// start or by the game reset), the services and AppFolder, the window settings (DoNotRoundOff)
+// and the memo fields, the heartbeat's Running mark and procedures, and CompareCompany (only
+// report windows load the comparison period); LiveCompany outside a game day (see Take). What a
+// window does when the engine calls it (UiHooks) is the window's, not the work's.
 //
 // A member added to the game's state (DataContext, DecisionContext, GameContext) that the
 // heartbeat's work can change must be added here too, to Take and to Restore.
