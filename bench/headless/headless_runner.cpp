@@ -63,11 +63,11 @@ class RunnerRandom : public IRandom {
 // the game days and heartbeats.
 class RunnerHooks : public NullUiHooks {
  public:
-  RunnerHooks(int speed, const GameContext& game) : speed_(speed), game_(game) {}
+  explicit RunnerHooks(int speed) : speed_(speed) {}
   int RunIntroductionAndLogin() override { return speed_; }
   // A day's work done again after a file error tells of its day again: each day counts once.
   void NewGameDay() override {
-    const double day = Int(game_.GameDate);
+    const double day = Int(game->GameDate);
     if (day > lastDay_) ++days;
     lastDay_ = std::max(lastDay_, day);
   }
@@ -77,13 +77,13 @@ class RunnerHooks : public NullUiHooks {
     std::fprintf(stderr, "krvg_headless: %s (status %d)\n", message.c_str(), exitStatus);
   }
 
+  const GameContext* game = nullptr;  // the game whose days are counted
   int days = 0;
   long heartbeats = 0;
   std::string failure;
 
  private:
   int speed_;
-  const GameContext& game_;
   double lastDay_ = -1.0;
 };
 
@@ -167,14 +167,15 @@ void PrepareProgramFolder(const fs::path& folder) {
 }
 
 struct HeadlessGame::Services {
-  Services(uint32_t seed, int speed, const GameContext& game) : random(seed), hooks(speed, game) {}
+  Services(uint32_t seed, int speed) : random(seed), hooks(speed) {}
   RunnerClock clock;
   RunnerRandom random;
   RunnerHooks hooks;
 };
 
 HeadlessGame::HeadlessGame(const fs::path& folder, uint32_t seed, int speed)
-    : services_(std::make_unique<Services>(seed, speed, ctx_)) {
+    : services_(std::make_unique<Services>(seed, speed)) {
+  services_->hooks.game = &ctx_;
   ctx_.AppFolder = fs::absolute(folder);
   ctx_.SetClock(&services_->clock);
   ctx_.SetRandom(&services_->random);
