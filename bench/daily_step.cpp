@@ -45,6 +45,8 @@ class FixedRandom : public IRandom {
  public:
   double Next() override { return inner_.Next(); }
   void reseedFromClock() override {}
+  bool SaveState(std::unique_ptr<State>& state) const override { return inner_.SaveState(state); }
+  bool RestoreState(const State& state) override { return inner_.RestoreState(state); }
 
  private:
   StandardRandom inner_{2012};

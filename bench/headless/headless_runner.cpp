@@ -12,6 +12,7 @@
 #include "data/dates.h"
 #include "data/services.h"
 #include "data/system_services.h"
+#include "data/vb.h"
 #include "engine/game_clock.h"
 #include "engine/game_context.h"
 #include "engine/heartbeat.h"
@@ -25,16 +26,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // Real time as the runner makes it pass: nothing moves until the runner moves it, and a wait
-// (the heartbeat's pause after a file error) passes at once.
+// (the heartbeat's pause after a file error) passes at once, moving the clock on by its length
+// unless waits are to take no time.
 class RunnerClock : public IClock {
  public:
   double Now() const override { return now_; }
   double MonotonicSeconds() const override { return mono_; }
-  void Sleep(double seconds) override { Advance(seconds); }
+  void Sleep(double seconds) override {
+    if (waitsTakeTime) Advance(seconds);
+  }
   void Advance(double seconds) {
     mono_ += seconds;
     now_ += seconds / 86400.0;
   }
+  bool waitsTakeTime = true;
 
  private:
   double now_ = DateSerial(2024, 1, 8) + TimeSerial(9, 0, 0);  // a fixed Monday morning
@@ -47,6 +52,8 @@ class RunnerRandom : public IRandom {
   explicit RunnerRandom(uint32_t seed) : inner_(seed) {}
   double Next() override { return inner_.Next(); }
   void reseedFromClock() override {}
+  bool SaveState(std::unique_ptr<State>& state) const override { return inner_.SaveState(state); }
+  bool RestoreState(const State& state) override { return inner_.RestoreState(state); }
 
  private:
   StandardRandom inner_;
@@ -58,19 +65,26 @@ class RunnerHooks : public NullUiHooks {
  public:
   explicit RunnerHooks(int speed) : speed_(speed) {}
   int RunIntroductionAndLogin() override { return speed_; }
-  void NewGameDay() override { ++days; }
+  // A day's work done again after a file error tells of its day again: each day counts once.
+  void NewGameDay() override {
+    const double day = Int(game->GameDate);
+    if (day > lastDay_) ++days;
+    lastDay_ = std::max(lastDay_, day);
+  }
   void HeartbeatTick() override { ++heartbeats; }
   void EndProgram(const std::string& message, int exitStatus) override {
     failure = message;
     std::fprintf(stderr, "krvg_headless: %s (status %d)\n", message.c_str(), exitStatus);
   }
 
+  const GameContext* game = nullptr;  // the game whose days are counted
   int days = 0;
   long heartbeats = 0;
   std::string failure;
 
  private:
   int speed_;
+  double lastDay_ = -1.0;
 };
 
 bool ParseWhole(const std::string& text, long long low, long long high, long long& value) {
@@ -161,6 +175,7 @@ struct HeadlessGame::Services {
 
 HeadlessGame::HeadlessGame(const fs::path& folder, uint32_t seed, int speed)
     : services_(std::make_unique<Services>(seed, speed)) {
+  services_->hooks.game = &ctx_;
   ctx_.AppFolder = fs::absolute(folder);
   ctx_.SetClock(&services_->clock);
   ctx_.SetRandom(&services_->random);
@@ -195,6 +210,8 @@ void HeadlessGame::Step(int milliseconds, const std::function<void(double)>& onH
   }
   tick(Timer2Tick);
 }
+
+void HeadlessGame::SetWaitsTakeTime(bool take) { services_->clock.waitsTakeTime = take; }
 
 int HeadlessGame::GameDays() const { return services_->hooks.days; }
 long HeadlessGame::Heartbeats() const { return services_->hooks.heartbeats; }

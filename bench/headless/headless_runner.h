@@ -71,6 +71,11 @@ class HeadlessGame {
   // reported to onHeartbeat with its wall time in milliseconds.
   void Step(int milliseconds, const std::function<void(double)>& onHeartbeat = {});
 
+  // Whether the heartbeat's wait after a file error moves the runner's clock on by its length, as
+  // the real wait lets real time pass (the default), or takes no time, so that a game with a file
+  // fault keeps the time line of the same game without it.
+  void SetWaitsTakeTime(bool take);
+
   GameContext& Context() { return ctx_; }
   int GameDays() const;
   long Heartbeats() const;

@@ -22,6 +22,33 @@ namespace krvg {
 
 using NameTable = std::array<std::string, kMaxEntities>;  // texts of 20 single-byte characters
 
+// A set of company data files, as (period code, corporation), that carries a stamp of what it
+// holds: every change gives it a stamp never given before, and a copy takes the stamp along, so
+// two sets with one stamp hold the same files. A copy kept of it is brought up to date only when
+// the stamps differ.
+class CompanyFileSet {
+ public:
+  using Key = std::pair<int, int>;
+  void insert(const Key& file) {
+    if (files_.insert(file).second) stamp_ = ++lastStamp_;
+  }
+  size_t count(const Key& file) const { return files_.count(file); }
+  bool empty() const { return files_.empty(); }
+  size_t size() const { return files_.size(); }
+  void clear() {
+    if (files_.empty()) return;
+    files_.clear();
+    stamp_ = ++lastStamp_;
+  }
+  uint64_t Stamp() const { return stamp_; }
+  bool operator==(const CompanyFileSet& other) const { return files_ == other.files_; }
+
+ private:
+  inline static uint64_t lastStamp_ = 0;  // the game is single-threaded
+  std::set<Key> files_;
+  uint64_t stamp_ = 0;  // every empty set that was never changed holds the same: none
+};
+
 // What the general control file holds, as read (before it is applied to the world tables).
 struct GeneralControlValues {
   uint8_t ControlTextPairCount = 0;
@@ -100,7 +127,7 @@ class DataContext {
   // The company data files this game has written, as (period code, corporation). Such a file
   // found missing or empty later has been damaged, not merely not written yet; a new game starts
   // with none.
-  std::set<std::pair<int, int>> WrittenCompanyFiles;
+  CompanyFileSet WrittenCompanyFiles;
 
   // The first damaged data file (a DamagedFileError) that work outside the heartbeat met and
   // could not hand on, such as a window's decision: the heartbeat stops the game on it.

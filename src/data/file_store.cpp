@@ -1,6 +1,8 @@
 #include "data/file_store.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -27,13 +29,45 @@ fs::path FileStore::Resolve(const fs::path& appFolder, const std::string& gamePa
   return resolved;
 }
 
+namespace {
+
+FileReadRefusal* g_readRefusal = nullptr;
+
+BinaryImage LoadImage(const fs::path& file) {
+  if (g_readRefusal && g_readRefusal->Refuses(file))
+    throw DataFileError(file, "the file cannot be read: Permission denied");
+  return BinaryImage::Load(file);
+}
+
+}  // namespace
+
+FileReadRefusal::FileReadRefusal(std::string fileName, int times) : name_(std::move(fileName)), times_(times) {
+  if (g_readRefusal) throw std::logic_error("only one file read refusal at a time");
+  g_readRefusal = this;
+}
+
+FileReadRefusal::~FileReadRefusal() { g_readRefusal = nullptr; }
+
+bool FileReadRefusal::Refuses(const fs::path& file) {
+  if (refused_ >= times_) return false;
+  const std::string name = file.filename().string();
+  const bool same = std::equal(name.begin(), name.end(), name_.begin(), name_.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+  if (same) ++refused_;
+  return same;
+}
+
 FileStore::Entry& FileStore::Fetch(const fs::path& file) {
   const auto it = entries_.find(file.native());
   if (it != entries_.end()) {
-    it->second.used = true;
+    if (!it->second.used) {
+      Keep(it->first, &it->second, false);
+      it->second.used = true;
+    }
     return it->second;
   }
-  BinaryImage image = BinaryImage::Load(file);
+  BinaryImage image = LoadImage(file);
   Entry& entry = entries_[file.native()];
   entry.image = std::move(image);
   entry.onDisk = entry.image.exists();
@@ -42,7 +76,7 @@ FileStore::Entry& FileStore::Fetch(const fs::path& file) {
 
 const BinaryImage& FileStore::Read(const fs::path& file) {
   if (!Holding() && entries_.find(file.native()) == entries_.end()) {
-    scratch_ = BinaryImage::Load(file);
+    scratch_ = LoadImage(file);
     return scratch_;
   }
   return Fetch(file).image;
@@ -50,6 +84,7 @@ const BinaryImage& FileStore::Read(const fs::path& file) {
 
 BinaryImage& FileStore::Edit(const fs::path& file) {
   Entry& entry = Fetch(file);
+  Keep(file.native(), &entry, true);
   editing_ = file.native();
   beforeKept_ = !Deferring() && entry.waiting;
   if (beforeKept_) before_ = entry.image;
@@ -67,6 +102,7 @@ void FileStore::Written(const fs::path& file) {
   if (it == entries_.end() || editing_ != key) throw std::logic_error("a file was written that was not edited");
   editing_.clear();
   Entry& entry = it->second;
+  Keep(key, &entry, true);
   entry.removed = false;
   entry.used = true;
   entry.image.exists_ = true;
@@ -75,6 +111,8 @@ void FileStore::Written(const fs::path& file) {
     writtenLengths_[key] = entry.image.size();
     return;
   }
+  // A file written to the disk at once cannot be taken back.
+  if (mark_ != 0) markBroken_ = true;
   try {
     entry.image.Save(file, true);
   } catch (...) {
@@ -138,6 +176,8 @@ void FileStore::Flush() {
       }
     }
     day.Commit();
+    // The disk holds the day now: what was done since a mark cannot be taken back.
+    if (mark_ != 0) markBroken_ = true;
     for (const std::string& key : order_) {
       Entry& entry = entries_.at(key);
       if (entry.removed || !entry.onDisk) paths_.clear();  // a file was deleted or created
@@ -148,6 +188,7 @@ void FileStore::Flush() {
   }
   if (keep_) {
     // What the last stretch of play did not touch goes; the rest stays for the next.
+    Dropped();
     for (auto it = entries_.begin(); it != entries_.end();) {
       if (!it->second.used) {
         it = entries_.erase(it);
@@ -166,6 +207,7 @@ long long FileStore::WrittenLength(const fs::path& file) const {
 }
 
 void FileStore::Forget() {
+  Dropped();
   entries_.clear();
   writtenLengths_.clear();
   order_.clear();
@@ -194,6 +236,99 @@ void FileStore::DropUnchanged() {
       it = entries_.erase(it);
     }
   }
+}
+
+// ---- taking back ----------------------------------------------------------------------------
+
+void FileStore::Keep(const std::string& key, Entry* entry, bool image) {
+  if (mark_ == 0) return;
+  if (entry != nullptr && entry->keptMark == mark_) {
+    Kept& k = kept_[entry->keptIndex];
+    if (image && k.present && !k.withImage) {
+      k.entry.image = entry->image;
+      k.withImage = true;
+    }
+    return;
+  }
+  if (keptCount_ == kept_.size()) kept_.emplace_back();
+  Kept& k = kept_[keptCount_];
+  k.key = key;
+  k.present = entry != nullptr;
+  k.withImage = false;
+  if (entry != nullptr) {
+    k.entry.waiting = entry->waiting;
+    k.entry.removed = entry->removed;
+    k.entry.onDisk = entry->onDisk;
+    k.entry.used = entry->used;
+    if (image) {
+      k.entry.image = entry->image;  // into the room of a former mark: no new memory once warm
+      k.withImage = true;
+    }
+    entry->keptMark = mark_;
+    entry->keptIndex = keptCount_;
+  }
+  const auto length = writtenLengths_.find(key);
+  k.hadLength = length != writtenLengths_.end();
+  k.length = k.hadLength ? length->second : 0;
+  ++keptCount_;
+}
+
+FileStore::Entry& FileStore::Take(const std::string& key) {
+  const auto it = entries_.map_.find(key);
+  if (it != entries_.map_.end()) {
+    Keep(key, &it->second, true);
+    return it->second;
+  }
+  Keep(key, nullptr, false);
+  Entry& entry = entries_.map_[key];
+  if (mark_ != 0) {
+    entry.keptMark = mark_;
+    entry.keptIndex = keptCount_ - 1;
+  }
+  return entry;
+}
+
+void FileStore::Mark() {
+  mark_ = ++marks_;
+  keptCount_ = 0;
+  markBroken_ = !Deferring();
+  orderAtMark_ = order_.size();
+  keepAtMark_ = keep_;
+}
+
+bool FileStore::TakeBack() {
+  if (!CanTakeBack()) return false;
+  auto& map = entries_.map_;
+  for (size_t i = keptCount_; i-- > 0;) {
+    Kept& k = kept_[i];
+    if (!k.present) {
+      map.erase(k.key);
+    } else {
+      Entry& entry = map[k.key];
+      if (k.withImage) std::swap(entry.image, k.entry.image);
+      entry.waiting = k.entry.waiting;
+      entry.removed = k.entry.removed;
+      entry.onDisk = k.entry.onDisk;
+      entry.used = k.entry.used;
+    }
+    if (k.hadLength) {
+      writtenLengths_[k.key] = k.length;
+    } else {
+      writtenLengths_.erase(k.key);
+    }
+  }
+  order_.resize(orderAtMark_);
+  keep_ = keepAtMark_;
+  editing_.clear();
+  beforeKept_ = false;
+  Mark();  // the files stand as at the mark again; what the next try changes is kept afresh
+  return true;
+}
+
+void FileStore::Unmark() {
+  mark_ = 0;
+  keptCount_ = 0;
+  markBroken_ = false;
 }
 
 }  // namespace krvg

@@ -34,9 +34,16 @@
 // The store also remembers how each game path was resolved without regard to letter case, until
 // a file is created or deleted or Forget() is called (a folder reset).
 //
+// A piece of work inside a step can be taken back: from Mark() on the store keeps what each file
+// was before the work first changed it, and TakeBack() puts every file as it stood at the mark, so
+// that the heartbeat can do a step that failed half way again from its start (see heartbeat.h).
+// Only a file's first change after the mark copies its image; a file that is only read costs
+// nothing.
+//
 // Single-threaded, like the rest of the game's state.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -92,6 +99,20 @@ class FileStore {
   // Inside a step: writes wait for the flush.
   bool Deferring() const { return steps_ > 0; }
 
+  // From here on, keeps what each file is before its first change: its image, whether a change
+  // of it waits for the flush, and the length the game last wrote, so that TakeBack can put the
+  // files back. A mark set outside a step, where a write goes to the disk at once, cannot be
+  // taken back. A new mark replaces the one before.
+  void Mark();
+  // Puts every file back as it stood at the mark and sets the mark again there. False, with
+  // nothing put back, when what was done since the mark cannot be taken back: a flush wrote files
+  // to the disk, the store dropped an image it held or Forget() dropped them all, or there is no
+  // mark that can be taken back.
+  bool TakeBack();
+  bool CanTakeBack() const { return mark_ != 0 && !markBroken_ && order_.size() >= orderAtMark_; }
+  // Ends the mark. The room its kept images took is used again by the next mark.
+  void Unmark();
+
   class Hold {
    public:
     explicit Hold(FileStore& store) : store_(store) { ++store_.holds_; }
@@ -121,6 +142,48 @@ class FileStore {
     bool removed = false;  // to be deleted at the flush
     bool onDisk = false;   // the file exists on the disk, as far as the store knows
     bool used = true;      // read or written since the last flush
+    // The mark under which what the entry was has been kept, and where (kept_).
+    uint64_t keptMark = 0;
+    size_t keptIndex = 0;
+  };
+
+  // The images held, by path. Whatever takes an entry with [] (to change it, or to make it) has
+  // it kept first while a mark is set; an entry dropped under a mark makes the mark one that
+  // cannot be taken back. The store's own code changes an entry it found only after Keep.
+  class EntryMap {
+   public:
+    using Map = std::unordered_map<std::string, Entry>;
+    explicit EntryMap(FileStore& store) : store_(store) {}
+    Entry& operator[](const std::string& key) { return store_.Take(key); }
+    Map::iterator find(const std::string& key) { return map_.find(key); }
+    Map::const_iterator find(const std::string& key) const { return map_.find(key); }
+    Map::iterator begin() { return map_.begin(); }
+    Map::iterator end() { return map_.end(); }
+    Map::const_iterator end() const { return map_.end(); }
+    Entry& at(const std::string& key) { return map_.at(key); }
+    Map::iterator erase(Map::iterator it) {
+      store_.Dropped();
+      return map_.erase(it);
+    }
+    void clear() {
+      store_.Dropped();
+      map_.clear();
+    }
+
+   private:
+    friend class FileStore;
+    FileStore& store_;
+    Map map_;
+  };
+
+  // What a file was at the mark.
+  struct Kept {
+    std::string key;
+    bool present = false;    // the store held the file
+    bool withImage = false;  // entry.image is its image (else only its flags are kept: unchanged)
+    Entry entry;
+    bool hadLength = false;  // the game had written it, `length` bytes long
+    size_t length = 0;
   };
 
   bool Holding() const { return holds_ > 0 || steps_ > 0 || keep_; }
@@ -128,8 +191,16 @@ class FileStore {
   void Leave(int& depth);
   void DropUnchanged();
   void Wait(const std::string& key, Entry& entry);
+  // Keeps what the entry of the key is (nullptr: the store holds none), with its image when it is
+  // about to change, unless it has been kept under the mark already.
+  void Keep(const std::string& key, Entry* entry, bool image);
+  // The entry of the key, made when the store holds none; kept first.
+  Entry& Take(const std::string& key);
+  void Dropped() {
+    if (mark_ != 0) markBroken_ = true;
+  }
 
-  std::unordered_map<std::string, Entry> entries_;
+  EntryMap entries_{*this};
   std::vector<std::string> order_;  // the waiting files, in the order they were first changed
   BinaryImage scratch_;             // what Read gives when nothing is held
   std::string editing_;             // the file between Edit and Written
@@ -141,8 +212,38 @@ class FileStore {
 
   std::unordered_map<std::string, size_t> writtenLengths_;
 
+  uint64_t marks_ = 0;       // marks set so far
+  uint64_t mark_ = 0;        // the mark set now (0: none)
+  bool markBroken_ = false;  // what was done since it cannot be taken back
+  std::vector<Kept> kept_;   // the first keptCount_ are the mark's; the rest are room kept
+  size_t keptCount_ = 0;
+  size_t orderAtMark_ = 0;   // files waiting at the mark (order_ only grows inside a step)
+  bool keepAtMark_ = false;
+
   std::filesystem::path pathsFolder_;
   std::unordered_map<std::string, std::filesystem::path> paths_;
+};
+
+// While one exists, loads of the named file (its name, in any letter case, in any folder) from
+// the disk through a FileStore are refused the given number of times, as a file that another
+// program holds is refused (DataFileError, "the file cannot be read: Permission denied"); the
+// loads after those read the file. Tests refuse a read in the middle of a game with it. One at a
+// time; the game is single-threaded.
+class FileReadRefusal {
+ public:
+  explicit FileReadRefusal(std::string fileName, int times = 1);
+  ~FileReadRefusal();
+  FileReadRefusal(const FileReadRefusal&) = delete;
+  FileReadRefusal& operator=(const FileReadRefusal&) = delete;
+
+  // Whether a load of the file is refused now; counts the refusal.
+  bool Refuses(const std::filesystem::path& file);
+  int Refused() const { return refused_; }
+
+ private:
+  std::string name_;
+  int times_;
+  int refused_ = 0;
 };
 
 }  // namespace krvg

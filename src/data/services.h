@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace krvg {
@@ -28,7 +29,47 @@ class IRandom {
   virtual double Next() = 0;
   // Seed afresh from the system timer; deterministic generators may ignore it.
   virtual void reseedFromClock() = 0;
+
+  // A generator's state, as SaveState takes it; only the generator that made it reads it.
+  class State {
+   public:
+    virtual ~State() = default;
+  };
+  // Takes the generator's state into `state`: a state this generator made before is filled
+  // again (no new one is made each time), anything else is replaced. False when the generator
+  // cannot give its state back: a step of the game that failed is then not tried again.
+  virtual bool SaveState(std::unique_ptr<State>& state) const = 0;
+  // Puts back a state SaveState took: from then on the generator draws again the numbers it drew
+  // after that. False, and nothing changed, for a state it did not make.
+  virtual bool RestoreState(const State& state) = 0;
 };
+
+// The state of a generator whose state is one value that can be copied.
+template <class Value>
+class ValueState : public IRandom::State {
+ public:
+  Value value;
+};
+
+template <class Value>
+bool SaveValueState(std::unique_ptr<IRandom::State>& state, const Value& value) {
+  auto* kept = dynamic_cast<ValueState<Value>*>(state.get());
+  if (kept == nullptr) {
+    auto made = std::make_unique<ValueState<Value>>();
+    kept = made.get();
+    state = std::move(made);
+  }
+  kept->value = value;
+  return true;
+}
+
+template <class Value>
+bool RestoreValueState(const IRandom::State& state, Value& value) {
+  const auto* kept = dynamic_cast<const ValueState<Value>*>(&state);
+  if (kept == nullptr) return false;
+  value = kept->value;
+  return true;
+}
 
 // What the engine asks of the windows. Every call refers to the window on show; the desktop
 // side forwards it to that window, tests record it. Calls the window on show cannot take are

@@ -24,6 +24,8 @@ class StandardRandom : public IRandom {
   double Next() override;
   void reseedFromClock() override;
   void Seed(uint32_t seed) { engine_.seed(seed); }
+  bool SaveState(std::unique_ptr<State>& state) const override { return SaveValueState(state, engine_); }
+  bool RestoreState(const State& state) override { return RestoreValueState(state, engine_); }
 
  private:
   std::mt19937 engine_;

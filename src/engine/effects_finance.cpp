@@ -117,9 +117,9 @@ void ApplyLoanInstalment(TimedCall& call) {
   }
   // (An unknown frequency leaves the entry as it was; the executor takes it out.)
 
-  // The decision log shows every instalment as a record with a negative amount. The instalment is
-  // booked by now: a full log is reported, and a log that cannot be read or written stops the game
-  // at once (DamagedFileError), since trying the day's decisions again would book it twice.
+  // The decision log shows every instalment as a record with a negative amount. A full log is
+  // reported; a log that cannot be read or written fails the day's decisions, which the heartbeat
+  // does again from where they started, so the instalment is booked once.
   if (instalment.Amount != 0.0f) {
     try {
       DecisionFileImage log = DecisionFileImage::Load(ctx, DecisionFile::LoanApplications, call.Corporation());
@@ -128,10 +128,6 @@ void ApplyLoanInstalment(TimedCall& call) {
     } catch (const std::overflow_error& full) {
       std::cerr << "A loan instalment of corporation " << call.Corporation()
                 << " was booked but not logged: " << full.what() << '\n';
-    } catch (const DamagedFileError&) {
-      throw;
-    } catch (const DataFileError& fault) {
-      throw DamagedFileError(fault.file(), fault.fault());
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "decisions/decision_context.h"
@@ -15,6 +16,7 @@
 namespace krvg {
 
 class GameContext;
+class StepSnapshot;
 
 // The real-time slots of the game quarters: while slot s runs, quarter s + 1 runs. They are laid
 // out on the program's monotonic clock, in seconds since the clock's anchor, so that a change of
@@ -50,6 +52,9 @@ struct HeartbeatState {
   double LastHeartbeatSecond = -1.0;
   bool Running = false;  // a heartbeat is under way: a nested call returns at once
   HeartbeatProcedures Procedures;
+  // The game as it stood before the work under way, to do it again after a fault (made on first
+  // use, and kept for its room).
+  std::shared_ptr<StepSnapshot> Snapshot;
 };
 
 class GameContext : public DecisionContext {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <ios>
+#include <memory>
 #include <string>
 
 #include "data/files.h"
@@ -13,6 +14,7 @@
 #include "engine/game_clock.h"
 #include "engine/game_context.h"
 #include "engine/heartbeat_procedures.h"
+#include "engine/step_snapshot.h"
 
 namespace krvg {
 
@@ -45,7 +47,7 @@ void StopGame(GameContext& ctx, const std::string& message, int status) {
 }
 
 // A data file that was in use or could not be written: the player waits 2 to 10 seconds (the
-// hourglass meanwhile) and the step is tried again.
+// hourglass meanwhile) and the work is done again.
 void WaitAfterFileError(GameContext& ctx) {
   ctx.Hooks().SetBusyPointer(true);
   const double seconds = 2.0 + CInt(8.0 * ctx.Random().Next());
@@ -53,10 +55,31 @@ void WaitAfterFileError(GameContext& ctx) {
   ctx.Hooks().SetBusyPointer(false);
 }
 
-// Runs one step of the heartbeat. A step that fails on a data file is tried again after a wait,
-// up to kFileRetries times; then the game stops, naming the file. Every other fault passes on.
+// Ends the file store's mark however the work leaves.
+class SnapshotRelease {
+ public:
+  SnapshotRelease(StepSnapshot& snapshot, GameContext& ctx) : snapshot_(snapshot), ctx_(ctx) {}
+  ~SnapshotRelease() { snapshot_.Release(ctx_); }
+  SnapshotRelease(const SnapshotRelease&) = delete;
+  SnapshotRelease& operator=(const SnapshotRelease&) = delete;
+
+ private:
+  StepSnapshot& snapshot_;
+  GameContext& ctx_;
+};
+
+// Runs the heartbeat's work of one call. Work that fails on a data file is done again after a
+// wait, from the state it started from (files, memory and random numbers: StepSnapshot), so that
+// nothing is done twice and no random number it drew is lost; after kFileRetries tries the game
+// stops, naming the file. Work whose state cannot be put back stops the game at once. Every other
+// fault passes on. gameDay: whether the work may run a game day (StepSnapshot::Take).
 template <class Step>
-void Attempt(GameContext& ctx, Step&& step) {
+void Attempt(GameContext& ctx, bool gameDay, Step&& step) {
+  std::shared_ptr<StepSnapshot>& kept = ctx.Heartbeat.Snapshot;
+  if (!kept) kept = std::make_shared<StepSnapshot>();
+  const std::shared_ptr<StepSnapshot> snapshot = kept;
+  snapshot->Take(ctx, gameDay);
+  const SnapshotRelease release(*snapshot, ctx);
   for (int attempt = 0;; ++attempt) {
     std::string message;
     try {
@@ -77,14 +100,22 @@ void Attempt(GameContext& ctx, Step&& step) {
       StopGame(ctx, message, kFileErrorExitStatus);
       throw HeartbeatStopped{};
     }
-    WaitAfterFileError(ctx);
+    // Work that cannot start again from where it started would do part of itself twice.
+    const bool restorable = snapshot->CanRestore(ctx);
+    // The wait's random number goes back with the rest: the work draws what it drew the first time.
+    if (restorable) WaitAfterFileError(ctx);
+    if (!restorable || !snapshot->Restore(ctx)) {
+      std::fprintf(stderr, "krvg: the heartbeat's work that failed on a data file cannot be put back as it started\n");
+      StopGame(ctx, message, kFileErrorExitStatus);
+      throw HeartbeatStopped{};
+    }
   }
 }
 
 // The daily simulation step of the game date's day, then the decisions due that day.
 void RunGameDay(GameContext& ctx) {
-  Attempt(ctx, [&] { CallRunDailySimulationStep(ctx); });
-  Attempt(ctx, [&] { CallExecuteDueDecisions(ctx); });
+  CallRunDailySimulationStep(ctx);
+  CallExecuteDueDecisions(ctx);
 }
 
 // The automatic decisions of every corporation, when the game date is more than two game days
@@ -93,7 +124,7 @@ void RunAutomaticDecisionsWhenDue(GameContext& ctx) {
   HeartbeatState& hb = ctx.Heartbeat;
   if (!(ctx.GameDate > hb.LastAutomaticRunDate + 2.0)) return;
   hb.LastAutomaticRunDate = ctx.GameDate;
-  for (int c = 1; c <= ctx.NumberOfCorporations; ++c) Attempt(ctx, [&] { CallMakeAutomaticDecisions(ctx, c); });
+  for (int c = 1; c <= ctx.NumberOfCorporations; ++c) CallMakeAutomaticDecisions(ctx, c);
 }
 
 // Every production batch in progress (code 61) moves on to the game date, in queue order; the
@@ -104,7 +135,7 @@ void AdvanceProduction(GameContext& ctx) {
   for (size_t b = 0; b < count && b < queue.size(); ++b) {
     const DecisionQueueEntry entry = queue[b];
     if (entry.Code != static_cast<uint8_t>(DecisionKind::ProductionRunning)) continue;
-    Attempt(ctx, [&] { CallRunStandingDecision(ctx, entry.Corporation, entry.ListIndex); });
+    CallRunStandingDecision(ctx, entry.Corporation, entry.ListIndex);
   }
 }
 
@@ -141,12 +172,14 @@ void CatchUpMissedDays(GameContext& ctx) {
   }
 }
 
-void Beat(GameContext& ctx) {
+// The heartbeat's work of one call, done again as a whole after a fault on a data file: the game
+// work, the quotation step and the writing of the files, which comes last so that nothing after
+// it can fail.
+void Work(GameContext& ctx) {
   // A damaged data file that a window's decision met stops the game as one met here would.
-  if (ctx.DamagedFileMet) Attempt(ctx, [&] { std::rethrow_exception(ctx.DamagedFileMet); });
+  if (ctx.DamagedFileMet) std::rethrow_exception(ctx.DamagedFileMet);
 
   HeartbeatState& hb = ctx.Heartbeat;
-  const int16_t quarterSeenBefore = ctx.LastQuarterSeen;
   const int32_t dayBefore = hb.LastProcessedDay;
 
   // ---- game work, once the first quarter has started ----
@@ -174,11 +207,6 @@ void Beat(GameContext& ctx) {
     AdvanceProduction(ctx);
   }
 
-  // ---- the files: written once, at the end of a game day's work ----
-  FileStore& files = ctx.Files();
-  if (files.HasChanges() && (hb.LastProcessedDay != dayBefore || !files.KeepsBetweenSteps()))
-    Attempt(ctx, [&] { files.Flush(); });
-
   // ---- quotation step ----
   if (ctx.CurrentQuarter > 0) {
     const int s = ctx.CurrentQuarter - 1;
@@ -192,12 +220,22 @@ void Beat(GameContext& ctx) {
         if (interval < 5.0) interval = 5.0;
       }
       if (now >= hb.LastQuoteStepSeconds + interval) {
-        Attempt(ctx, [&] { CallMoveBourseQuotes(ctx); });
+        CallMoveBourseQuotes(ctx);
         hb.LastQuoteStepSeconds = now;
         ctx.Hooks().QuotationStep();
       }
     }
   }
+
+  // ---- the files: written once, at the end of a game day's work ----
+  FileStore& files = ctx.Files();
+  if (files.HasChanges() && (hb.LastProcessedDay != dayBefore || !files.KeepsBetweenSteps())) files.Flush();
+}
+
+void Beat(GameContext& ctx) {
+  const int16_t quarterSeenBefore = ctx.LastQuarterSeen;
+  const bool gameDay = ctx.CurrentQuarter > 0 && static_cast<int32_t>(Int(ctx.GameDate)) != ctx.Heartbeat.LastProcessedDay;
+  Attempt(ctx, gameDay, [&] { Work(ctx); });
 
   // ---- new quarter ----
   if (quarterSeenBefore < ctx.CurrentQuarter) ctx.Hooks().QuarterChanged();

@@ -20,8 +20,14 @@
 // the end of a game day's call at the latest: every one whole and readable, and all of one moment.
 //
 // A call that comes while another one runs (from inside a message box's event loop, say)
-// returns at once. A data file that cannot be used is tried again after a wait of 2 to 10
-// seconds, a few times (a damaged one is not: waiting does not mend it); if it still fails, or if
+// returns at once. A call whose work fails on a data file that cannot be used does its work again
+// after a wait of 2 to 10 seconds, a few times (a damaged file stops it at once: waiting does not
+// mend it). Each time it starts from the state the call started from: the files as the game holds
+// them, everything in memory and the random generator are put back as they were (StepSnapshot),
+// so that no decision, day or batch is booked twice and no random number is lost; the game after
+// the fault is the game without it (the window refreshes of the work are made again with it).
+// Work that cannot be put back so (a generator that cannot give
+// its state back) is not done again: the game stops. If the file still fails, or if
 // the engine meets any other fault, the clock stops and the program ends through
 // UiHooks::EndProgram with the file named, or with the game's message for a fault and a
 // diagnostic on standard error. A game stopped on a data file or on any other fault writes
@@ -34,7 +40,7 @@ namespace krvg {
 
 class GameContext;
 
-// How often a step that failed on a data file is tried again before the game gives up.
+// How often the work of a call that failed on a data file is done again before the game gives up.
 inline constexpr int kFileRetries = 3;
 
 // The exit statuses of a game that had to stop.

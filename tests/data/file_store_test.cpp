@@ -192,5 +192,47 @@ TEST_F(FileStoreTest, NamesAreResolvedOnceUntilAFileIsCreatedOrDeleted) {
             app / "Files" / "Company Files" / "Company_Filebquo.krvg");
 }
 
+
+TEST_F(FileStoreTest, WhatWasDoneInsideAStepSinceTheMarkIsTakenBackUntilTheDiskHasIt) {
+  WriteWholeFile(a, "aaaa");
+  WriteWholeFile(b, "bbbb");
+  const fs::path c = folder.path() / "c.krvg";
+  {
+    const FileStore::Step step(store);
+    store.Edit(a).PutText(0, "A", 1);  // waiting before the mark
+    store.Written(a);
+    EXPECT_EQ(Text(store.Read(b)), "bbbb");  // held before the mark
+    store.Mark();
+    store.Write(a, Image("Aaaa and more"));
+    store.Remove(b);
+    store.Write(c, Image("new"));
+    ASSERT_TRUE(store.TakeBack());
+    EXPECT_EQ(Text(store.Read(a)), "Aaaa");
+    EXPECT_EQ(store.WrittenLength(a), 4);
+    EXPECT_EQ(Text(store.Read(b)), "bbbb");
+    EXPECT_FALSE(store.Read(c).exists());
+
+    // Taken back twice: the mark stands where it stood.
+    store.Write(b, Image("once"));
+    ASSERT_TRUE(store.TakeBack());
+    EXPECT_EQ(Text(store.Read(b)), "bbbb");
+    store.Flush();
+    EXPECT_EQ(ReadWholeFile(a), "Aaaa");
+    EXPECT_EQ(ReadWholeFile(b), "bbbb");
+    EXPECT_FALSE(fs::exists(c));
+
+    // Once the disk holds what was done, it cannot be taken back.
+    store.Mark();
+    store.Write(a, Image("x"));
+    store.Flush();
+    EXPECT_FALSE(store.TakeBack());
+    EXPECT_EQ(ReadWholeFile(a), "x");
+    store.Unmark();
+  }
+  // Outside a step every write goes to the disk at once.
+  store.Mark();
+  EXPECT_FALSE(store.TakeBack());
+}
+
 }  // namespace
 }  // namespace krvg

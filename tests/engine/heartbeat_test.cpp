@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/game_clock.h"
 #include "engine/game_context.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace krvg {
 namespace {
@@ -252,33 +254,76 @@ TEST_F(HeartbeatTest, AHeartbeatCalledWhileOneRunsReturnsAtOnce) {
   EXPECT_FALSE(ctx.Heartbeat.Running);
 }
 
-TEST_F(HeartbeatTest, AFileErrorIsWaitedOutAndOnlyTheFailingStepIsTriedAgain) {
+TEST_F(HeartbeatTest, AFileErrorIsWaitedOutAndTheCallsWorkIsDoneAgainFromWhereItStarted) {
   Start(0);
-  random.Push(0.0);   // 2 seconds
-  random.Push(0.99);  // 2 + 8 = 10 seconds
+  // One number for both waits: the wait's number goes back with the rest of the generator.
+  random.Push(0.5);  // 2 + 4 = 6 seconds
   int failures = 2;
   daily = [&] {
     if (failures-- > 0) throw DataFileError("Company_Filebquo.krvg", "in use");
   };
   Run(0.25);
-  EXPECT_EQ(Only("daily").size(), 3u);
-  EXPECT_EQ(Only("due").size(), 1u);
+  EXPECT_THAT(log, ElementsAre("auto 1", "auto 2", "auto 3", "daily 40909 q1/0",  //
+                               "auto 1", "auto 2", "auto 3", "daily 40909 q1/0",  //
+                               "auto 1", "auto 2", "auto 3", "daily 40909 q1/0", "due 40909", "quotes"));
   EXPECT_EQ(clock.sleptTotal(), 12.0);
+  EXPECT_EQ(random.remaining(), 1u);
   EXPECT_EQ(Count(hooks.calls, "SetBusyPointer(1)"), 2);
   EXPECT_EQ(Count(hooks.calls, "SetBusyPointer(0)"), 2);
+  EXPECT_EQ(Count(hooks.calls, "HeartbeatTick"), 1);
   EXPECT_TRUE(ctx.ClockRunning);
+  EXPECT_EQ(ctx.Heartbeat.LastProcessedDay, 40909);
+}
 
-  // A failing executor repeats the executor, not the day.
-  log.clear();
-  random.Push(0.5);
-  int dueFailures = 1;
-  due = [&] {
-    if (dueFailures-- > 0) throw DataFileError("decisions_transactionsb.krvg", "in use");
+// A generator that cannot give its state back.
+class StatelessRandom : public IRandom {
+ public:
+  double Next() override { return 0.5; }
+  void reseedFromClock() override {}
+  bool SaveState(std::unique_ptr<State>&) const override { return false; }
+  bool RestoreState(const State&) override { return false; }
+};
+
+TEST_F(HeartbeatTest, WorkThatCannotBePutBackAsItStartedIsNotDoneAgainButStopsTheGame) {
+  struct Case {
+    const char* what;
+    bool statelessRandom;  // the generator cannot give its state back
+    bool flushFirst;       // the work wrote its files to the disk before the fault
   };
-  Run(3.5);
-  EXPECT_FALSE(Only("daily").empty());
-  EXPECT_EQ(Only("due").size(), Only("daily").size() + 1);
-  EXPECT_TRUE(ctx.ClockRunning);
+  for (const Case& c : {Case{"generator", true, false}, Case{"files", false, true}}) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder folder;
+    StatelessRandom stateless;
+    GameContext g;
+    RecordingUiHooks seen;
+    std::vector<std::string> calls;
+    g.SetClock(&clock);
+    g.SetHooks(&seen);
+    if (c.statelessRandom) g.SetRandom(&stateless);
+    else g.SetRandom(&random);
+    g.BaseYear = 2011;
+    g.GameSpeedOption = 0;
+    g.GameDate = LastDayOfQuarter(g, 0);
+    LayOutQuarterSlots(g);
+    g.ClockRunning = true;
+    g.Heartbeat.Procedures.RunDailySimulationStep = [&](GameContext& game) {
+      calls.push_back("daily");
+      if (c.flushFirst) {
+        game.Files().Write(folder.path() / "a.krvg", BinaryImage());
+        game.Files().Flush();
+      }
+      throw DataFileError(folder.path() / "decisions_pricesb.krvg", "the file cannot be read: Permission denied");
+    };
+    clock.Advance(0.25);
+    Timer3Tick(g);
+    EXPECT_THAT(calls, ElementsAre("daily"));
+    EXPECT_FALSE(g.ClockRunning);
+    EXPECT_EQ(g.ExitStatus, kFileErrorExitStatus);
+    EXPECT_EQ(Count(seen.calls, "SetBusyPointer(1)"), 0);
+    ASSERT_FALSE(seen.calls.empty());
+    EXPECT_THAT(seen.calls.back(), ::testing::StartsWith("EndProgram(1: "));
+    EXPECT_THAT(seen.calls.back(), ::testing::HasSubstr("decisions_pricesb.krvg"));
+  }
 }
 
 TEST_F(HeartbeatTest, AFileThatKeepsFailingEndsTheProgramNamingIt) {

@@ -16,7 +16,13 @@ class FakeClock : public IClock {
   explicit FakeClock(double now = 40909.0, double monotonic = 1000.0) : now_(now), mono_(monotonic) {}
   double Now() const override { return now_; }
   double MonotonicSeconds() const override { return mono_; }
-  void Sleep(double seconds) override { slept_ += seconds; Advance(seconds); }
+  void Sleep(double seconds) override {
+    slept_ += seconds;
+    if (sleepsTakeTime) Advance(seconds);
+  }
+  // Whether Sleep moves the clock on; cleared, a wait takes no game time, so that a game with a
+  // file fault keeps the time line of the same game without it.
+  bool sleepsTakeTime = true;
 
   void SetNow(double serial) { now_ = serial; }
   // Moves both readings on by the given real seconds.
@@ -38,10 +44,23 @@ class SeededRandom : public IRandom {
   explicit SeededRandom(uint32_t seed = 1) : inner_(seed) {}
   double Next() override { ++draws_; return inner_.Next(); }
   void reseedFromClock() override { ++reseeds_; }
+  // The draws are counted back too: a state put back has drawn what it had drawn then.
+  bool SaveState(std::unique_ptr<State>& state) const override { return SaveValueState(state, Kept{inner_, draws_}); }
+  bool RestoreState(const State& state) override {
+    Kept kept;
+    if (!RestoreValueState(state, kept)) return false;
+    inner_ = kept.inner;
+    draws_ = kept.draws;
+    return true;
+  }
   int draws() const { return draws_; }
   int reseeds() const { return reseeds_; }
 
  private:
+  struct Kept {
+    StandardRandom inner;
+    int draws = 0;
+  };
   StandardRandom inner_;
   int draws_ = 0;
   int reseeds_ = 0;
@@ -55,11 +74,24 @@ class ScriptedRandom : public IRandom {
   void Push(double v) { values_.push_back(v); }
   double Next() override;
   void reseedFromClock() override { ++reseeds_; }
+  // The values drawn since the state was taken are handed out again.
+  bool SaveState(std::unique_ptr<State>& state) const override { return SaveValueState(state, Kept{values_, draws_}); }
+  bool RestoreState(const State& state) override {
+    Kept kept;
+    if (!RestoreValueState(state, kept)) return false;
+    values_ = std::move(kept.values);
+    draws_ = kept.draws;
+    return true;
+  }
   size_t remaining() const { return values_.size(); }
   int draws() const { return draws_; }
   int reseeds() const { return reseeds_; }
 
  private:
+  struct Kept {
+    std::deque<double> values;
+    int draws = 0;
+  };
   std::deque<double> values_;
   int draws_ = 0;
   int reseeds_ = 0;
