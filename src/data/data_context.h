@@ -32,6 +32,9 @@ class CompanyFileSet {
   void insert(const Key& file) {
     if (files_.insert(file).second) stamp_ = ++lastStamp_;
   }
+  void erase(const Key& file) {
+    if (files_.erase(file) != 0) stamp_ = ++lastStamp_;
+  }
   size_t count(const Key& file) const { return files_.count(file); }
   bool empty() const { return files_.empty(); }
   size_t size() const { return files_.size(); }

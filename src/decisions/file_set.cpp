@@ -6,7 +6,13 @@ namespace krvg {
 
 // Opened inside a heartbeat's step, the work's files wait for the step's flush.
 FileStoreSet::FileStoreSet(DataContext& ctx)
-    : ctx_(ctx), store_(ctx.Files()), ownSet_(!store_.Deferring()), step_(store_) {}
+    : ctx_(ctx), store_(ctx.Files()), ownSet_(!store_.Deferring()), step_(store_) {
+  if (ownSet_) store_.Mark();
+}
+
+FileStoreSet::~FileStoreSet() {
+  if (ownSet_) store_.Unmark();
+}
 
 void FileStoreSet::Before(const std::filesystem::path& file) {
   for (const auto& [named, image] : before_)
@@ -25,6 +31,11 @@ void FileStoreSet::Commit() {
 }
 
 void FileStoreSet::TakeBack() {
+  if (!(ownSet_ && store_.TakeBack())) UndoNamedFiles();
+  for (const auto& written : unwritten_) ctx_.WrittenCompanyFiles.erase(written);
+}
+
+void FileStoreSet::UndoNamedFiles() {
   for (const auto& [file, image] : before_) {
     const BinaryImage& now = store_.Read(file);
     if (now.exists() == image.exists() && now.bytes() == image.bytes()) continue;  // the work left it alone
@@ -34,7 +45,6 @@ void FileStoreSet::TakeBack() {
       store_.Remove(file);
     }
   }
-  for (const auto& written : unwritten_) ctx_.WrittenCompanyFiles.erase(written);
 }
 
 }  // namespace krvg

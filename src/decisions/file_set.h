@@ -25,6 +25,7 @@ namespace krvg {
 class FileStoreSet {
  public:
   explicit FileStoreSet(DataContext& ctx);
+  ~FileStoreSet();
   FileStoreSet(const FileStoreSet&) = delete;
   FileStoreSet& operator=(const FileStoreSet&) = delete;
 
@@ -38,10 +39,15 @@ class FileStoreSet {
   void Commit();
   // Each file named before has its image in the store back as it was (its old bytes, or no file
   // when there was none), and a company file the work wrote first counts as not written. Changes
-  // the store and the context only, never the disk.
+  // the store and the context only, never the disk. A set of its own (between heartbeats) puts
+  // the whole store back as it stood when the set opened, so a file the work changed is not left
+  // waiting to be written again with its old bytes.
   void TakeBack();
 
  private:
+  // Writes the images named before back into the store, as changes of their own.
+  void UndoNamedFiles();
+
   DataContext& ctx_;
   FileStore& store_;
   bool ownSet_;

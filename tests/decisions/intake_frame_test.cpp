@@ -184,6 +184,13 @@ TEST_P(DecisionSetTest, ADecisionTheDiskRefusesChangesNoFile) {
   EXPECT_EQ(Bytes(LivePath(2)), betaBefore) << "a heartbeat's waiting file went in without the rest";
   EXPECT_TRUE(model() == modelBefore);
   EXPECT_EQ(DecisionFileImage::Load(ctx, DecisionFile::Advertising, 1).Count(), 1);
+  if (!c.clockRunning) {
+    // Nothing of the refused decision waits to be written again by the next piece of work.
+    EXPECT_FALSE(ctx.Files().HasChanges());
+    ctx.Files().Flush();
+    EXPECT_EQ(WriteTime(live), longAgo) << "the live file was written again after the refusal";
+    EXPECT_EQ(WriteTime(advertising), longAgo) << "the advertising file was written again after the refusal";
+  }
 
   ASSERT_TRUE(Advertise());
   EXPECT_EQ(DecisionFileImage::Load(ctx, DecisionFile::Advertising, 1).Count(), 2);
