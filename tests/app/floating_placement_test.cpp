@@ -3,8 +3,6 @@
 // on a desktop whose own panel takes the top or the left of the screen. The windows are the
 // program's own, opened from the main window's menu, and every floating thing is opened by the
 // player's press on its control.
-#include <QAction>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -14,6 +12,7 @@
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
 #include "support/market_world.h"
+#include "support/windows/player_input.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
 #include "ui/main/company_login.h"
@@ -29,44 +28,16 @@ class FloatingPlacementTest : public ::testing::Test, protected ProgramOnScreen 
     SetUpMarketWorld(game, folder.path());
   }
 
-  // The window the menu item opens from the main window, as the player opens it.
-  Form* OpenFromTheMenu(const QString& item) {
-    Form* main = env.Registry.Show("KRVGDemo");
-    for (QAction* action : main->findChildren<QAction*>())
-      if (action->text() == item) action->trigger();
-    QCoreApplication::processEvents();
-    Form* opened = env.Registry.CurrentForm();
-    EXPECT_NE(opened, main) << item.toStdString();
-    return opened == main ? nullptr : opened;
-  }
-
   // The window maximised in its scroll area on the 1024 x 768 screen, below the manager's title
   // bar, and scrolled by the player as far right and as far down as it goes.
   static WindowScroller* ScrolledFarRightAndBottom(Form* window) {
-    WindowScroller* host = WindowScroller::Of(window);
+    WindowScroller* host = MaximisedOn1024x768(window);
     if (!host) return nullptr;
-    host->setWindowState(Qt::WindowNoState);
-    host->setFixedSize(1024, 768 - CaptionBar::kHeight);
-    host->move(0, CaptionBar::kHeight);
-    QCoreApplication::processEvents();
     for (QScrollBar* bar : {host->horizontalScrollBar(), host->verticalScrollBar()}) bar->setValue(bar->maximum());
     QCoreApplication::processEvents();
     return host;
   }
 
-  // A widget's place in the top-level window on the screen.
-  static QRect InTopLevel(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
-  static std::string Span(const QRect& r) {
-    return std::to_string(r.left()) + ".." + std::to_string(r.right()) + " x " + std::to_string(r.top()) + ".." +
-           std::to_string(r.bottom());
-  }
-
-  // A press, move or release of the left button at a point of `to`, in its pixels.
-  static void Mouse(QWidget* to, QEvent::Type type, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(to, &event);
-  }
   // A click on a button where it shows, brought into view first as the player scrolls to it.
   static void ClickInView(WindowScroller* host, QPushButton* button) {
     host->ensureWidgetVisible(button);
@@ -77,7 +48,7 @@ class FloatingPlacementTest : public ::testing::Test, protected ProgramOnScreen 
 };
 
 TEST_F(FloatingPlacementTest, APressOnTheCalendarShowsTheZoomWholeInTheScrolledView) {
-  Form* pending = OpenFromTheMenu("&Pending Decisions");
+  Form* pending = OpenFromTheMenu(env, "&Pending Decisions");
   ASSERT_NE(pending, nullptr);
   WindowScroller* host = ScrolledFarRightAndBottom(pending);
   ASSERT_NE(host, nullptr);
@@ -98,14 +69,14 @@ TEST_F(FloatingPlacementTest, APressOnTheCalendarShowsTheZoomWholeInTheScrolledV
   ASSERT_GE(col, 0) << "no cell of the calendar shows";
   MouseOnCell(calendar, row, col, QEvent::MouseButtonPress);
   ASSERT_TRUE(zoom->isVisible());
-  EXPECT_TRUE(view.contains(InTopLevel(zoom))) << "the zoom lies at " << Span(InTopLevel(zoom)) << ", the view "
-                                               << Span(view);
+  EXPECT_TRUE(view.contains(InTopLevel(zoom))) << "the zoom lies at " << Where(InTopLevel(zoom)) << ", the view "
+                                               << Where(view);
   MouseOnCell(calendar, row, col, QEvent::MouseButtonRelease);
   EXPECT_FALSE(zoom->isVisible());
 }
 
 TEST_F(FloatingPlacementTest, APanelDraggedToTheEdgeOfTheScrolledViewIsDroppedWholeInIt) {
-  Form* market = OpenFromTheMenu("&Market Decisions ...");
+  Form* market = OpenFromTheMenu(env, "&Market Decisions ...");
   ASSERT_NE(market, nullptr);
   WindowScroller* host = ScrolledFarRightAndBottom(market);
   ASSERT_NE(host, nullptr);
@@ -130,12 +101,12 @@ TEST_F(FloatingPlacementTest, APanelDraggedToTheEdgeOfTheScrolledViewIsDroppedWh
   Mouse(log, QEvent::MouseMove, to);
   Mouse(log, QEvent::MouseButtonRelease, to);
   EXPECT_NE(InTopLevel(log).topLeft(), opened.topLeft()) << "the drop moved nothing";
-  EXPECT_TRUE(view.contains(InTopLevel(log))) << "the panel lies at " << Span(InTopLevel(log)) << ", the view "
-                                              << Span(view);
+  EXPECT_TRUE(view.contains(InTopLevel(log))) << "the panel lies at " << Where(InTopLevel(log)) << ", the view "
+                                              << Where(view);
 }
 
 TEST_F(FloatingPlacementTest, TheApplicationPanelShownAgainAfterAScrollLiesInSight) {
-  Form* finance = OpenFromTheMenu("&Financial Decisions ...");
+  Form* finance = OpenFromTheMenu(env, "&Financial Decisions ...");
   ASSERT_NE(finance, nullptr);
   WindowScroller* host = ScrolledFarRightAndBottom(finance);
   ASSERT_NE(host, nullptr);
@@ -167,7 +138,7 @@ TEST_F(FloatingPlacementTest, TheApplicationPanelShownAgainAfterAScrollLiesInSig
   ASSERT_FALSE(schedule->isVisible());
   ASSERT_TRUE(applications->isVisible());
   EXPECT_TRUE(view.contains(InTopLevel(applications)))
-      << "the application panel lies at " << Span(InTopLevel(applications)) << ", the view " << Span(view);
+      << "the application panel lies at " << Where(InTopLevel(applications)) << ", the view " << Where(view);
 }
 
 // A desktop whose own panel takes a strip of the screen at the top or the left: the login and the
@@ -184,7 +155,7 @@ class OnADesktopWithAPanel : public FloatingPlacementTest, public ::testing::Wit
   void ExpectCentredInTheWorkArea(const QWidget* window, const char* what) {
     const QRect work = GetParam().workArea;
     const QRect frame = window->frameGeometry();
-    EXPECT_TRUE(work.contains(frame)) << what << " lies at " << Span(frame) << ", the work area " << Span(work);
+    EXPECT_TRUE(work.contains(frame)) << what << " lies at " << Where(frame) << ", the work area " << Where(work);
     // Before it first shows, a window's frame is not known yet: its client is centred then.
     const QPoint off = frame.center() - work.center();
     EXPECT_TRUE(std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3)
@@ -205,7 +176,7 @@ TEST_P(OnADesktopWithAPanel, TheLoginAndTheAboutBoxAreCentredInTheWorkArea) {
   ExpectCentredInTheWorkArea(login, "the login widened");
   env.Registry.Unload(login);
 
-  Form* about = OpenFromTheMenu("&About KRVG ...");
+  Form* about = OpenFromTheMenu(env, "&About KRVG ...");
   ASSERT_NE(about, nullptr);
   ASSERT_EQ(about->ClassName(), "AboutBox");
   ExpectCentredInTheWorkArea(about, "the About box");

@@ -8,9 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QWindow>
 
 #include "app/program_on_screen.h"
 #include "pages/gazette_page.h"
@@ -19,6 +17,7 @@
 #include "platform/vb_label.h"
 #include "platform/vb_shape.h"
 #include "support/market_world.h"
+#include "support/windows/player_input.h"
 #include "ui/communication/gazette_window.h"
 
 namespace krvg::testing {
@@ -126,13 +125,6 @@ class GazetteOpeningsTest : public ::testing::Test, protected ProgramOnScreen {
     }
   }
 
-  Form* Main() { return env.Registry.Show("KRVGDemo"); }
-  // Chooses an item of the main window's menu bar by its caption.
-  void ChooseOnMainMenu(const QString& caption) {
-    for (QAction* item : Main()->findChildren<QAction*>())
-      if (item->text() == caption) item->trigger();
-    QCoreApplication::processEvents();
-  }
   // The Gazette on show: the current window, with the issue the player reads.
   std::vector<std::string> GazetteOnShow() {
     auto* g = dynamic_cast<Gazette*>(env.Registry.CurrentForm());
@@ -152,19 +144,7 @@ class GazetteOpeningsTest : public ::testing::Test, protected ProgramOnScreen {
   // A press and release of the right button on the window's own surface, where no control lies,
   // given to the top-level window on the screen as the player's mouse gives it.
   void RightClickOn(Form& form) {
-    QWidget* top = form.window();
-    QPoint at(-1, -1);
-    for (int y = 4; y < form.height() && at.x() < 0; y += 8)
-      for (int x = 4; x < form.width() && at.x() < 0; x += 8)
-        if (!form.childAt(x, y)) at = form.mapTo(top, QPoint(x, y));
-    ASSERT_GE(at.x(), 0) << form.ClassName() << " shows no free place to click";
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::RightButton);
-      QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::RightButton, held, Qt::NoModifier);
-      QApplication::sendEvent(window, &event);
-    }
+    ASSERT_NO_FATAL_FAILURE(SendRightClickOnTheSurface(form));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -173,7 +153,7 @@ class GazetteOpeningsTest : public ::testing::Test, protected ProgramOnScreen {
 };
 
 TEST_F(GazetteOpeningsTest, ADecisionOrReportWindowsRightClickMenuShowsTheIssueTheMainMenuShows) {
-  ChooseOnMainMenu("&KRVG Gazette");
+  ChooseOnTheMainWindow(env, "&KRVG Gazette");
   const std::vector<std::string> fromTheMenu = GazetteOnShow();
   // The issue as written: two stories, two pictures, two rules, the note and the link.
   ASSERT_EQ(fromTheMenu.size(), 2u + 8u);
@@ -185,7 +165,7 @@ TEST_F(GazetteOpeningsTest, ADecisionOrReportWindowsRightClickMenuShowsTheIssueT
   };
   for (const Opening& o : {Opening{"&Market Decisions ...", "market"}, Opening{"Sales Reports", "Sales_report"}}) {
     SCOPED_TRACE(o.window);
-    ChooseOnMainMenu(o.menuItem);
+    ChooseOnTheMainWindow(env, o.menuItem);
     Form* window = env.Registry.CurrentForm();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->ClassName(), o.window);

@@ -60,6 +60,7 @@
 #include "platform/window_scroller.h"
 #include "support/largest_decisions.h"
 #include "support/largest_world.h"
+#include "support/windows/player_input.h"
 #include "figures/figure_table.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/figure_popup.h"
@@ -327,7 +328,7 @@ class Audit {
     s << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
     return s.str();
   }
-  QRect OnForm(const QWidget* w) const { return QRect(w->mapTo(&form_, QPoint(0, 0)), w->size()); }
+  QRect OnForm(const QWidget* w) const { return PlaceIn(&form_, w); }
 
   // Controls inside a grid or other scrolled area are reached by scrolling it.
   bool InsideScrolledArea(const QWidget* w) const {
@@ -618,9 +619,7 @@ void MouseAt(QWidget* control, QEvent::Type type, QPoint at) {
     target = area->viewport();
     at = target->mapFrom(control, at);
   }
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
+  Mouse(target, type, at);
 }
 
 // The findings for floating things opened on a window: each must lie whole in the part of the
@@ -638,13 +637,10 @@ void CheckInSight(Audit& audit, Form& form, const std::vector<QWidget*>& things,
       continue;
     }
     // Whole: a thing larger than the view has a part no scroll position shows with the rest.
-    const QRect onForm(thing->mapTo(&form, QPoint(0, 0)), thing->size());
-    if (!shown.contains(onForm)) {
-      const QRect r = onForm.translated(-shown.topLeft());
+    const QRect onForm = PlaceIn(&form, thing);
+    if (!shown.contains(onForm))
       audit.Find(thing, "out of sight of the part shown (" + std::to_string(shown.width()) + " x " +
-                            std::to_string(shown.height()) + ") at x " + std::to_string(r.x()) + ".." +
-                            std::to_string(r.right()) + ", y " + std::to_string(r.y()) + ".." + std::to_string(r.bottom()));
-    }
+                            std::to_string(shown.height()) + ") at " + Where(onForm.translated(-shown.topLeft())));
   }
 }
 
@@ -727,7 +723,7 @@ class PlayerOpens {
     bool hintSeen = hint == nullptr, popupSeen = popup == nullptr;
     for (size_t k = 0; k < held.size() && form_; ++k) {
       QWidget* control = held[k];
-      const QRect seen = QRect(control->mapTo(form_, QPoint(0, 0)), control->size()) & ShownPart(*form_);
+      const QRect seen = PlaceIn(form_, control) & ShownPart(*form_);
       if (seen.width() < 4 || seen.height() < 4) continue;
       if (k >= grids) {
         Hold(control, control->mapFrom(form_, seen.center()));
@@ -758,11 +754,7 @@ class PlayerOpens {
     QWidget* top = TopLevelOf(form_);
     if (!top->windowHandle()) return;
     GiveKeysBackTo(form_);
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x03"));
-      QApplication::sendEvent(top->windowHandle(), &event);
-    }
-    QCoreApplication::processEvents();
+    Type(top, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x03"));
     Form* cashFlow = env_.Registry.Existing(kCashFlowClass);
     if (!cashFlow || !cashFlow->isVisible()) return;
     tally_[kCashFlowClass] = Seen::Opened;
@@ -852,7 +844,7 @@ class PlayerOpens {
     FlexGrid* hint = form_->MSFlexGrid100();
     if (hint && hint->isVisible() && std::find(whileHeld.begin(), whileHeld.end(), hint) != whileHeld.end()) {
       // Beside its cell: its lower edge at the pointer, the pointer under it or a margin right of it.
-      const QRect placed(hint->mapTo(form_, QPoint(0, 0)), hint->size());
+      const QRect placed = PlaceIn(form_, hint);
       const QPoint pointer = control->mapTo(form_, at);
       const int margin = env_.Platform.Screen.ToPixels(kHintRightMargin) + 2;
       if (!placed.adjusted(0, 0, margin, placed.height()).contains(pointer))

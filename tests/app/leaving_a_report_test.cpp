@@ -9,18 +9,15 @@
 #include <vector>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QWindow>
 
 #include "app/program_on_screen.h"
 #include "data/company_file.h"
-#include "data/dates.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
-#include "platform/vb_shape.h"
 #include "support/market_world.h"
+#include "support/windows/clock_check.h"
+#include "support/windows/player_input.h"
 
 namespace krvg::testing {
 namespace {
@@ -45,50 +42,16 @@ class LeavingAReport : public ::testing::TestWithParam<int>, protected ProgramOn
   }
 
   Form* OpenTheAccountFromTheMenu() {
-    for (QAction* item : main->findChildren<QAction*>())
-      if (item->text() == "Current Profit and Loss Account") item->trigger();
+    TriggerMenuItems(*main, "Current Profit and Loss Account");
     QCoreApplication::processEvents();
     Form* account = env.Registry.CurrentForm();
     EXPECT_TRUE(account && account->ClassName() == "PL");
     return account && account->ClassName() == "PL" ? account : nullptr;
   }
 
-  // Mouse and keys as the player's desktop hands them to the top-level window on the screen.
-  static void Press(QWidget* top, QPoint at, Qt::MouseButton button) {
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-      QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
-      QApplication::sendEvent(window, &event);
-    }
-  }
-  static void ClickOn(QWidget* control) {
-    Press(control->window(), control->mapTo(control->window(), control->rect().center()), Qt::LeftButton);
-  }
-  // A right click on the window's own surface, where no control lies.
-  static void RightClickOn(Form& form) {
-    for (int y = 4; y < form.height(); y += 8)
-      for (int x = 4; x < form.width(); x += 8)
-        if (!form.childAt(x, y)) return Press(form.window(), form.mapTo(form.window(), QPoint(x, y)), Qt::RightButton);
-    ADD_FAILURE() << form.ClassName() << " shows no free place to click";
-  }
-  static void TypeEscape(QWidget* top) {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-      QApplication::sendEvent(top->windowHandle(), &event);
-    }
-  }
-
-  // What the clock shows on a window: its hands, and the badge's game and real date and time.
-  static std::string ClockOn(Form* window) {
-    std::string seen;
-    for (VbLine* hand : {window->Line1(), window->Line2()})
-      seen += std::to_string(hand->X2()) + "," + std::to_string(hand->Y2()) + " ";
-    for (int i : {1, 2, 3})
-      if (VbLabel* label = window->label1000(i)) seen += label->Caption() + " | ";
-    return seen;
-  }
+  // Esc as the player's desktop hands it to the top-level window on the screen; the test lets the
+  // event loop run after the way of leaving.
+  static void TypeEscape(QWidget* top) { SendKeyTo(top, Qt::Key_Escape, Qt::NoModifier, "\x1b"); }
 
   // The window the player has landed on is current and on show, and a heartbeat a game hour and
   // a real minute later moves what its clock shows.
@@ -99,16 +62,8 @@ class LeavingAReport : public ::testing::TestWithParam<int>, protected ProgramOn
     Form* landed = env.Registry.CurrentForm();
     ASSERT_NE(landed, nullptr);
     ASSERT_EQ(landed->ClassName(), landsOn);
-    EXPECT_TRUE(landed->isVisible());
-    game.GameDate = DateSerial(2012, 1, 15) + 0.5;
-    hooks.HeartbeatTick();
-    const std::string before = ClockOn(landed);
-    game.GameDate += 1.0 / 24;
-    clock.Advance(60);
-    hooks.HeartbeatTick();
-    EXPECT_NE(ClockOn(landed), before);
+    ASSERT_NO_FATAL_FAILURE(ExpectAHeartbeatMovesTheClockOn(*this, landed, 15));
     if (landed->label1000(1)) {  // the account has the clock hands alone
-      EXPECT_EQ(landed->label1000(1)->Caption(), "Company Date and Time\r\nJanuary 15, 2012\r\n at 13:00:00");
       EXPECT_EQ(landed->label1000(3)->Caption(), "14:31:10");
     }
     clock.Advance(-60);
@@ -125,21 +80,23 @@ TEST_P(LeavingAReport, EveryWayBackLeavesTheWindowThePlayerLandsOnCurrentWithIts
     const char* landsOn;
   };
   const Way ways[] = {
-      {"its quit picture", [](Form& account) { ClickOn(account.Image1()); }, "KRVGDemo"},
+      {"its quit picture",
+       [](Form& account) { SendClickAt(account.window(), WhereItShows(account.window(), account.Image1())); },
+       "KRVGDemo"},
       {"Esc", [](Form& account) { TypeEscape(account.window()); }, "KRVGDemo"},
       // What the window manager sends for a click on the close box of the title bar, and for Alt+F4.
       {"the close box", [](Form& account) { account.window()->close(); }, "KRVGDemo"},
       {"the right-click menu, another window",
        [this](Form& account) {
          rightClickChoice = "Market Decisions";
-         RightClickOn(account);
+         SendRightClickOnTheSurface(account);
        },
        "market"},
       {"the right-click menu, quitting declined",
        [this](Form& account) {
          rightClickChoice = "Quit Game";
          fakes.MessageBox.ScriptAnswer(vbNo);
-         RightClickOn(account);
+         SendRightClickOnTheSurface(account);
        },
        "KRVGDemo"},
   };
@@ -161,8 +118,7 @@ TEST_P(LeavingAReport, EveryWayBackLeavesTheWindowThePlayerLandsOnCurrentWithIts
 // The market window scrolls on the small screen: the window manager closes its scroll area, which
 // hands the close on to the window.
 TEST_P(LeavingAReport, AWindowThatScrollsClosedByItsCloseBoxLeavesTheMainWindowsClockGoing) {
-  for (QAction* item : main->findChildren<QAction*>())
-    if (item->text() == "&Market Decisions ...") item->trigger();
+  TriggerMenuItems(*main, "&Market Decisions ...");
   QCoreApplication::processEvents();
   Form* market = env.Registry.CurrentForm();
   ASSERT_TRUE(market && market->ClassName() == "market");

@@ -3,18 +3,14 @@
 // the control that takes the keys are whole in it; a panel the player opens with a click where they
 // look leaves the view where it stands. The windows are the program's own,
 // opened as the player opens them.
-#include <optional>
-
-#include <QAction>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QWindow>
 
 #include "app/program_on_screen.h"
 #include "platform/window_frame.h"
 #include "platform/window_scroller.h"
 #include "support/market_world.h"
+#include "support/windows/player_input.h"
 #include "ui/framework/opening_in_sight.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
@@ -32,49 +28,9 @@ class OpeningsInSight : public ::testing::Test, protected ProgramOnScreen {
 
   // Chooses the main window's menu item with this caption, as the player does.
   void Choose(const char* caption) {
-    bool found = false;
-    for (QAction* item : main->findChildren<QAction*>())
-      if (item->text() == caption && !found) {
-        found = true;
-        item->trigger();
-      }
-    ASSERT_TRUE(found) << caption;
+    ASSERT_GT(TriggerMenuItems(*main, caption, SameCaption::FirstOnly), 0) << caption;
     // The window system shows what the item opened; the event loop goes on after that.
     for (int turn = 0; turn < 2; ++turn) QCoreApplication::processEvents();
-  }
-
-  // The window maximised as the window manager maximises it on the 1024 x 768 screen, below its
-  // title bar: after the game has shown it and what the menu asked of it.
-  static WindowScroller* Maximised(Form* window) {
-    WindowScroller* host = WindowScroller::Of(window);
-    if (!host) return nullptr;
-    host->setWindowState(Qt::WindowNoState);
-    host->setFixedSize(1024, 768 - CaptionBar::kHeight);
-    host->move(0, CaptionBar::kHeight);
-    QCoreApplication::processEvents();
-    return host;
-  }
-
-  // Where a control of the window lies in the view, in the view's pixels.
-  static QRect InView(WindowScroller* host, const QWidget* w) {
-    return QRect(w->mapTo(host->viewport(), QPoint(0, 0)), w->size());
-  }
-  static std::string Where(const QRect& r) {
-    return "x " + std::to_string(r.x()) + ".." + std::to_string(r.right()) + ", y " + std::to_string(r.y()) + ".." +
-           std::to_string(r.bottom());
-  }
-
-  // A click of the player's on the control where it shows: at `point` in it, else its middle.
-  static void ClickWhereItShows(WindowScroller* host, QWidget* control, std::optional<QPoint> point = {}) {
-    const QPoint at = control->mapTo(host, point.value_or(control->rect().center()));
-    QWindow* window = host->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-      QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-      QApplication::sendEvent(window, &event);
-    }
-    QCoreApplication::processEvents();
   }
 
   Form* main = nullptr;
@@ -92,7 +48,7 @@ TEST_F(OpeningsInSight, TheStrategicMarketPanelsChosenFromTheMenuShowWithTheirCl
     ASSERT_NE(WindowScroller::Of(market), nullptr);
     EXPECT_TRUE(WindowScroller::Of(market)->viewport()->rect().contains(InView(WindowScroller::Of(market), frame)))
         << "panel " << panel << " at " << Where(InView(WindowScroller::Of(market), frame)) << " as the window first shows";
-    WindowScroller* host = Maximised(market);
+    WindowScroller* host = MaximisedOn1024x768(market);
     ASSERT_NE(host, nullptr);
     const QRect view = host->viewport()->rect();
     EXPECT_TRUE(view.contains(InView(host, frame))) << "panel " << panel << " at " << Where(InView(host, frame));
@@ -113,7 +69,7 @@ TEST_F(OpeningsInSight, ThePlayersOwnScrollAndClicksTakeOverFromWhatTheMenuShowe
     Choose(byClick ? "Adopt New Product" : "Establish New Market");
     Form* market = env.Registry.Existing("market");
     ASSERT_NE(market, nullptr);
-    WindowScroller* host = Maximised(market);
+    WindowScroller* host = MaximisedOn1024x768(market);
     ASSERT_NE(host, nullptr);
     QScrollBar* bar = host->horizontalScrollBar();
     ASSERT_GT(bar->value(), 0);
@@ -137,7 +93,7 @@ TEST_F(OpeningsInSight, ThePlayersOwnScrollAndClicksTakeOverFromWhatTheMenuShowe
   Choose("&Market Decisions ...");
   Form* market = env.Registry.Existing("market");
   ASSERT_NE(market, nullptr);
-  WindowScroller* host = Maximised(market);
+  WindowScroller* host = MaximisedOn1024x768(market);
   ASSERT_NE(host, nullptr);
   QScrollBar* bar = host->horizontalScrollBar();
   auto* newMarket = market->ControlAs<QPushButton>("Command8", 0);
@@ -165,7 +121,7 @@ TEST_F(OpeningsInSight, TheLiquidityActionsChosenFromTheRightClickMenuComeIntoSi
   QCoreApplication::processEvents();
   ASSERT_EQ(env.Registry.Existing("BS"), sheet);
   ASSERT_TRUE(actions->isVisible());
-  WindowScroller* host = Maximised(sheet);
+  WindowScroller* host = MaximisedOn1024x768(sheet);
   ASSERT_NE(host, nullptr);
   EXPECT_TRUE(host->viewport()->rect().contains(InView(host, actions))) << Where(InView(host, actions));
   EXPECT_EQ(InView(host, actions).right(), host->viewport()->rect().right());
@@ -176,7 +132,7 @@ TEST_F(OpeningsInSight, TheGameGivingTheKeysToAPanelOnShowBringsThatPanelIn) {
   Choose("&Market Decisions ...");
   Form* market = env.Registry.Existing("market");
   ASSERT_NE(market, nullptr);
-  WindowScroller* host = Maximised(market);
+  WindowScroller* host = MaximisedOn1024x768(market);
   ASSERT_NE(host, nullptr);
   // The player opens the panel for a new market and scrolls back to the left, out of its sight.
   auto* newMarket = market->ControlAs<QPushButton>("Command8", 0);

@@ -2,9 +2,7 @@
 // a 1024 x 768 screen; on a screen it fits nothing changes. The windows are the program's own,
 // opened from the main window's menu, and the player's mouse and keys reach them through the
 // top-level window on the screen, at the places they press.
-#include <QAction>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,6 +19,7 @@
 #include "platform/window_scroller.h"
 #include "support/largest_world.h"
 #include "support/market_world.h"
+#include "support/windows/player_input.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/window_capabilities.h"
 #include "ui/framework/window_shell.h"
@@ -42,39 +41,10 @@ class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
 
   // The main window on show, and the market window opened from its menu.
   Form* OpenMarketFromTheMenu() {
-    Form* main = env.Registry.Show("KRVGDemo");
-    for (QAction* item : main->findChildren<QAction*>())
-      if (item->text() == "&Market Decisions ...") item->trigger();
-    QCoreApplication::processEvents();
+    ChooseOnTheMainWindow(env, "&Market Decisions ...");
     Form* market = env.Registry.Existing("market");
     EXPECT_EQ(env.Registry.CurrentForm(), market);
     return market;
-  }
-
-  // A press and release of the left button where the player points, `at` in the pixels of the
-  // top-level window on the screen: the window gives it to whatever lies there.
-  static void ClickAt(QWidget* top, QPoint at) {
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-      QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-      QApplication::sendEvent(window, &event);
-    }
-    QCoreApplication::processEvents();
-  }
-  // A widget's place in the top-level window on the screen.
-  static QRect InTopLevel(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
-
-  // A key typed in the window the player sees.
-  static void Type(QWidget* top, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, key, modifiers, text);
-      QApplication::sendEvent(window, &event);
-    }
-    QCoreApplication::processEvents();
   }
 
   // The player opens the market window from the menu and presses Ctrl+Shift+C at once: the keys
@@ -103,12 +73,8 @@ class ScrollingTest : public ::testing::Test, protected ProgramOnScreen {
   // The window opened as the game opens it, maximised in its scroll area on the 1024 x 768 screen
   // (below the manager's title bar) and scrolled by the player as far right as it goes.
   WindowScroller* ScrolledFarRight(Form* window) {
-    WindowScroller* host = WindowScroller::Of(window);
+    WindowScroller* host = MaximisedOn1024x768(window);
     if (!host) return nullptr;
-    host->setWindowState(Qt::WindowNoState);
-    host->setFixedSize(1024, 768 - CaptionBar::kHeight);
-    host->move(0, CaptionBar::kHeight);
-    QCoreApplication::processEvents();
     host->horizontalScrollBar()->setValue(host->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     return host;
@@ -319,15 +285,11 @@ TEST_F(On1024Screen, AHeldPressOnTheScrolledPriceChartShowsTheValuesPanelWhole) 
   const QPoint at = marker->geometry().center() - QPoint(4, 0);
   ASSERT_GT(at.x(), picture->width() / 2);
   ASSERT_TRUE(view.contains(picture->mapTo(host, at)));
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(picture->mapToGlobal(at)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(picture, &press);
+  Mouse(picture, QEvent::MouseButtonPress, at);
   ASSERT_TRUE(panel->isVisible());
   EXPECT_TRUE(view.contains(InTopLevel(panel))) << "the values panel lies at " << InTopLevel(panel).x() << " to "
                                                 << InTopLevel(panel).right();
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(picture->mapToGlobal(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(picture, &release);
+  Mouse(picture, QEvent::MouseButtonRelease, at);
   EXPECT_FALSE(panel->isVisible());
 }
 

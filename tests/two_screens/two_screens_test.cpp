@@ -5,17 +5,15 @@
 // the browser across its middle below the main window's menu bar, and the cash-flow window at the
 // right edge of the window the player works in. The windows are the program's own, opened as the
 // player opens them, on the screens the offscreen platform is given by two_screens.json.
-#include <QAction>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
 
 #include "app/program_on_screen.h"
 #include "platform/vb_label.h"
 #include "platform/window_scroller.h"
 #include "support/market_world.h"
+#include "support/windows/player_input.h"
 #include "ui/communication/browser_window.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/main/company_login.h"
@@ -26,11 +24,6 @@ namespace {
 
 // The game's screen on the desktop, as two_screens.json gives it.
 const QRect kGameScreen(1366, 100, 1024, 768);
-
-std::string Span(const QRect& r) {
-  return std::to_string(r.left()) + ".." + std::to_string(r.right()) + " x " + std::to_string(r.top()) + ".." +
-         std::to_string(r.bottom());
-}
 
 class TwoScreensTest : public ::testing::Test, protected ProgramOnScreen {
  protected:
@@ -52,32 +45,10 @@ class TwoScreensTest : public ::testing::Test, protected ProgramOnScreen {
     return ScreenMetrics::FromPrimaryScreen();
   }
 
-  // The window the menu item opens from the main window, as the player opens it.
-  Form* OpenFromTheMenu(const QString& item) {
-    Form* main = env.Registry.Show("KRVGDemo");
-    for (QAction* action : main->findChildren<QAction*>())
-      if (action->text() == item) action->trigger();
-    QCoreApplication::processEvents();
-    Form* opened = env.Registry.CurrentForm();
-    EXPECT_NE(opened, main) << item.toStdString();
-    return opened == main ? nullptr : opened;
-  }
-
-  // A key typed in the window the player sees.
-  static void Type(QWidget* top, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, key, modifiers, text);
-      QApplication::sendEvent(window, &event);
-    }
-    QCoreApplication::processEvents();
-  }
-
   static void ExpectWholeOnTheGameScreen(const QWidget* window, const std::string& what) {
     const QRect frame = window->frameGeometry();
-    EXPECT_TRUE(kGameScreen.contains(frame)) << what << " lies at " << Span(frame) << ", the game's screen at "
-                                             << Span(kGameScreen);
+    EXPECT_TRUE(kGameScreen.contains(frame)) << what << " lies at " << Where(frame) << ", the game's screen at "
+                                             << Where(kGameScreen);
   }
   static void ExpectCentredAcross(const QWidget* window, const std::string& what) {
     const int off = window->frameGeometry().center().x() - kGameScreen.center().x();
@@ -103,7 +74,7 @@ TEST_F(TwoScreensTest, TheIntroductionCoversTheGameScreenAndTheLoginStandsInItsM
   RunIntroduction(env);
   auto* intro = dynamic_cast<Intro*>(env.Registry.Existing("Intro"));
   ASSERT_NE(intro, nullptr);
-  EXPECT_EQ(intro->frameGeometry(), kGameScreen) << "the introduction lies at " << Span(intro->frameGeometry());
+  EXPECT_EQ(intro->frameGeometry(), kGameScreen) << "the introduction lies at " << Where(intro->frameGeometry());
   intro->Timer1_Timer();
   intro->ProceedFromIntro();
   auto* login = dynamic_cast<CompanyLogin*>(env.Registry.Existing("CompanyLogin"));
@@ -115,7 +86,7 @@ TEST_F(TwoScreensTest, TheIntroductionCoversTheGameScreenAndTheLoginStandsInItsM
 }
 
 TEST_F(TwoScreensTest, TheAboutBoxStandsInTheMiddleOfTheGameScreenOverTheMainWindow) {
-  Form* about = OpenFromTheMenu("&About KRVG ...");
+  Form* about = OpenFromTheMenu(env, "&About KRVG ...");
   ASSERT_NE(about, nullptr);
   ASSERT_EQ(about->ClassName(), "AboutBox");
   ExpectMaximisedOnTheGameScreen(env.Registry.Existing("KRVGDemo"), "the main window");
@@ -123,7 +94,7 @@ TEST_F(TwoScreensTest, TheAboutBoxStandsInTheMiddleOfTheGameScreenOverTheMainWin
 }
 
 TEST_F(TwoScreensTest, TheBrowserStandsAcrossTheGameScreenBelowTheMainWindowsMenuBar) {
-  Form* gazette = OpenFromTheMenu("&KRVG Gazette");
+  Form* gazette = OpenFromTheMenu(env, "&KRVG Gazette");
   ASSERT_NE(gazette, nullptr);
   ExpectMaximisedOnTheGameScreen(gazette, "the Gazette");
   auto* home = gazette->ControlAs<VbLabel>("Label7");
@@ -142,7 +113,7 @@ TEST_F(TwoScreensTest, TheBrowserStandsAcrossTheGameScreenBelowTheMainWindowsMen
 }
 
 TEST_F(TwoScreensTest, TheCashFlowWindowOpensAtTheRightEdgeOfTheWindowOnShow) {
-  Form* market = OpenFromTheMenu("&Market Decisions ...");
+  Form* market = OpenFromTheMenu(env, "&Market Decisions ...");
   ASSERT_NE(market, nullptr);
   // Drawn wider than the game's screen, the market window scrolls there.
   ASSERT_NE(WindowScroller::Of(market), nullptr);

@@ -3,10 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "data/dates.h"
 #include "data/text_helpers.h"
-#include "platform/vb_label.h"
-#include "platform/vb_shape.h"
+#include "support/windows/clock_check.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_shell.h"
 #include "window_test_support.h"
@@ -25,32 +23,11 @@ class LeavingWindowsTest : public WindowTest {
   // The main window as the login leaves it: loaded, shown and current.
   Form* ShowMain() { return Open("KRVGDemo"); }
 
-  // What the clock shows on a window: the hands, and the badge's game and real date and time.
-  static std::string ClockOn(Form* window) {
-    std::string seen;
-    for (VbLine* hand : {window->Line1(), window->Line2()})
-      if (hand) seen += std::to_string(hand->X2()) + "," + std::to_string(hand->Y2()) + " ";
-    for (int i : {1, 2, 3})
-      if (VbLabel* label = window->label1000(i)) seen += label->Caption() + " | ";
-    return seen;
-  }
-
   // The window the player has landed on is current and on show, and a heartbeat a game hour and
   // a real minute later moves what its clock shows.
   void ExpectTheClockMovesOn(Form* landed) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(env.Registry.CurrentForm(), landed);
-    EXPECT_TRUE(landed->isVisible());
-    game.GameDate = DateSerial(2012, 1, 10) + 0.5;
-    hooks.HeartbeatTick();
-    const std::string before = ClockOn(landed);
-    game.GameDate += 1.0 / 24;
-    clock.Advance(60);
-    hooks.HeartbeatTick();
-    EXPECT_NE(ClockOn(landed), before);
-    if (VbLabel* badge = landed->label1000(1)) {
-      EXPECT_EQ(badge->Caption(), "Company Date and Time\r\nJanuary 10, 2012\r\n at 13:00:00");
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAHeartbeatMovesTheClockOn(*this, landed, 10));
     EXPECT_TRUE(env.Breaches.empty());
   }
 };
