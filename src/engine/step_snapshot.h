@@ -58,6 +58,9 @@ class StepSnapshot {
   void Release(GameContext& ctx);
 
  private:
+  template <class Move>
+  static void EachPlainValue(StepSnapshot& s, GameContext& ctx, Move move);
+
   // ---- the random generator ----
   std::unique_ptr<IRandom::State> random_;
   bool randomKept_ = false;
