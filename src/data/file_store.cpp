@@ -1,7 +1,6 @@
 #include "data/file_store.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -50,10 +49,7 @@ FileReadRefusal::~FileReadRefusal() { g_readRefusal = nullptr; }
 
 bool FileReadRefusal::Refuses(const fs::path& file) {
   if (refused_ >= times_) return false;
-  const std::string name = file.filename().string();
-  const bool same = std::equal(name.begin(), name.end(), name_.begin(), name_.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
+  const bool same = EqualNoCase(file.filename().string(), name_);
   if (same) ++refused_;
   return same;
 }

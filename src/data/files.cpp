@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 DataFileError::DataFileError(const fs::path& file, const std::string& fault)
     : std::runtime_error("\"" + file.string() + "\": " + fault), file_(file), fault_(fault) {}
 
-static bool EqualNoCase(const std::string& a, const std::string& b) {
+bool EqualNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))

@@ -45,6 +45,8 @@ inline constexpr size_t kLargestDataFile = size_t{64} << 20;
 // case, the rest is taken as written.
 std::filesystem::path GamePath(const std::filesystem::path& appFolder, const std::string& relative);
 
+// Whether two names are the same but for the letter case of A to Z.
+bool EqualNoCase(const std::string& a, const std::string& b);
 // Resolves an existing path component by component, ignoring letter case; components that do
 // not exist are kept as given.
 std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);

@@ -310,13 +310,13 @@ void WindowShell::WireKeyCatcher(KeyCatcher* text1, std::function<void(YearStep)
 }
 
 void WindowShell::Text1_KeyDown(int KeyCode, int Shift) {
+  const YearStep step = yearKeys_ ? SalesReportYearKey(KeyCode) : YearStep::None;
+  const bool cashFlow = IsCashFlowKey(KeyCode, Shift);
+  if (step == YearStep::None && !cashFlow) return;  // most keys show nothing: no windows to look over
   // What a key shows (the cash-flow window, a year of the report) comes into sight as a menu's does.
   OpenInSight(Env(), [&] {
-    if (yearKeys_) {
-      const YearStep step = SalesReportYearKey(KeyCode);
-      if (step != YearStep::None) yearKeys_(step);
-    }
-    if (IsCashFlowKey(KeyCode, Shift)) CashFlowKey(Env(), form_.ClassName());
+    if (step != YearStep::None) yearKeys_(step);
+    if (cashFlow) CashFlowKey(Env(), form_.ClassName());
   });
 }
 
