@@ -157,11 +157,10 @@ void FileStore::Remove(const fs::path& file) {
   entries_.erase(it);
 }
 
-void FileStore::Flush() {
-  if (!order_.empty()) {
-    // The day's files go to the disk together: every twin is filled first, then all are swapped
-    // in. A file that cannot be written leaves every file as it was and every change waiting.
-    FileChanges day;
+void FileStore::WriteWaiting() {
+  // The day's files go to the disk together: every twin is filled first, then all are swapped
+  // in. A file that cannot be written leaves every file as it was and every change waiting.
+  CommitGoingForward([this](FileChanges& day) {
     for (const std::string& key : order_) {
       const Entry& entry = entries_.at(key);
       if (entry.removed) {
@@ -171,16 +170,45 @@ void FileStore::Flush() {
         day.Write(fs::path(key), reinterpret_cast<const char*>(bytes.data()), bytes.size(), true);
       }
     }
-    day.Commit();
-    // The disk holds the day now: what was done since a mark cannot be taken back.
-    if (mark_ != 0) markBroken_ = true;
-    for (const std::string& key : order_) {
-      Entry& entry = entries_.at(key);
-      if (entry.removed || !entry.onDisk) paths_.clear();  // a file was deleted or created
-      entry.onDisk = !entry.removed;
-      entry.waiting = false;
+  });
+  // The disk holds the day now: what was done since a mark cannot be taken back.
+  if (mark_ != 0) markBroken_ = true;
+  for (const std::string& key : order_) {
+    Entry& entry = entries_.at(key);
+    if (entry.removed || !entry.onDisk) paths_.clear();  // a file was deleted or created
+    entry.onDisk = !entry.removed;
+    entry.waiting = false;
+  }
+  order_.clear();
+  halfWritten_.clear();
+}
+
+void FileStore::NoteHalfWritten(const DataFileError& fault) {
+  const auto* half = dynamic_cast<const HalfWrittenError*>(&fault);
+  if (half == nullptr) return;
+  // Taking the work back now would leave these files ahead of the game, and doing it again would
+  // book it twice over them.
+  if (mark_ != 0) markBroken_ = true;
+  paths_.clear();  // a file may have been created or deleted
+  for (const fs::path& file : half->leftWithNewBytes())
+    if (std::find(halfWritten_.begin(), halfWritten_.end(), file) == halfWritten_.end()) halfWritten_.push_back(file);
+}
+
+HalfWrittenError FileStore::StillHalfWritten(const DataFileError& fault) {
+  NoteHalfWritten(fault);
+  const auto* half = dynamic_cast<const HalfWrittenError*>(&fault);
+  return HalfWrittenError(fault.file(), half ? half->firstFault() : fault.fault(), halfWritten_);
+}
+
+void FileStore::Flush() {
+  if (!order_.empty()) {
+    try {
+      WriteWaiting();
+    } catch (const DataFileError& e) {
+      const auto* half = dynamic_cast<const HalfWrittenError*>(&e);
+      if (half == nullptr && halfWritten_.empty()) throw;  // the disk holds what it held
+      throw StillHalfWritten(e);
     }
-    order_.clear();
   }
   if (keep_) {
     // What the last stretch of play did not touch goes; the rest stays for the next.
@@ -206,6 +234,7 @@ void FileStore::Forget() {
   Dropped();
   entries_.clear();
   writtenLengths_.clear();
+  halfWritten_.clear();
   order_.clear();
   paths_.clear();
   editing_.clear();

@@ -23,7 +23,10 @@
 //
 // A change that has not reached the disk is never dropped except by Forget(): a flush that fails
 // leaves every change of it waiting for the next flush, and the disk as the flush found it (the
-// game, stopping on any fault, forgets the day). Outside a hold, a step and KeepBetweenSteps the
+// game, stopping on any fault, forgets the day). Only where the file system refuses to take back
+// part of a failed flush (HalfWrittenError) does the disk hold some of the changes: the work can
+// then no longer be taken back (TakeBack), and the store writes every change again at once; what
+// that cannot mend waits, named by the fault, for the next flush to write it whole. Outside a hold, a step and KeepBetweenSteps the
 // store holds nothing and every load and write goes to the disk, as the tests expect when they
 // change a file between two calls.
 //
@@ -83,8 +86,18 @@ class FileStore {
   // before any file is replaced. A file that cannot be written raises DataFileError naming it
   // (DamagedFileError for a folder, a pipe or a device in its place or its twin's); the disk
   // keeps what it held and every change stays waiting for the next flush.
+  //
+  // A flush whose changes the file system refused in part to take back has left files with the
+  // new bytes on the disk: it is tried again at once, as going forward is the only way to a disk
+  // of one moment. When that fails too, it raises HalfWrittenError naming every file that holds
+  // bytes newer than the rest (the first fault's file), every change still waits, and HalfWritten()
+  // stays true until a flush writes them whole or Forget() drops them; every later flush that
+  // fails meanwhile raises HalfWrittenError naming them as well.
   void Flush();
   bool HasChanges() const { return !order_.empty(); }
+  // The disk holds part of the waiting changes (see Flush): the next flush must not wait.
+  bool HalfWritten() const { return !halfWritten_.empty(); }
+  const std::vector<std::filesystem::path>& HalfWrittenFiles() const { return halfWritten_; }
   // Drops every image, resolved name and written length; changes still waiting are lost (the
   // game's files are being reset, or the game stops on a fault in the middle of its work and the
   // files keep what the last whole write left).
@@ -187,6 +200,13 @@ class FileStore {
   };
 
   bool Holding() const { return holds_ > 0 || steps_ > 0 || keep_; }
+  // Writes every waiting change, all or none (FileChanges), and marks them written.
+  void WriteWaiting();
+  // Counts the files a refused take-back left with new bytes; the work since the mark can no
+  // longer be taken back.
+  void NoteHalfWritten(const DataFileError& fault);
+  // The fault of a flush that failed while the disk holds part of the changes, naming those files.
+  HalfWrittenError StillHalfWritten(const DataFileError& fault);
   Entry& Fetch(const std::filesystem::path& file);
   void Leave(int& depth);
   void DropUnchanged();
@@ -211,6 +231,7 @@ class FileStore {
   bool keep_ = false;
 
   std::unordered_map<std::string, size_t> writtenLengths_;
+  std::vector<std::filesystem::path> halfWritten_;  // files with newer bytes than the rest of theirs
 
   uint64_t marks_ = 0;       // marks set so far
   uint64_t mark_ = 0;        // the mark set now (0: none)

@@ -21,6 +21,15 @@ namespace fs = std::filesystem;
 DataFileError::DataFileError(const fs::path& file, const std::string& fault)
     : std::runtime_error("\"" + file.string() + "\": " + fault), file_(file), fault_(fault) {}
 
+std::string HalfWrittenFault(const std::string& fault, const std::vector<fs::path>& left) {
+  std::string names;
+  for (const fs::path& file : left) names += (names.empty() ? "\"" : ", \"") + file.string() + "\"";
+  return fault + "; the file system refused to put these back as they were, and they hold the new bytes: " + names;
+}
+
+HalfWrittenError::HalfWrittenError(const fs::path& file, const std::string& fault, std::vector<fs::path> leftWithNewBytes)
+    : DataFileError(file, HalfWrittenFault(fault, leftWithNewBytes)), firstFault_(fault), left_(std::move(leftWithNewBytes)) {}
+
 bool EqualNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -372,16 +381,20 @@ void FileChanges::Remove(const fs::path& file) {
 
 // The system calls that put files in place, through the limits a test set.
 static bool Refused(const fs::path& target) {
-  if (g_swapLimits == nullptr || g_swapLimits->refused.empty() || target != g_swapLimits->refused) return false;
+  if (g_swapLimits == nullptr) return false;
+  const int tried = ++g_swapLimits->tries;
+  const std::vector<int>& tries = g_swapLimits->refusedTries;
+  if (target != g_swapLimits->refused && std::find(tries.begin(), tries.end(), tried) == tries.end()) return false;
   errno = EBUSY;
   return true;
 }
 
 static bool Exchanged(const fs::path& twin, const fs::path& target) {
-  if (g_swapLimits && (!g_swapLimits->exchange || Refused(target))) {
-    if (!g_swapLimits->exchange) errno = EINVAL;
+  if (g_swapLimits && !g_swapLimits->exchange) {
+    errno = EINVAL;
     return false;
   }
+  if (Refused(target)) return false;
   if (::renameat2(AT_FDCWD, twin.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) return false;
   if (g_swapLimits) ++g_swapLimits->swaps;
   return true;
@@ -512,7 +525,7 @@ bool FileChanges::Undo(Change& c) noexcept {
       if (c.removal) {
         if (!Renamed(c.twin, c.target, c.target)) return false;
       } else if (!c.existed) {
-        if (::unlink(c.target.c_str()) != 0) return false;
+        if (Refused(c.target) || ::unlink(c.target.c_str()) != 0) return false;
       } else {
         if (c.oldBytes.empty() || !Renamed(c.oldBytes, c.target, c.target)) return false;
         c.oldBytes.clear();
@@ -561,15 +574,13 @@ void FileChanges::Commit() {
     for (Change& c : changes_)
       if (c.made == Change::Made::No) Make(c);
   } catch (const DataFileError& e) {
-    std::string left;
-    for (size_t i = changes_.size(); i-- > 0;) {
-      if (Undo(changes_[i])) continue;
-      left += (left.empty() ? "\"" : ", \"") + changes_[i].file.string() + "\"";
-      if (!changes_[i].oldBytes.empty()) left += " (its old bytes in \"" + changes_[i].oldBytes.string() + "\")";
-    }
+    std::vector<fs::path> left;
+    for (size_t i = changes_.size(); i-- > 0;)
+      if (!Undo(changes_[i])) left.push_back(changes_[i].file);
     Drop();
     if (left.empty()) throw;
-    throw DataFileError(e.file(), e.fault() + "; the file system refused to put these back as they were: " + left);
+    std::reverse(left.begin(), left.end());
+    throw HalfWrittenError(e.file(), e.fault(), std::move(left));
   }
   for (const Change& c : changes_) {
     if (c.removal ? c.made == Change::Made::Renamed : c.made == Change::Made::Exchanged && !c.keepTwin)
@@ -577,6 +588,25 @@ void FileChanges::Commit() {
     if (!c.oldBytes.empty()) ::unlink(c.oldBytes.c_str());
   }
   changes_.clear();
+}
+
+void CommitGoingForward(const std::function<void(FileChanges&)>& fill) {
+  std::vector<fs::path> left;
+  for (int tried = 0;; ++tried) {
+    try {
+      FileChanges set;
+      fill(set);
+      set.Commit();
+      return;
+    } catch (const HalfWrittenError& e) {
+      for (const fs::path& file : e.leftWithNewBytes())
+        if (std::find(left.begin(), left.end(), file) == left.end()) left.push_back(file);
+      if (tried > 0) throw HalfWrittenError(e.file(), e.firstFault(), left);
+    } catch (const DataFileError& e) {
+      if (left.empty()) throw;
+      throw HalfWrittenError(e.file(), e.fault(), left);
+    }
+  }
 }
 
 void WriteFileAtomic(const fs::path& file, const char* data, size_t size, bool keepTwin) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,28 @@ class DamagedFileError : public DataFileError {
  public:
   using DataFileError::DataFileError;
 };
+
+// A set of files written together (FileChanges) that failed part way and could not be put back
+// whole: the file system refused to take back some of the changes already made, so the files
+// named hold their new bytes on the disk while the rest of the set holds the old. Taking the work
+// back in memory would leave those files ahead of the game; only writing the whole set again
+// mends the disk. The message gives the first fault and names the files left with their new bytes.
+class HalfWrittenError : public DataFileError {
+ public:
+  HalfWrittenError(const std::filesystem::path& file, const std::string& fault,
+                   std::vector<std::filesystem::path> leftWithNewBytes);
+  // The fault the set failed on, without the files left with their new bytes.
+  const std::string& firstFault() const { return firstFault_; }
+  const std::vector<std::filesystem::path>& leftWithNewBytes() const { return left_; }
+
+ private:
+  std::string firstFault_;
+  std::vector<std::filesystem::path> left_;
+};
+
+// The fault of a set that left the files named with their new bytes, in the words of
+// HalfWrittenError: the fault, then the files.
+std::string HalfWrittenFault(const std::string& fault, const std::vector<std::filesystem::path>& leftWithNewBytes);
 
 // What stands where a data file belongs when it is not a regular file, as a fault names it: "is a
 // folder", else "is not a regular file" (a pipe, a device).
@@ -135,8 +158,10 @@ class FileWriteLimit {
 // with it. With `exchange` false two names cannot change places (EINVAL), with `links` false no
 // file can be given a second name (EPERM), the file `noSecondName` alone cannot (EPERM, as a file
 // of another user where the system protects hard links), and every swap that puts the file
-// `refused` in place or takes it away fails (EBUSY), as over a file mounted in its place. One at a
-// time.
+// `refused` in place or takes it away fails (EBUSY), as over a file mounted in its place. The moves
+// tried (exchanges, renames and the deletion of a new file taken back, whether made or refused) are
+// counted from 1 in `tries`, and those whose number `refusedTries` lists are refused (EBUSY) as a
+// failing disk refuses one now and then: a move forward and its move back alike. One at a time.
 class FileSwapLimits {
  public:
   FileSwapLimits();
@@ -148,6 +173,8 @@ class FileSwapLimits {
   bool links = true;
   std::filesystem::path noSecondName;
   std::filesystem::path refused;
+  std::vector<int> refusedTries;
+  int tries = 0;
   int swaps = 0;   // the files put in place or taken away (a swap taken back counts again)
   int copies = 0;  // the files whose old bytes were kept in a fresh copy
 };
@@ -200,9 +227,9 @@ void RemoveFileAtomic(const std::filesystem::path& file);
 // systems) or refuses this file one (a file of another user where the system protects hard links,
 // a file with as many names as it may have), they are kept in a fresh copy under that name,
 // written whole with the file's permissions, so only there does the set pay for copying them.
-// Only where the file system refuses the very swap that takes a change back (a failing disk) does
-// the message name the files left with their new bytes. A set dropped before Commit deletes its
-// twins.
+// Only where the file system refuses the very swap that takes a change back (a failing disk) are
+// files left with their new bytes: Commit then raises HalfWrittenError naming them, and leaves their
+// twins and old bytes where they are. A set dropped before Commit deletes its twins.
 inline constexpr const char* kOldBytesSuffix = ".old";
 
 class FileChanges {
@@ -242,6 +269,13 @@ class FileChanges {
 
   std::vector<Change> changes_;
 };
+
+// Writes one set of changes that `fill` prepares (Write, Remove) and commits. A set that the file
+// system refused in part to take back (HalfWrittenError) is prepared and committed once more at
+// once: with files of the set already holding the new bytes, only going forward gives the disk one
+// moment again. When that fails too, HalfWrittenError names every file either try left with the new
+// bytes. Any other fault passes on as Commit raised it, with the disk as it was.
+void CommitGoingForward(const std::function<void(FileChanges&)>& fill);
 
 // Code page 1252 (the euro sign is byte 128) to UTF-8 and back; characters outside the code page
 // become "?".

@@ -27,7 +27,14 @@ void FileStoreSet::BeforeCompanyFile(int period, int corporation) {
 }
 
 void FileStoreSet::Commit() {
-  if (ownSet_) store_.Flush();
+  if (!ownSet_) return;
+  try {
+    store_.Flush();
+  } catch (const HalfWrittenError&) {
+    // Part of the set is on the disk and the file system would not take it back: the work is in.
+    // Every file of it still waits in the store, whose next write (the next heartbeat's, or the
+    // quit's) completes it, so the game and its files never go on disagreeing about it.
+  }
 }
 
 void FileStoreSet::TakeBack() {

@@ -7,7 +7,8 @@
 // be written, or whose work failed before it was done, takes back what the work changed in the
 // store's images of its files and in the context's record of the company files written, so that
 // the game goes on without it and no later flush writes any of it. The disk never saw the work:
-// nothing on it is put back.
+// nothing on it is put back. (A set the file system left in part on the disk is not taken back:
+// see Commit.)
 //
 // The work names each file before it changes it (Before, BeforeCompanyFile); a file it did not name
 // is not taken back.
@@ -36,6 +37,8 @@ class FileStoreSet {
   void BeforeCompanyFile(int period, int corporation);
   // Writes the set, unless a heartbeat's step holds the work. A file that cannot be written raises
   // DataFileError (DamagedFileError for a folder or a pipe in its place); no file has changed then.
+  // A set the file system left in part on the disk, refusing to take it back, is in: it returns
+  // normally, and the store writes its files whole with its next flush (FileStore::HalfWritten).
   void Commit();
   // Each file named before has its image in the store back as it was (its old bytes, or no file
   // when there was none), and a company file the work wrote first counts as not written. Changes

@@ -12,6 +12,8 @@
 // staged model replace the game's. A refused decision, a damaged file, a file the disk refuses or
 // any other fault leaves the files, the store's images of them, the lists, the queue and
 // WorkCompany as they were, and the result says why. The intake shows no message; the windows do.
+// Only a set that the disk took in part and then would not give back is in all the same: its files
+// wait in the store, which writes them whole with its next flush (FileStoreSet::Commit).
 //
 // A decision taken inside a heartbeat's step (the automatic decisions) joins the step's files and
 // reaches the disk with the rest of the game day; one taken between heartbeats (a window's) writes

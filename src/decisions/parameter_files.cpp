@@ -68,14 +68,14 @@ void WriteParameterFiles(const DecisionContext& ctx) {
       {33, 14, 1, [&](int k, int) { return T.AccountingParameters(k); }},
   };
   // The twelve files are one export of the tables: they are written together, all or none.
-  FileChanges files;
-  for (const Entry& e : entries) {
-    const BinaryImage img = TableImage(e.N, e.M, e.cell);
-    const std::vector<uint8_t>& bytes = img.bytes();
-    files.Write(ParameterPath(ctx, ParameterFileName(e.code)), reinterpret_cast<const char*>(bytes.data()),
-                bytes.size(), false);
-  }
-  files.Commit();
+  CommitGoingForward([&](FileChanges& files) {
+    for (const Entry& e : entries) {
+      const BinaryImage img = TableImage(e.N, e.M, e.cell);
+      const std::vector<uint8_t>& bytes = img.bytes();
+      files.Write(ParameterPath(ctx, ParameterFileName(e.code)), reinterpret_cast<const char*>(bytes.data()),
+                  bytes.size(), false);
+    }
+  });
 }
 
 }  // namespace krvg

@@ -38,9 +38,16 @@ class RunningMark {
 // Stops the clock and has the program end. A game stopped in the middle of its work, on a data
 // file or on any other fault, leaves its files as the last whole write left them: the changes of
 // the work under way are dropped, not written half done over a game day whose work never finished.
-void StopGame(GameContext& ctx, const std::string& message, int status) {
+void StopGame(GameContext& ctx, std::string message, int status) {
   ctx.ClockRunning = false;
-  ctx.Files().Forget();
+  // Files that hold work the others do not (a write the disk would not put back) are named,
+  // whatever the game stops on.
+  FileStore& files = ctx.Files();
+  if (files.HalfWritten()) {
+    const std::string note = HalfWrittenFault("", files.HalfWrittenFiles());
+    if (message.find(note) == std::string::npos) message += note;
+  }
+  files.Forget();
   ReleaseDataFiles(ctx);
   ctx.ExitStatus = status;
   ctx.Hooks().EndProgram(message, status);
@@ -68,11 +75,26 @@ class SnapshotRelease {
   GameContext& ctx_;
 };
 
-// Runs the heartbeat's work of one call. Work that fails on a data file is done again after a
-// wait, from the state it started from (files, memory and random numbers: StepSnapshot), so that
-// nothing is done twice and no random number it drew is lost; after kFileRetries tries the game
-// stops, naming the file. Work whose state cannot be put back stops the game at once. Every other
-// fault passes on. gameDay: whether the work may run a game day (StepSnapshot::Take).
+// A wait after a file fault whose random draw is put back: the game goes on drawing what it would
+// have drawn without the fault.
+void WaitKeepingDraws(GameContext& ctx) {
+  std::unique_ptr<IRandom::State> state;
+  const bool kept = ctx.Random().SaveState(state);
+  WaitAfterFileError(ctx);
+  if (kept && state) ctx.Random().RestoreState(*state);
+}
+
+// Runs the heartbeat's work of one call, then writes its files when the work says so. Work that
+// fails on a data file is done again after a wait, from the state it started from (files, memory
+// and random numbers: StepSnapshot), so that nothing is done twice and no random number it drew is
+// lost; after kFileRetries tries the game stops, naming the file. Work whose state cannot be put
+// back stops the game at once. Every other fault passes on. gameDay: whether the work may run a
+// game day (StepSnapshot::Take).
+//
+// Files that the file system would not let the store put back after a failed write hold the
+// work's new bytes already (FileStore::HalfWritten): starting again from the old state would do
+// the work twice over them. The work is whole in memory then, so after the wait only its files are
+// written again; if they still fail, the game stops naming every file left ahead of the others.
 template <class Step>
 void Attempt(GameContext& ctx, bool gameDay, Step&& step) {
   std::shared_ptr<StepSnapshot>& kept = ctx.Heartbeat.Snapshot;
@@ -80,10 +102,17 @@ void Attempt(GameContext& ctx, bool gameDay, Step&& step) {
   const std::shared_ptr<StepSnapshot> snapshot = kept;
   snapshot->Take(ctx, gameDay);
   const SnapshotRelease release(*snapshot, ctx);
+  FileStore& files = ctx.Files();
+  bool worked = false;  // the work is done in memory; what is left is writing its files
+  bool write = false;
   for (int attempt = 0;; ++attempt) {
     std::string message;
     try {
-      step();
+      if (!worked) {
+        write = step();
+        worked = true;
+      }
+      if (write) files.Flush();
       return;
     } catch (const DamagedFileError& e) {
       // Waiting does not mend a damaged file: the game stops at once.
@@ -102,6 +131,10 @@ void Attempt(GameContext& ctx, bool gameDay, Step&& step) {
     }
     // Work that cannot start again from where it started would do part of itself twice.
     const bool restorable = snapshot->CanRestore(ctx);
+    if (!restorable && worked && files.HalfWritten()) {
+      WaitKeepingDraws(ctx);
+      continue;
+    }
     // The wait's random number goes back with the rest: the work draws what it drew the first time.
     if (restorable) WaitAfterFileError(ctx);
     if (!restorable || !snapshot->Restore(ctx)) {
@@ -109,6 +142,7 @@ void Attempt(GameContext& ctx, bool gameDay, Step&& step) {
       StopGame(ctx, message, kFileErrorExitStatus);
       throw HeartbeatStopped{};
     }
+    worked = false;
   }
 }
 
@@ -173,9 +207,9 @@ void CatchUpMissedDays(GameContext& ctx) {
 }
 
 // The heartbeat's work of one call, done again as a whole after a fault on a data file: the game
-// work, the quotation step and the writing of the files, which comes last so that nothing after
-// it can fail.
-void Work(GameContext& ctx) {
+// work and the quotation step. Whether its files are to be written now, which Attempt does last
+// so that nothing after it can fail.
+bool Work(GameContext& ctx) {
   // A damaged data file that a window's decision met stops the game as one met here would.
   if (ctx.DamagedFileMet) std::rethrow_exception(ctx.DamagedFileMet);
 
@@ -227,15 +261,17 @@ void Work(GameContext& ctx) {
     }
   }
 
-  // ---- the files: written once, at the end of a game day's work ----
-  FileStore& files = ctx.Files();
-  if (files.HasChanges() && (hb.LastProcessedDay != dayBefore || !files.KeepsBetweenSteps())) files.Flush();
+  // ---- the files: written once, at the end of a game day's work, and at once while part of
+  // an earlier write (a decision's) is on the disk without the rest ----
+  const FileStore& files = ctx.Files();
+  return files.HasChanges() &&
+         (hb.LastProcessedDay != dayBefore || !files.KeepsBetweenSteps() || files.HalfWritten());
 }
 
 void Beat(GameContext& ctx) {
   const int16_t quarterSeenBefore = ctx.LastQuarterSeen;
   const bool gameDay = ctx.CurrentQuarter > 0 && static_cast<int32_t>(Int(ctx.GameDate)) != ctx.Heartbeat.LastProcessedDay;
-  Attempt(ctx, gameDay, [&] { Work(ctx); });
+  Attempt(ctx, gameDay, [&] { return Work(ctx); });
 
   // ---- new quarter ----
   if (quarterSeenBefore < ctx.CurrentQuarter) ctx.Hooks().QuarterChanged();

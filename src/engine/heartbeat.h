@@ -27,7 +27,9 @@
 // so that no decision, day or batch is booked twice and no random number is lost; the game after
 // the fault is the game without it (the window refreshes of the work are made again with it).
 // Work that cannot be put back so (a generator that cannot give
-// its state back) is not done again: the game stops. If the file still fails, or if
+// its state back) is not done again: the game stops. Nor is work whose files the file system
+// left in part on the disk, refusing to put them back (FileStore::HalfWritten): it is whole in
+// memory, and only its files are written again after the wait. If the file still fails, or if
 // the engine meets any other fault, the clock stops and the program ends through
 // UiHooks::EndProgram with the file named, or with the game's message for a fault and a
 // diagnostic on standard error. A game stopped on a data file or on any other fault writes

@@ -227,17 +227,17 @@ int SortLooseDataFiles(const fs::path& appFolder) {
       // program folder only once every copy of it is in place.
       const BinaryImage source = ReadCopySource(file);
       const std::vector<uint8_t>& bytes = source.bytes();
-      FileChanges move;
-      for (const char* folder : rule.Folders) {
-        const fs::path copy = GamePath(appFolder, std::string(folder) + "\\" + name);
-        // A copy whose name leads to the loose file itself would go with it.
-        std::error_code ec;
-        if (fs::equivalent(file, copy, ec))
-          throw DamagedFileError(copy, "is the same file as \"" + file.string() + "\", which is moved there");
-        move.Write(copy, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
-      }
-      move.Remove(file);
-      move.Commit();
+      CommitGoingForward([&](FileChanges& move) {
+        for (const char* folder : rule.Folders) {
+          const fs::path copy = GamePath(appFolder, std::string(folder) + "\\" + name);
+          // A copy whose name leads to the loose file itself would go with it.
+          std::error_code ec;
+          if (fs::equivalent(file, copy, ec))
+            throw DamagedFileError(copy, "is the same file as \"" + file.string() + "\", which is moved there");
+          move.Write(copy, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
+        }
+        move.Remove(file);
+      });
       ++moved;
     }
   }

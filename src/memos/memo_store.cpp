@@ -58,9 +58,9 @@ class MemoFileChanges {
     files_.emplace_back(file, std::move(content));
   }
   void Write() {
-    FileChanges changes;
-    for (const auto& [file, content] : files_) changes.Write(file, content.data(), content.size(), false);
-    changes.Commit();
+    CommitGoingForward([this](FileChanges& changes) {
+      for (const auto& [file, content] : files_) changes.Write(file, content.data(), content.size(), false);
+    });
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/files.h"
 #include "support/temp_folder.h"
@@ -232,6 +233,56 @@ TEST_F(FileStoreTest, WhatWasDoneInsideAStepSinceTheMarkIsTakenBackUntilTheDiskH
   // Outside a step every write goes to the disk at once.
   store.Mark();
   EXPECT_FALSE(store.TakeBack());
+}
+
+}  // namespace
+}  // namespace krvg
+
+namespace krvg {
+namespace {
+
+// A flush whose moves back the file system refuses too, so that a file holds the new bytes while
+// the others hold the old: the work cannot be taken back (that would leave the file ahead of the
+// game), the store names the file, keeps every change waiting, and the next flush writes them all.
+TEST_F(FileStoreTest, AFlushLeftInPartOnTheDiskIsNeverTakenBackAndTheNextFlushCompletesIt) {
+  WriteWholeFile(a, "aaaa");
+  WriteWholeFile(b, "bbbb");
+  const FileStore::Step step(store);
+  store.Mark();
+  store.Write(a, Image("AAAA"));
+  store.Write(b, Image("BBBBBB"));
+  {
+    FileSwapLimits limits;
+    // a exchanged, b refused, a's exchange back refused; then once more at once: a exchanged
+    // again, b refused again, a taken back.
+    limits.refusedTries = {2, 3, 5};
+    try {
+      store.Flush();
+      ADD_FAILURE() << "the flush went through";
+    } catch (const HalfWrittenError& e) {
+      EXPECT_EQ(e.file(), b);
+      EXPECT_EQ(e.leftWithNewBytes(), std::vector<fs::path>{a});
+    }
+  }
+  EXPECT_TRUE(store.HalfWritten());
+  EXPECT_EQ(ReadWholeFile(a), "AAAA");
+  EXPECT_EQ(ReadWholeFile(b), "bbbb");
+  EXPECT_FALSE(store.CanTakeBack());
+  EXPECT_FALSE(store.TakeBack());
+  EXPECT_EQ(Text(store.Read(a)), "AAAA");
+  EXPECT_EQ(store.WrittenLength(b), 6);
+
+  // A later flush that fails cleanly still names the file ahead of the others.
+  {
+    FileSwapLimits limits;
+    limits.refused = b;
+    EXPECT_THROW(store.Flush(), HalfWrittenError);
+  }
+  store.Flush();
+  EXPECT_FALSE(store.HalfWritten());
+  EXPECT_EQ(ReadWholeFile(a), "AAAA");
+  EXPECT_EQ(ReadWholeFile(b), "BBBBBB");
+  store.Unmark();
 }
 
 }  // namespace

@@ -467,6 +467,63 @@ TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
        },
        "gone\": the file cannot be deleted: device or resource busy",
        {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
+      {"the exchange of f3 refused, and the exchange back of f2 refused as well",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.refusedTries = {3, 4};  // f1 and f2 exchanged, f3 refused, f2's exchange back refused
+         try {
+           WriteDay(d);
+         } catch (const HalfWrittenError& e) {
+           EXPECT_EQ(e.leftWithNewBytes(), std::vector<fs::path>{d / "f2"});
+           throw;
+         }
+       },
+       "f3\": the file cannot be replaced: device or resource busy; the file system refused to put these back as "
+       "they were, and they hold the new bytes: \"",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day2' links 1 mode 644", "f2.tmp: 'day1' links 1 mode 644",
+        "f3: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
+      {"without the exchange, the swap of f3 refused, and the move back of f2's old bytes refused as well",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.exchange = false;
+         limits.refusedTries = {4, 5};  // gone, f1, f2 swapped, f3 refused, f2's old bytes refused their name
+         try {
+           WriteDay(d);
+         } catch (const HalfWrittenError& e) {
+           EXPECT_EQ(e.leftWithNewBytes(), std::vector<fs::path>{d / "f2"});
+           throw;
+         }
+       },
+       "f3\": the file cannot be replaced: device or resource busy; the file system refused to put these back as "
+       "they were, and they hold the new bytes: \"",
+       {"f1: 'day1' links 1 mode 644", "f2: 'day2' links 1 mode 644", "f2.old: 'day1' links 1 mode 644",
+        "f3: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
+      {"a day the store writes, whose move back of f2 is refused as well: written whole once more at once",
+       [&](const fs::path& d) {
+         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
+       },
+       [&](const fs::path& d) {
+         FileSwapLimits limits;
+         limits.refusedTries = {3, 4};
+         FileStore store;
+         const FileStore::Step step(store);
+         BinaryImage day2;
+         day2.PutText(0, "day2", 4);
+         store.Remove(d / "gone");
+         for (const char* f : {"f1", "f2", "f3"}) store.Write(d / f, day2);
+         store.Flush();
+         EXPECT_FALSE(store.HasChanges());
+         EXPECT_FALSE(store.HalfWritten());
+       },
+       "",
+       {"f1: 'day2' links 1 mode 644", "f1.tmp: 'day1' links 1 mode 644", "f2: 'day2' links 1 mode 644",
+        "f2.tmp: 'day2' links 1 mode 644", "f3: 'day2' links 1 mode 644", "f3.tmp: 'day1' links 1 mode 644"}},
       {"files that keep no twin, the swap of the last refused",
        [&](const fs::path& d) {
          for (const char* f : {"f1", "f2", "f3"}) Put(d / f, "day1", k644);

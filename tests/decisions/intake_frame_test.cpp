@@ -206,6 +206,36 @@ TEST_P(DecisionSetTest, ADecisionTheDiskRefusesChangesNoFile) {
   }
 }
 
+// A decision whose live file the disk refuses, and then refuses to give the decision file its old
+// bytes back, twice over: the decision file holds the decision on the disk. The decision is in then,
+// never refused (a refusal would leave the file ahead of the game, and the same decision taken again
+// would be in it twice): its files wait in the store, and the next write puts them in whole.
+TEST_F(IntakeFrameTest, ADecisionTheDiskHoldsInPartIsInAndTheNextWriteCompletesIt) {
+  ASSERT_TRUE(Submit(3, 0, 0, 1000.0));
+  const fs::path live = CompanyFilePath(ctx, kLivePeriod, 1);
+  const fs::path advertising = DecisionFilePath(ctx, DecisionFile::Advertising, 1);
+  const std::vector<uint8_t> liveBefore = Bytes(live);
+  {
+    FileSwapLimits limits;
+    // The decision file exchanged, the live file refused, the decision file's exchange back
+    // refused; once more at once: the live file refused again, the decision file taken back.
+    limits.refusedTries = {2, 3, 5};
+    const IntakeResult r = Submit(3, 0, 0, 1000.0);
+    EXPECT_TRUE(r) << r.refusal;
+    EXPECT_EQ(limits.tries, 6);
+  }
+  EXPECT_EQ(model().AdvertisingDecisions.Count(1), 2);
+  EXPECT_TRUE(ctx.Files().HalfWritten());
+  EXPECT_FLOAT_EQ(BinaryImage::Load(advertising).F32(2), 2.0f) << "the count on the disk";
+  EXPECT_EQ(Bytes(live), liveBefore);
+
+  ctx.Files().Flush();
+  EXPECT_FALSE(ctx.Files().HalfWritten());
+  EXPECT_FLOAT_EQ(BinaryImage::Load(advertising).F32(2), 2.0f);
+  EXPECT_DOUBLE_EQ(testing::ReadCompanyCopy(ctx.AppFolder, kLivePeriod, 1)->CashBalance, 50000000.0 - 2000.0);
+  EXPECT_EQ(DecisionFileImage::Load(ctx, DecisionFile::Advertising, 1).Count(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachFileEachWay, DecisionSetTest,
     ::testing::Values(RefusedWrite{"LiveFileTakesNoName", true, false, true},

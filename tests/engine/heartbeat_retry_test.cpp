@@ -151,5 +151,64 @@ TEST(HeartbeatRetryTest, AReadRefusedOnceHalfWayThroughADayLeavesTheGameAsAGameW
   EXPECT_EQ(faulty.random.draws(), clean.random.draws());
 }
 
+// The number of the last file move of the first game day's write that moves at least three
+// files, counted as FileSwapLimits counts moves from the start of the game.
+int LastMoveOfADaysWrite() {
+  RetryGame clean;
+  FileSwapLimits counting;
+  int moves = 0;
+  for (int i = 0; i < 80; ++i) {
+    clean.clock.Advance(0.25);
+    Timer3Tick(clean.ctx);
+    if (counting.tries >= moves + 3) return counting.tries;
+    moves = counting.tries;
+  }
+  ADD_FAILURE() << "no game day wrote three files";
+  return 0;
+}
+
+// A day's write whose last move the disk refuses, and then the moves back of the four files written
+// before it and the first move of the write tried again at once: those files hold the new day
+// while the rest hold the day before. Starting the day again from where it started would book it
+// twice over them; the heartbeat writes the day it holds again after the wait instead, and the game
+// goes on as the game without the fault.
+TEST(HeartbeatRetryTest, ADayWhoseMovesBackAreRefusedIsWrittenAgainNotDoneAgain) {
+  const int last = LastMoveOfADaysWrite();
+  RetryGame clean;
+  clean.Play(20.0);
+
+  RetryGame faulty;
+  {
+    FileSwapLimits limits;
+    for (int move = last; move <= last + 5; ++move) limits.refusedTries.push_back(move);
+    faulty.Play(20.0);
+  }
+  ASSERT_TRUE(faulty.ctx.ClockRunning) << faulty.hooks.calls.back();
+  EXPECT_GT(faulty.clock.sleptTotal(), 0.0);
+  EXPECT_EQ(testing::DataFiles(faulty.folder.path()), testing::DataFiles(clean.folder.path()));
+  testing::ExpectSameGame(clean.ctx, faulty.ctx);
+  EXPECT_EQ(faulty.random.draws(), clean.random.draws());
+}
+
+// The same, on a disk that refuses every move from then on: the game stops, naming the files that
+// hold the new day, and never calls them damaged.
+TEST(HeartbeatRetryTest, ADayThatCanNeitherBePutBackNorWrittenAgainStopsTheGameNamingItsFiles) {
+  const int last = LastMoveOfADaysWrite();
+  RetryGame faulty;
+  {
+    FileSwapLimits limits;
+    for (int move = last; move < last + 200; ++move) limits.refusedTries.push_back(move);
+    faulty.Play(20.0);
+  }
+  ASSERT_FALSE(faulty.ctx.ClockRunning);
+  EXPECT_EQ(faulty.ctx.ExitStatus, kFileErrorExitStatus);
+  std::string message;
+  for (const std::string& call : faulty.hooks.calls)
+    if (call.rfind("EndProgram(", 0) == 0) message = call;
+  EXPECT_NE(message.find("they hold the new bytes: \""), std::string::npos) << message;
+  EXPECT_EQ(message.find("damaged"), std::string::npos) << message;
+  EXPECT_EQ(message.find("though the game wrote"), std::string::npos) << message;
+}
+
 }  // namespace
 }  // namespace krvg

@@ -10,7 +10,7 @@
 #include "data/file_store.h"
 #include "engine/game_context.h"
 #include "engine/heartbeat.h"
-#include "headless_runner.h"
+#include "fixed_game.h"
 #include "support/same_game.h"
 #include "support/temp_folder.h"
 
@@ -19,25 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kSeed = 42;
-constexpr int kSpeed = 0;  // five-minute quarters
-
-// A game whose waits take no time, so that one with a fault keeps the time line of one without.
-struct Game {
-  explicit Game(const fs::path& app) : game((PrepareProgramFolder(app), app), kSeed, kSpeed) {
-    game.SetWaitsTakeTime(false);
-  }
-  // Plays on until the day count reaches the given one; the timer steps played.
-  int PlayUntilDay(int day) {
-    int steps = 0;
-    for (; game.GameDays() < day && game.Context().ClockRunning; ++steps) game.Step(250);
-    return steps;
-  }
-  void PlaySteps(int steps) {
-    for (int i = 0; i < steps && game.Context().ClockRunning; ++i) game.Step(250);
-  }
-  HeadlessGame game;
-};
+using Game = FixedGame;
 
 TEST(RefusedReadInPlay, ADecisionFileReadRefusedOnceLeavesTheGameAsTheSameGameWithoutTheFault) {
   struct Case {

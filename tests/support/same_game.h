@@ -38,6 +38,15 @@ inline void ExpectSameFiles(const std::filesystem::path& expected, const std::fi
     if (a.count(name) == 0) ADD_FAILURE() << name << " is one file too many";
 }
 
+// The game's data files under the folder, by their paths below it, with their bytes: not the twins
+// and the names of old bytes that its writes keep beside them, which are the game's scratch, filled
+// afresh by the next write of their file.
+inline std::map<std::string, std::string> DataFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files = FolderFiles(folder);
+  std::erase_if(files, [](const auto& file) { return file.first.ends_with(".tmp") || file.first.ends_with(".old"); });
+  return files;
+}
+
 // The same bits (a number that is no number equals itself).
 template <class T>
 bool SameBits(const T& a, const T& b) {
