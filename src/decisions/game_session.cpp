@@ -156,23 +156,24 @@ void ResetGameFiles(DecisionContext& ctx) {
   // Old decision and company files that stay would be appended to and read as the new game's
   // own: the new game cannot start over them. Any other old file is skipped.
   std::vector<std::pair<fs::path, std::string>> blocking;
-  // A folder the player keeps elsewhere, behind a link, is cleared as any; one whose link leads
-  // nowhere the reset can be sure of may hold the old game's files, reached again once the link
-  // leads there: the reset leaves it alone and refuses the start, naming the link.
   std::vector<std::string> unsure;
   for (const char* folder : kWrittenFolders) {
+    // A folder the player keeps elsewhere, behind a link, is cleared as any; one whose link leads
+    // nowhere the reset can be sure of may hold the old game's files, met again once the link
+    // leads there: the reset leaves it alone and refuses the start, naming the link.
     const GameFolderWay way = FindGameFolder(ctx.AppFolder, folder);
-    if (way.Blocked.empty()) continue;
-    unsure.emplace_back(folder);
-    const bool named = std::any_of(blocking.begin(), blocking.end(), [&way](const auto& b) { return b.first == way.Blocked; });
-    if (!named) blocking.emplace_back(way.Blocked, way.Fault);
-  }
-  // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
-  // game writes belongs, would stop the game the first time it wrote there; the reset leaves it
-  // alone and refuses the start instead.
-  for (const char* folder : kWrittenFolders) {
+    if (!way.Blocked.empty()) {
+      unsure.emplace_back(folder);
+      const bool named =
+          std::any_of(blocking.begin(), blocking.end(), [&way](const auto& b) { return b.first == way.Blocked; });
+      if (!named) blocking.emplace_back(way.Blocked, way.Fault);
+      continue;
+    }
+    // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
+    // game writes belongs, would stop the game the first time it wrote there; the reset leaves it
+    // alone and refuses the start instead.
     const bool company = folder == kCompanyFolder;
-    const fs::path dir = FindGameFolder(ctx.AppFolder, folder).Folder;
+    const fs::path& dir = way.Folder;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !dir.empty() && !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
