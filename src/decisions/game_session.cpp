@@ -43,21 +43,15 @@ bool Matches(const std::string& name, const std::string& pattern) {
          n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The folder as it exists under AppFolder, or an empty path when it is missing or when the way
-// to it passes through a symbolic link (the reset never reaches beyond the game's own folders).
-fs::path RealGameFolder(const fs::path& appFolder, const std::string& folder) {
-  const fs::path resolved = GamePath(appFolder, folder);
-  std::error_code ec;
-  fs::path walk = appFolder;
-  for (const fs::path& part : resolved.lexically_relative(appFolder)) {
-    if (part == "." || part.empty()) continue;
-    if (part == "..") return {};
-    walk /= part;
-    const fs::file_status st = fs::symlink_status(walk, ec);
-    if (ec || !fs::is_directory(st)) return {};  // a link shows as a link here, never as a folder
-  }
-  return walk;
+// A system error in the words of a message: "permission denied".
+std::string Reason(const std::error_code& ec) {
+  std::string text = ec.message();
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
 }
+
+// Why the game will not use a folder: it cannot be sure which folder, or whether one, is there.
+constexpr const char* kUnsureWhichFolder = ": the game cannot be sure which folder this is";
 
 // Whether a name, in any letter case, is that of a decision file of a corporation.
 bool IsDecisionFileName(const std::string& name) {
@@ -78,9 +72,60 @@ bool IsTwinName(const std::string& name) { return Matches(name, kTwinPattern) ||
 
 }  // namespace
 
+GameFolderWay FindGameFolder(const fs::path& appFolder, const std::string& folder) {
+  const fs::path resolved = GamePath(appFolder, folder);
+  GameFolderWay way;
+  fs::path walk = appFolder;
+  for (const fs::path& part : resolved.lexically_relative(appFolder)) {
+    if (part == "." || part.empty()) continue;
+    if (part == "..") {
+      way.Blocked = walk;
+      way.Fault = std::string("leads out of the program folder") + kUnsureWhichFolder;
+      return way;
+    }
+    walk /= part;
+    // Each name is looked at as it stands (a link as a link), after the names before it were
+    // followed wherever they lead.
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(walk, ec);
+    if (own.type() == fs::file_type::not_found) return way;  // not made yet: nothing of an old game
+    if (ec) {
+      way.Blocked = walk;
+      way.Fault = "cannot be looked at (" + Reason(ec) + ")" + kUnsureWhichFolder;
+      return way;
+    }
+    if (!fs::is_symlink(own)) {
+      if (!fs::is_directory(own)) return way;  // a file where the folder belongs holds no game's files
+      continue;
+    }
+    // A link, or a chain of them: the player keeps the folder elsewhere, and the game goes there
+    // when it can be sure where that is.
+    const fs::file_status target = fs::status(walk, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels) {
+      way.Fault = std::string("is a loop of symbolic links") + kUnsureWhichFolder;
+    } else if (target.type() == fs::file_type::not_found) {
+      std::error_code rc;
+      const fs::path named = fs::read_symlink(walk, rc);
+      way.Fault = "is a symbolic link to \"" + named.string() + "\", which is not there" + kUnsureWhichFolder;
+    } else if (ec) {
+      way.Fault = "is a symbolic link the game cannot follow (" + Reason(ec) + ")" + kUnsureWhichFolder;
+    } else if (!fs::is_directory(target)) {
+      return way;  // it leads to a file: no game's files are under it
+    }
+    if (!way.Fault.empty()) {
+      way.Blocked = walk;
+      return way;
+    }
+  }
+  way.Folder = walk;
+  return way;
+}
+
 std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::string& folder, const std::string& pattern) {
   std::vector<fs::path> failed;
-  const fs::path dir = RealGameFolder(appFolder, folder);
+  const GameFolderWay way = FindGameFolder(appFolder, folder);
+  if (!way.Blocked.empty()) failed.push_back(way.Blocked);
+  const fs::path& dir = way.Folder;
   if (dir.empty()) return failed;
 
   std::vector<fs::path> doomed;
@@ -111,12 +156,24 @@ void ResetGameFiles(DecisionContext& ctx) {
   // Old decision and company files that stay would be appended to and read as the new game's
   // own: the new game cannot start over them. Any other old file is skipped.
   std::vector<std::pair<fs::path, std::string>> blocking;
-  // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
-  // game writes belongs, would stop the game the first time it wrote there; the reset leaves it
-  // alone and refuses the start instead.
+  std::vector<std::string> unsure;
   for (const char* folder : kWrittenFolders) {
+    // A folder the player keeps elsewhere, behind a link, is cleared as any; one whose link leads
+    // nowhere the reset can be sure of may hold the old game's files, met again once the link
+    // leads there: the reset leaves it alone and refuses the start, naming the link.
+    const GameFolderWay way = FindGameFolder(ctx.AppFolder, folder);
+    if (!way.Blocked.empty()) {
+      unsure.emplace_back(folder);
+      const bool named =
+          std::any_of(blocking.begin(), blocking.end(), [&way](const auto& b) { return b.first == way.Blocked; });
+      if (!named) blocking.emplace_back(way.Blocked, way.Fault);
+      continue;
+    }
+    // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
+    // game writes belongs, would stop the game the first time it wrote there; the reset leaves it
+    // alone and refuses the start instead.
     const bool company = folder == kCompanyFolder;
-    const fs::path dir = RealGameFolder(ctx.AppFolder, folder);
+    const fs::path& dir = way.Folder;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !dir.empty() && !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
@@ -126,7 +183,8 @@ void ResetGameFiles(DecisionContext& ctx) {
       blocking.emplace_back(it->path(), NotRegularFileFault(fs::is_directory(st)));
     }
   }
-  auto reset = [&ctx, &blocking](const char* folder, const char* pattern, bool mustGo) {
+  auto reset = [&ctx, &blocking, &unsure](const char* folder, const char* pattern, bool mustGo) {
+    if (std::find(unsure.begin(), unsure.end(), folder) != unsure.end()) return;  // named already
     for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern)) {
       if (mustGo) {
         blocking.emplace_back(f, "the file of the previous game cannot be deleted (is its folder read-only?), and the "
@@ -147,7 +205,7 @@ void ResetGameFiles(DecisionContext& ctx) {
   ctx.DamagedFileMet = nullptr;
   reset("\\Files\\Company Files", "Log_*.krvg", false);
   // The twins the old game's writes left beside its files, and any name of old bytes. Those
-  // beside the last target of a link outside these folders stay where they are.
+  // beside the last target of a file's link outside these folders stay where they are.
   for (const char* folder : kWrittenFolders) {
     reset(folder, kTwinPattern, false);
     reset(folder, kOldBytesPattern, false);

@@ -11,8 +11,9 @@ namespace krvg {
 class DecisionContext;
 
 // Deletes the files of a previous game, in this order, matching names without regard to letter
-// case and only in the named folders of AppFolder (never in a sub-folder, never through a folder
-// that is a symbolic link):
+// case and only in the named folders of AppFolder (never in a sub-folder). A folder reached through
+// a symbolic link (or a chain of them, at any depth of the way) is the player's chosen place and is
+// cleared as a real one; a link at a file's name goes as a link, never what it points to:
 //   "\Files\Parameters\"    general_control.krvg, Param*.krvg
 //   "\Files\Company Files\" decisions*.krvg, company_file*.krvg, corplogo*.krvg
 //   "\Files\Memos\"         Memo*.krvg
@@ -24,14 +25,30 @@ class DecisionContext;
 // preset and Gazette files and everything in "KRVG Files" stay. A file that cannot be deleted is
 // skipped and named once on standard error; the reset goes on with the next.
 // Only an old decision or company file that stays (or may stay: a name or a folder that cannot be
-// looked at), or a folder, pipe or device where a decision file of the game or a ".krvg.tmp" twin
+// looked at), a folder, pipe or device where a decision file of the game or a ".krvg.tmp" twin
 // or ".krvg.old" name in "\Files\Parameters\", "\Files\Company Files\" or "\Files\Memos\"
-// belongs, stops the new game: after the rest is done, DamagedFileError names the first.
+// belongs, or a symbolic link on the way to one of those folders that does not lead to a folder
+// the reset can be sure of (see FindGameFolder), stops the new game: after the rest is done,
+// DamagedFileError names the first.
 void ResetGameFiles(DecisionContext& ctx);
 
-// One pattern of the reset: a folder (a game path under AppFolder) and a file-name pattern with
-// at most one "*". Deletes the matching files and links (folders, pipes and devices stay) and
-// returns the paths it could not delete or look at (the folder itself when it cannot be read).
+// One of the game's folders (a game path under AppFolder) as the game reaches it, following every
+// symbolic link on the way to wherever it leads. `Folder` is that path when a folder stands there,
+// empty when nothing does (or a file does: no game's files are under it). A link on the way that
+// leads nowhere, that loops, or that the game cannot look through (or any name on the way that
+// cannot be looked at) leaves the game unsure which folder it meets: `Blocked` names it and
+// `Fault` says why, and `Folder` is empty.
+struct GameFolderWay {
+  std::filesystem::path Folder;
+  std::filesystem::path Blocked;
+  std::string Fault;
+};
+GameFolderWay FindGameFolder(const std::filesystem::path& appFolder, const std::string& folder);
+
+// One pattern of the reset: a folder (a game path under AppFolder, reached as FindGameFolder
+// reaches it) and a file-name pattern with at most one "*". Deletes the matching files and links
+// (folders, pipes and devices stay) and returns the paths it could not delete or look at (the
+// folder itself when it cannot be read, the name on the way that FindGameFolder finds blocked).
 std::vector<std::filesystem::path> DeleteGameFiles(const std::filesystem::path& appFolder, const std::string& folder,
                                                    const std::string& pattern);
 

@@ -212,8 +212,11 @@ bool RunStartup(GameContext& ctx) {
 
 void CreateFolderTree(const fs::path& appFolder) {
   for (const char* folder : kFolderTree) {
-    const fs::path path = GamePath(appFolder, folder);
-    if (!fs::is_directory(path)) fs::create_directory(path);
+    // A folder the player keeps elsewhere behind a link is the game's folder; a link that leads
+    // nowhere the game can be sure of is named, never taken for a missing folder.
+    const GameFolderWay way = FindGameFolder(appFolder, folder);
+    if (!way.Blocked.empty()) throw DamagedFileError(way.Blocked, way.Fault);
+    if (way.Folder.empty()) fs::create_directory(GamePath(appFolder, folder));
   }
 }
 

@@ -34,7 +34,9 @@ inline constexpr int kStartGame = 7;
 bool Main(GameContext& ctx);
 
 // ---- the steps, for the program and for tests -------------------------------------------------
-// Creates "Files" and its eight sub-folders under the program folder, each only when missing.
+// Creates "Files" and its eight sub-folders under the program folder, each only when missing; a
+// folder reached through a symbolic link is there. A link on the way that leads nowhere or loops
+// raises DamagedFileError naming it (see FindGameFolder).
 void CreateFolderTree(const std::filesystem::path& appFolder);
 
 // Moves the loose data files of the program folder into the folder tree by the pattern of their

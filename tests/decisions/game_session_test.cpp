@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -150,21 +151,102 @@ TEST_F(GameReset, AFirstRunWithoutGameFoldersDeletesNothingAndSucceeds) {
   EXPECT_TRUE(fs::exists(bare.path() / "KRVG Files/Settings.krvg"));
 }
 
-TEST_F(GameReset, NeverReachesThroughALinkBeyondTheGameFolders) {
-  testing::TempFolder outside;
-  Touch(outside.path() / "Memo1.krvg");
-  Touch(outside.path() / "company_file_precious.krvg");
-  // A memo folder that is a link to a folder elsewhere, and a linked file in the company folder.
-  fs::remove_all(At("Files/Memos"));
-  fs::create_directory_symlink(outside.path(), At("Files/Memos"));
-  fs::create_symlink(outside.path() / "company_file_precious.krvg", At("Files/Company Files/Company_Filebquo.krvg"));
+// A game folder that is a link to a folder elsewhere (at any depth, through a chain of links) is
+// the player's chosen place: the reset clears the game's own names there as in a real folder, and
+// nothing else. A file name there that is a link goes as a link; what it points to stays.
+TEST_F(GameReset, AFolderReachedThroughALinkIsClearedAsARealOne) {
+  struct Case {
+    const char* linked;  // the game folder moved elsewhere, a link in its place
+    bool chain;          // reached through a second, relative link
+  };
+  const Case cases[] = {
+      {"Files", false}, {"Files/Company Files", false}, {"Files/Parameters", false},
+      {"Files/Memos", false}, {"Files/Company Files", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.linked) + (c.chain ? " through a chain" : ""));
+    testing::TempFolder app, disk;
+    ctx.AppFolder = app.path();
+    testing::CreateGameFolders(app.path());
+    const fs::path place = disk.path() / "kept";
+    fs::rename(app.path() / c.linked, place);
+    if (c.chain) {
+      fs::create_directory_symlink("kept", disk.path() / "hop");
+      fs::create_directory_symlink(disk.path() / "hop", app.path() / c.linked);
+    } else {
+      fs::create_directory_symlink(place, app.path() / c.linked);
+    }
+    const char* stale[] = {
+        "Files/Parameters/general_control.krvg", "Files/Parameters/Param10.krvg",
+        "Files/Company Files/decisions_pricesb.krvg", "Files/Company Files/Company_Filebquo.krvg",
+        "Files/Company Files/Log_b.krvg", "Files/Company Files/Company_Filebaaa.krvg.tmp",
+        "Files/Memos/Memob.krvg", "Files/Memos/Memob.krvg.old",
+    };
+    const char* foreign[] = {"Files/Company Files/notes.txt", "Files/Memos/Readme.krvg",
+                             "Files/Parameters/Defaults.krvg"};
+    for (const char* f : stale) Touch(app.path() / f);
+    for (const char* f : foreign) Touch(app.path() / f);
+    // A game name in the linked place that is itself a link to a file of the player's.
+    Touch(disk.path() / "precious.krvg");
+    fs::create_symlink(disk.path() / "precious.krvg", app.path() / "Files/Company Files/decisions_structuralc.krvg");
 
-  ResetGameFiles(ctx);
+    ResetGameFiles(ctx);
 
-  EXPECT_TRUE(fs::exists(outside.path() / "Memo1.krvg"));
-  EXPECT_TRUE(fs::exists(outside.path() / "company_file_precious.krvg"));
-  // The link itself belonged to the old game and goes; what it pointed to stays.
-  EXPECT_FALSE(fs::exists(fs::symlink_status(At("Files/Company Files/Company_Filebquo.krvg"))));
+    for (const char* f : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(app.path() / f))) << f;
+    for (const char* f : foreign) EXPECT_TRUE(fs::exists(app.path() / f)) << f;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(app.path() / "Files/Company Files/decisions_structuralc.krvg")));
+    EXPECT_TRUE(fs::exists(disk.path() / "precious.krvg"));
+    // The link is still the way to the folder, and the folder is still there.
+    EXPECT_TRUE(fs::is_symlink(app.path() / c.linked));
+    EXPECT_TRUE(fs::is_directory(place));
+  }
+}
+
+// A link on the way to a game folder that leads nowhere or round in a loop leaves the reset unsure
+// which folder the last game's files are in (they would be met again once the link leads there):
+// the reset finishes the rest and refuses the start, naming the link.
+TEST_F(GameReset, ALinkToNoFolderItCanBeSureOfStopsTheNewGameNamingIt) {
+  testing::TempFolder disk;
+  struct Case {
+    const char* linked;
+    std::function<void(const fs::path& link)> make;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"Files/Company Files", [&](const fs::path& l) { fs::create_directory_symlink(disk.path() / "unplugged", l); },
+       "which is not there"},
+      {"Files/Memos", [&](const fs::path& l) { fs::create_directory_symlink(l.filename(), l); }, "loop of symbolic links"},
+      {"Files/Parameters",
+       [&](const fs::path& l) {
+         fs::create_directory_symlink(disk.path() / "b", disk.path() / "a");
+         fs::create_directory_symlink(disk.path() / "a", disk.path() / "b");
+         fs::create_directory_symlink(disk.path() / "a", l);
+       },
+       "loop of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linked);
+    testing::TempFolder app;
+    ctx.AppFolder = app.path();
+    testing::CreateGameFolders(app.path());
+    const fs::path link = app.path() / c.linked;
+    fs::remove_all(link);
+    c.make(link);
+    const fs::path elsewhere = c.linked == std::string("Files/Company Files") ? "Files/Memos/Memob.krvg"
+                                                                             : "Files/Company Files/Company_Filebquo.krvg";
+    Touch(app.path() / elsewhere);
+    std::string fault;
+    try {
+      ResetGameFiles(ctx);
+    } catch (const DamagedFileError& e) {
+      fault = e.what();
+    }
+    EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\": "));
+    EXPECT_THAT(fault, ::testing::HasSubstr(c.fault));
+    EXPECT_FALSE(fs::exists(app.path() / elsewhere)) << "the rest of the reset was not done";
+    EXPECT_TRUE(fs::is_symlink(link));
+    for (const char* name : {"a", "b"}) fs::remove(disk.path() / name);
+  }
 }
 
 TEST_F(GameReset, AFileThatCannotBeDeletedIsSkippedAndNamedOnce) {
