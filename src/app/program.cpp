@@ -6,10 +6,10 @@
 
 #include "app/program_windows.h"
 #include "engine/game_context.h"
-#include "engine/heartbeat.h"
 #include "engine/startup.h"
 #include "platform/qt_services.h"
 #include "platform/web/web_page_view.h"
+#include "ui/framework/form_services.h"
 #include "ui/framework/window_environment.h"
 #include "ui/communication/browser_window.h"
 #include "ui/communication/comments_window.h"
@@ -48,9 +48,11 @@ int RunProgram(QApplication& application) {
   game.SetHooks(&hooks);
   if (!Main(game)) return game.ExitStatus;
   const int status = application.exec();
-  ReleaseDataFiles(game);
+  // The game's own ways out end the program without coming back here; whatever else ends the event
+  // loop leaves the files as they do.
+  const int closed = CloseGameFiles(env);
   game.SetHooks(nullptr);
-  return status;
+  return closed != 0 ? closed : status;
 }
 
 }  // namespace krvg

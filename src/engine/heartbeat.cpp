@@ -301,14 +301,36 @@ void RunClockHeartbeat(GameContext& ctx) {
   }
 }
 
-void ReleaseDataFiles(GameContext& ctx) {
+std::string ReleaseDataFiles(GameContext& ctx) {
   FileStore& files = ctx.Files();
-  try {
-    files.Flush();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "krvg: a data file could not be written as the game stopped: %s\n", e.what());
+  std::string fault;
+  if (ctx.DamagedFileMet) {
+    // The next heartbeat would have stopped the game on the damaged file and written nothing: the
+    // end of the program does the same.
+    try {
+      std::rethrow_exception(ctx.DamagedFileMet);
+    } catch (const std::exception& e) {
+      fault = std::string("The game cannot go on: the data file ") + e.what();
+    }
+  } else {
+    // A program that ends from inside a heartbeat's work (a box a window showed as the heartbeat
+    // refreshed it) takes that work back first: the files get what the last whole heartbeat left.
+    if (ctx.Heartbeat.Running && files.CanTakeBack()) files.TakeBack();
+    try {
+      files.Flush();
+    } catch (const DataFileError& e) {
+      fault = std::string(kEndFileFaultMessage) + "the data file " + e.what();
+    } catch (const std::filesystem::filesystem_error& e) {
+      fault = std::string(kEndFileFaultMessage) + "the data file \"" + e.path1().string() + "\": " + e.code().message();
+    } catch (const std::exception& e) {
+      fault = std::string(kEndFileFaultMessage) + "a data file cannot be written: " + e.what();
+    }
   }
+  // What could not be written whole is not written at all: the files keep what the last whole
+  // write left.
+  if (!fault.empty()) files.Forget();
   files.KeepBetweenSteps(false);
+  return fault;
 }
 
 void ResetHeartbeat(GameContext& ctx) {

@@ -34,9 +34,17 @@
 // UiHooks::EndProgram with the file named, or with the game's message for a fault and a
 // diagnostic on standard error. A game stopped on a data file or on any other fault writes
 // nothing more: its files stay as the last whole write left them, and only the work since then is
-// lost (a program that ends between heartbeats, as the player quits, writes what they left). A damaged file that a
-// window's decision met (DamagedFileMet) stops the game at the next call.
+// lost. A damaged file that a window's decision met (DamagedFileMet) stops the game at the next
+// call.
+//
+// The player's own end of the program (quitting, the stop buttons) writes what the heartbeats
+// held back, as one set, before the program ends (ReleaseDataFiles): the files then hold the game
+// as the last heartbeat left it. Where that set cannot be written, or a window's decision met a
+// damaged file, nothing is written: the player is told as of any file fault, the files keep what
+// the last whole game day left, and the program ends with kFileErrorExitStatus.
 #pragma once
+
+#include <string>
 
 namespace krvg {
 
@@ -54,10 +62,19 @@ inline constexpr const char* kEngineFaultMessage = "One Corporation has been del
 
 void RunClockHeartbeat(GameContext& ctx);
 
-// Writes whatever the heartbeat holds back and stops holding the data files between calls: when
-// the clock stops for good as the program ends between heartbeats. A file that cannot be written
-// is reported on standard error. A game that stops on a fault drops what it held first.
-void ReleaseDataFiles(GameContext& ctx);
+// What the player reads before the data file's fault when what the game held cannot be written
+// as the program ends.
+inline constexpr const char* kEndFileFaultMessage = "The game cannot keep its play since the last game day: ";
+
+// Writes whatever the heartbeat holds back, as one set (all or none), and stops holding the data
+// files between calls: the clock has stopped for good and the program ends. Called between
+// heartbeats; from inside one (a box a window showed as the heartbeat refreshed it) the work of
+// that heartbeat is taken back first where it can be. Returns "" when the files now hold what the
+// game held, else what the player is to read: the data file that could not be written, or the
+// damaged file a window's decision met, told as the heartbeat tells it (nothing is written then).
+// Either way nothing stays held. A game stopped on a fault has dropped what it held first, so
+// this writes nothing more there.
+std::string ReleaseDataFiles(GameContext& ctx);
 
 // Clears what the heartbeat keeps from one call to the next (a new game starts). The procedures
 // a test put in place stay.

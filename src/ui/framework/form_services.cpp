@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "engine/game_context.h"
+#include "engine/heartbeat.h"
 #include "platform/vb_colors.h"
 #include "platform/window_scroller.h"
 #include "ui/framework/window_environment.h"
@@ -134,9 +136,27 @@ void EndProgram(WindowEnvironment& env, const std::string& error, const std::str
   env.Platform.Exit.EndProgram(kErrorExitStatus);
 }
 
-void EndProgramNormally(WindowEnvironment& env) {
+void TellGameFault(WindowEnvironment& env, const std::string& message) {
+  std::cerr << message << std::endl;
   env.Platform.Cursor.SetMousePointer(vbArrow);
-  env.Platform.Exit.EndProgram(0);
+  env.Platform.MessageBox.MsgBox(message, vbCritical, "The Korvalen Game");
+}
+
+int CloseGameFiles(WindowEnvironment& env) {
+  GameContext& game = env.Game;
+  // No heartbeat runs any more, not even from inside the box that tells a fault.
+  game.ClockRunning = false;
+  const std::string fault = ReleaseDataFiles(game);
+  if (fault.empty()) return 0;
+  game.ExitStatus = kFileErrorExitStatus;
+  TellGameFault(env, fault);
+  return kFileErrorExitStatus;
+}
+
+void EndProgramNormally(WindowEnvironment& env) {
+  const int status = CloseGameFiles(env);
+  env.Platform.Cursor.SetMousePointer(vbArrow);
+  env.Platform.Exit.EndProgram(status);
 }
 
 }  // namespace krvg

@@ -86,7 +86,18 @@ void WaitSeconds(WindowEnvironment& env, int seconds);
 // standard error, and the end of the program with a non-zero status. Nothing is saved.
 inline constexpr int kErrorExitStatus = 1;
 void EndProgram(WindowEnvironment& env, const std::string& error, const std::string& where);
-// The player's own end of the game: status 0.
+
+// How a fault that ends the game is told: the message on standard error, the arrow pointer and a
+// critical box titled "The Korvalen Game" with the message.
+void TellGameFault(WindowEnvironment& env, const std::string& message);
+// The clock stops for good and the data files get what the game holds, as one set
+// (ReleaseDataFiles). Returns the status the program is to end with: 0, or kFileErrorExitStatus
+// when that set could not be written or a window's decision met a damaged file; the player has
+// then been told (TellGameFault) and the files keep what the last whole game day left.
+int CloseGameFiles(WindowEnvironment& env);
+// The player's own end of the game, by every way out (the closing sequence, the login's Exit
+// Game, the stop buttons): the files are closed (CloseGameFiles) and the program ends with the
+// status that gives, 0 when they were written.
 void EndProgramNormally(WindowEnvironment& env);
 
 }  // namespace krvg

@@ -1,7 +1,5 @@
 #include "ui/main/main_hooks.h"
 
-#include <iostream>
-
 #include "platform/pictures.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_environment.h"
@@ -68,9 +66,7 @@ void MainWindowHooks::RefreshLogoAndMemoIcons() {
 }
 
 void MainWindowHooks::EndProgram(const std::string& message, int exitStatus) {
-  std::cerr << message << std::endl;
-  env_.Platform.Cursor.SetMousePointer(vbArrow);
-  env_.Platform.MessageBox.MsgBox(message, vbCritical, "The Korvalen Game");
+  TellGameFault(env_, message);
   env_.Platform.Exit.EndProgram(exitStatus);
 }
 

@@ -511,7 +511,7 @@ void KRVGDemo::Label7_MouseDown(int Index) {
 
 void KRVGDemo::Label7_MouseUp(int) { Picture2->hide(); }
 
-void KRVGDemo::stopbutton_Click() { Env().Platform.Exit.EndProgram(0); }
+void KRVGDemo::stopbutton_Click() { EndProgramNormally(Env()); }
 
 void KRVGDemo::Command1_Click() {
   Form* current = Env().Registry.CurrentForm();

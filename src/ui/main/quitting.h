@@ -1,6 +1,7 @@
 // Leaving the game: the main window's quit1 asks whether the player means to leave; on Yes the
 // clock stops and the introduction window comes back with the Tag "end" and plays the closing
-// sequence, which ends the program. Nothing is saved. The rules are in quitting_logic.
+// sequence, which ends the program as every normal end does (EndProgramNormally): the data files
+// get what the game held, as one set. The rules are in quitting_logic.
 #pragma once
 
 class QWidget;
