@@ -253,7 +253,7 @@ Summary RunGame(const Options& options) {
   }
 
   // The files as the game leaves them, with what the last heartbeats held back.
-  ReleaseDataFiles(ctx);
+  const std::string released = ReleaseDataFiles(ctx);
   summary.WallSeconds = std::chrono::duration<double>(Wall::now() - begin).count();
   summary.GameDays = game.GameDays();
   summary.Quarters = std::max(0, ctx.LastQuarterSeen - 1);
@@ -265,6 +265,9 @@ Summary RunGame(const Options& options) {
   if (!ctx.ClockRunning) {
     summary.ExitStatus = ctx.ExitStatus != 0 ? ctx.ExitStatus : 1;
     summary.Failure = game.Failure();
+  } else if (!released.empty()) {
+    summary.ExitStatus = kFileErrorExitStatus;
+    summary.Failure = released;
   }
   return summary;
 }
