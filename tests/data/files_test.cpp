@@ -205,6 +205,27 @@ TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
     const char* fault;  // "" when the writes succeed; "damaged: ..." for DamagedFileError
     std::vector<std::string> disk;
   };
+  // WriteDay over four files of the day before, with the moves the limits number refused: f2 is
+  // left with the new bytes.
+  const auto dayOne = [](const fs::path& d) {
+    for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
+  };
+  const auto writeDayRefusing = [](bool exchange, std::vector<int> tries) {
+    return [exchange, tries](const fs::path& d) {
+      FileSwapLimits limits;
+      limits.exchange = exchange;
+      limits.refusedTries = tries;
+      try {
+        WriteDay(d);
+      } catch (const HalfWrittenError& e) {
+        EXPECT_EQ(e.leftWithNewBytes(), std::vector<fs::path>{d / "f2"});
+        throw;
+      }
+    };
+  };
+  const char* kF2LeftNew =
+      "f3\": the file cannot be replaced: device or resource busy; the file system refused to put these back as "
+      "they were, and they hold the new bytes: \"";
   const Case cases[] = {
       {"a twin that is a second name of a file outside the game",
        [&](const fs::path& d) {
@@ -467,47 +488,17 @@ TEST(DataFileWrites, EachFileOnTheDiskIsAsItShouldBeAfterTheWrites) {
        },
        "gone\": the file cannot be deleted: device or resource busy",
        {"f1: 'day1' links 1 mode 644", "f2: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
-      {"the exchange of f3 refused, and the exchange back of f2 refused as well",
-       [&](const fs::path& d) {
-         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
-       },
-       [&](const fs::path& d) {
-         FileSwapLimits limits;
-         limits.refusedTries = {3, 4};  // f1 and f2 exchanged, f3 refused, f2's exchange back refused
-         try {
-           WriteDay(d);
-         } catch (const HalfWrittenError& e) {
-           EXPECT_EQ(e.leftWithNewBytes(), std::vector<fs::path>{d / "f2"});
-           throw;
-         }
-       },
-       "f3\": the file cannot be replaced: device or resource busy; the file system refused to put these back as "
-       "they were, and they hold the new bytes: \"",
+      {"the exchange of f3 refused, and the exchange back of f2 refused as well", dayOne,
+       // f1 and f2 exchanged, f3 refused, f2's exchange back refused
+       writeDayRefusing(true, {3, 4}), kF2LeftNew,
        {"f1: 'day1' links 1 mode 644", "f2: 'day2' links 1 mode 644", "f2.tmp: 'day1' links 1 mode 644",
         "f3: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
-      {"without the exchange, the swap of f3 refused, and the move back of f2's old bytes refused as well",
-       [&](const fs::path& d) {
-         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
-       },
-       [&](const fs::path& d) {
-         FileSwapLimits limits;
-         limits.exchange = false;
-         limits.refusedTries = {4, 5};  // gone, f1, f2 swapped, f3 refused, f2's old bytes refused their name
-         try {
-           WriteDay(d);
-         } catch (const HalfWrittenError& e) {
-           EXPECT_EQ(e.leftWithNewBytes(), std::vector<fs::path>{d / "f2"});
-           throw;
-         }
-       },
-       "f3\": the file cannot be replaced: device or resource busy; the file system refused to put these back as "
-       "they were, and they hold the new bytes: \"",
+      {"without the exchange, the swap of f3 refused, and the move back of f2's old bytes refused as well", dayOne,
+       // gone, f1 and f2 swapped, f3 refused, f2's old bytes refused their name back
+       writeDayRefusing(false, {4, 5}), kF2LeftNew,
        {"f1: 'day1' links 1 mode 644", "f2: 'day2' links 1 mode 644", "f2.old: 'day1' links 1 mode 644",
         "f3: 'day1' links 1 mode 644", "gone: 'day1' links 1 mode 644"}},
-      {"a day the store writes, whose move back of f2 is refused as well: written whole once more at once",
-       [&](const fs::path& d) {
-         for (const char* f : {"f1", "f2", "f3", "gone"}) Put(d / f, "day1", k644);
-       },
+      {"a day the store writes, whose move back of f2 is refused as well: written whole once more at once", dayOne,
        [&](const fs::path& d) {
          FileSwapLimits limits;
          limits.refusedTries = {3, 4};
