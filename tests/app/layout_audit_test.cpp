@@ -531,6 +531,9 @@ class LayoutAuditTest : public ::testing::TestWithParam<Screen>, protected Progr
   }
 
   HelpWindow help;
+  // The audit looks at still windows: what their own timers move (the login's widening, the
+  // calendar's page turning, the transport scene) moves only by a step the audit runs itself.
+  TimersHeld timersHeld;
 };
 
 // Where a window's client area lies on the screen when the window stands at its place: a window
@@ -993,6 +996,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       env.Registry.Show(form);
       form = env.Registry.Existing(className);
       if (!form || !form->isVisible()) continue;  // the window closed itself (nothing to show)
+      // The player works in the login once it has widened.
+      if (auto* login = dynamic_cast<CompanyLogin*>(form)) WidenTheLogin(*login);
       ++audited;
       const bool framedByManager = form->findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);
