@@ -18,8 +18,10 @@
 //     short list of things the audit cannot open the game's way (which it names in its output);
 //   - a panel that an entry of the main window's menus shows, or the control it gives the keys, not
 //     whole in the part of the window the player sees (WhatTheMainMenusShowIsInSight).
-// The audit places nothing itself. Only the findings of the short table of accepted exceptions
-// below pass, each for its reason.
+// The audit places nothing itself, and it looks at still windows: no timer of the program runs
+// while it looks, and what a window moves on its own (the login's widening) the audit runs to its
+// end by the window's own steps, so that it finds the same on a busy machine as on an idle one.
+// Only the findings of the short table of accepted exceptions below pass, each for its reason.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
