@@ -172,7 +172,7 @@ TEST_P(OnADesktopWithAPanel, TheLoginAndTheAboutBoxAreCentredInTheWorkArea) {
   auto* login = dynamic_cast<CompanyLogin*>(env.Registry.Existing("CompanyLogin"));
   ASSERT_NE(login, nullptr);
   ExpectCentredInTheWorkArea(login, "the login as it opens");
-  for (int step = 0; step < 20 && login->Timer1.isActive(); ++step) login->Timer1_Timer();
+  WidenTheLogin(*login);
   ExpectCentredInTheWorkArea(login, "the login widened");
   env.Registry.Unload(login);
 

@@ -18,8 +18,10 @@
 //     short list of things the audit cannot open the game's way (which it names in its output);
 //   - a panel that an entry of the main window's menus shows, or the control it gives the keys, not
 //     whole in the part of the window the player sees (WhatTheMainMenusShowIsInSight).
-// The audit places nothing itself. Only the findings of the short table of accepted exceptions
-// below pass, each for its reason.
+// The audit places nothing itself, and it looks at still windows: no timer of the program runs
+// while it looks, and what a window moves on its own (the login's widening) the audit runs to its
+// end by the window's own steps, so that it finds the same on a busy machine as on an idle one.
+// Only the findings of the short table of accepted exceptions below pass, each for its reason.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -531,6 +533,9 @@ class LayoutAuditTest : public ::testing::TestWithParam<Screen>, protected Progr
   }
 
   HelpWindow help;
+  // The audit looks at still windows: what their own timers move (the login's widening, the
+  // calendar's page turning, the transport scene) moves only by a step the audit runs itself.
+  TimersHeld timersHeld;
 };
 
 // Where a window's client area lies on the screen when the window stands at its place: a window
@@ -993,6 +998,8 @@ TEST_P(LayoutAuditTest, EveryWindowIsWholeOnTheScreen) {
       env.Registry.Show(form);
       form = env.Registry.Existing(className);
       if (!form || !form->isVisible()) continue;  // the window closed itself (nothing to show)
+      // The player works in the login once it has widened.
+      if (auto* login = dynamic_cast<CompanyLogin*>(form)) WidenTheLogin(*login);
       ++audited;
       const bool framedByManager = form->findChild<CaptionBar*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
       const QPoint origin = PlaceAsShown(*form, screen, framedByManager);

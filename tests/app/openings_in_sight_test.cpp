@@ -64,16 +64,28 @@ TEST_F(OpeningsInSight, TheStrategicMarketPanelsChosenFromTheMenuShowWithTheirCl
 
 TEST_F(OpeningsInSight, ThePlayersOwnScrollAndClicksTakeOverFromWhatTheMenuShowed) {
   // The player moves the view, by the scroll bar or by a click and then the bar: a later change of
-  // the view's size leaves it where they put it.
-  for (const bool byClick : {false, true}) {
-    Choose(byClick ? "Adopt New Product" : "Establish New Market");
+  // the view's size leaves it where they put it, and so does the same item chosen again, which
+  // opens nothing the player has not seen already.
+  struct Way {
+    const char* name;
+    const char* item;
+    bool byClick;
+    bool chosenAgain;
+  };
+  const Way ways[] = {
+      {"after the scroll bar", "Establish New Market", false, false},
+      {"after a click", "Adopt New Product", true, false},
+      {"after the item chosen again", "Establish New Market", false, true},
+  };
+  for (const Way& way : ways) {
+    Choose(way.item);
     Form* market = env.Registry.Existing("market");
     ASSERT_NE(market, nullptr);
     WindowScroller* host = MaximisedOn1024x768(market);
     ASSERT_NE(host, nullptr);
     QScrollBar* bar = host->horizontalScrollBar();
     ASSERT_GT(bar->value(), 0);
-    if (byClick) {
+    if (way.byClick) {
       auto* frame = market->ControlAs<QWidget>("Frame2", 1);
       ASSERT_NE(frame, nullptr);
       ClickWhereItShows(host, frame, QPoint(4, 4));
@@ -81,9 +93,13 @@ TEST_F(OpeningsInSight, ThePlayersOwnScrollAndClicksTakeOverFromWhatTheMenuShowe
     } else {
       bar->triggerAction(QAbstractSlider::SliderToMinimum);
     }
+    if (way.chosenAgain) {
+      Choose(way.item);
+      ASSERT_EQ(env.Registry.Existing("market"), market);
+    }
     host->setFixedSize(1000, 768 - CaptionBar::kHeight);
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->value(), 0) << (byClick ? "after a click" : "after the scroll bar");
+    EXPECT_EQ(bar->value(), 0) << way.name;
     ReturnToMainForm(env, *market);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -5,6 +5,7 @@
 
 #include "app/program_windows.h"
 #include "ui/framework/window_test_support.h"
+#include "ui/main/company_login.h"
 
 namespace krvg::testing {
 
@@ -17,5 +18,12 @@ struct ProgramOnScreen : FreshGameWindows {
 
   ProgramWindowServices services;
 };
+
+// The login widens from a sliver to its width as it opens, a step at a time on its own timer. A
+// test looks at it once the widening has ended, and ends it by running the steps itself: what a
+// look after a wait or a few turns of the event loop finds depends on the machine's speed.
+inline void WidenTheLogin(CompanyLogin& login) {
+  for (int step = 0; step < 20 && login.Timer1.isActive(); ++step) login.Timer1_Timer();
+}
 
 }  // namespace krvg::testing

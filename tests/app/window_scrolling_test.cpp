@@ -180,6 +180,8 @@ TEST_F(On1024Screen, AWindowThatScrollsGetsTheKeysBackAndClosesFromItsCloseBox) 
 }
 
 TEST_F(On1024Screen, TheScrolledAreaFollowsTheControlsButNotTheAircraftFlyingOffTheMap) {
+  // The scene's own timer would fly the aircraft back to its course between the turns of the loop.
+  const TimersHeld sceneHeld;
   Form* main = env.Registry.Show("KRVGDemo");
   ASSERT_NE(main, nullptr);
   Form* transport = env.Registry.Instance("Transp");

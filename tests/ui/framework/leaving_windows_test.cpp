@@ -63,28 +63,43 @@ TEST_F(LeavingWindowsTest, EveryWayOfLeavingAReportWindowLandsOnAWindowWhoseCloc
 }
 
 // Windows that stand over another one without filling the screen: their close box leaves the
-// player on the window beneath, current and with its clock going, never on a window that is gone.
+// player on the window beneath, current and with its clock going, never on a window that is gone;
+// and never on one that has left the screen while the small window stood (hidden or iconified):
+// the player lands on the main window then.
 TEST_F(LeavingWindowsTest, TheCloseBoxOfASmallWindowLeavesThePlayerOnTheWindowBeneath) {
+  enum class Beneath { OnShow, Hidden, Iconified };
   struct Case {
     const char* window;
     const char* beneath;
     bool becomesCurrent;  // the window is made current when it opens (the About box)
+    Beneath meanwhile = Beneath::OnShow;
+    const char* landsOn = nullptr;  // the window beneath unless named
   };
   const Case cases[] = {
       {"AboutBox", "KRVGDemo", true},
       {"Flash", "KRVGDemo", false},
       {"MemoDialog", "Memorandum", false},
       {"frmBrowser", "Gazette", false},
+      {"AboutBox", "Memorandum", true, Beneath::Hidden, "KRVGDemo"},
+      {"AboutBox", "Gazette", true, Beneath::Iconified, "KRVGDemo"},
   };
   ShowMain();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.window);
+    SCOPED_TRACE(std::string(c.window) + " over " + c.beneath);
     Form* beneath = std::string(c.beneath) == "KRVGDemo" ? env.Registry.Existing(c.beneath) : Open(c.beneath);
     Form* window = c.becomesCurrent ? Open(c.window) : env.Registry.Show(c.window);
+    if (c.meanwhile == Beneath::Hidden) env.Registry.Hide(beneath);
+    if (c.meanwhile == Beneath::Iconified) beneath->window()->showMinimized();
     window->window()->close();
     EXPECT_FALSE(env.Registry.IsLoaded(c.window));
-    ExpectTheClockMovesOn(beneath);
-    if (std::string(c.beneath) != "KRVGDemo") ReturnToMainForm(env, *beneath);
+    Form* landed = c.landsOn ? env.Registry.Existing(c.landsOn) : beneath;
+    ASSERT_NE(landed, nullptr);
+    ExpectTheClockMovesOn(landed);
+    if (std::string(c.beneath) == "KRVGDemo") continue;
+    if (landed == beneath)
+      ReturnToMainForm(env, *beneath);
+    else
+      env.Registry.Unload(beneath);
   }
 }
 

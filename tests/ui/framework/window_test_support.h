@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "engine/game_context.h"
@@ -40,6 +41,25 @@ inline void EnsureTestApplication() {
 // Makes the application before any member that needs it.
 struct TestApplicationGuard {
   TestApplicationGuard() { EnsureTestApplication(); }
+};
+
+// While it stands, no timer of the program moves anything by itself: the ticks of every QTimer reach
+// nobody, so what a window moves on its own clock (the login widening as it opens, the calendar's
+// page turning, the ships and the aircraft of the transport scene, the main window's clocks) stays
+// as it stood until the test runs a step of it itself. A test that turns the event loop and then
+// looks at a window sees the same on a busy machine as on an idle one; without it, what a look
+// after a few turns of the loop finds depends on how much time those turns took.
+class TimersHeld : public QObject {
+ public:
+  TimersHeld() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TimersHeld() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TimersHeld(const TimersHeld&) = delete;
+  TimersHeld& operator=(const TimersHeld&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr;
+  }
 };
 
 // The back and text colours of a grid cell (the cell becomes the current one).
