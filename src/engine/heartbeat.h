@@ -26,15 +26,15 @@
 // them, everything in memory and the random generator are put back as they were (StepSnapshot),
 // so that no decision, day or batch is booked twice and no random number is lost; the game after
 // the fault is the game without it (the window refreshes of the work are made again with it).
-// Work that cannot be put back so (a generator that cannot give
-// its state back) is not done again: the game stops. Nor is work whose files the file system
-// left in part on the disk, refusing to put them back (FileStore::HalfWritten): it is whole in
-// memory, and only its files are written again after the wait. If the file still fails, or if
-// the engine meets any other fault, the clock stops and the program ends through
-// UiHooks::EndProgram with the file named, or with the game's message for a fault and a
-// diagnostic on standard error. A game stopped on a data file or on any other fault writes
-// nothing more: its files stay as the last whole write left them, and only the work since then is
-// lost. A damaged file that a window's decision met (DamagedFileMet) stops the game at the next
+// Work that cannot be put back so (a generator that cannot give its state back) is not done
+// again: the game stops. Nor is work whose files the file system left in part on the disk,
+// refusing to put them back (FileStore::HalfWritten): it is whole in memory, and only its files
+// are written again after the wait. If the file still fails, or if the engine meets any other
+// fault, the clock stops and the program ends through UiHooks::EndProgram with the file named
+// (and every file left ahead of the others by a write the disk would not put back), or with the
+// game's message for a fault and a diagnostic on standard error. A game stopped on a data file or
+// on any other fault writes nothing more: its files stay as the last whole write left them, and
+// only the work since then is lost. A damaged file that a window's decision met (DamagedFileMet) stops the game at the next
 // call.
 //
 // The player's own end of the program (quitting, the stop buttons) writes what the heartbeats
