@@ -183,31 +183,24 @@ void FileStore::WriteWaiting() {
   halfWritten_.clear();
 }
 
-void FileStore::NoteHalfWritten(const DataFileError& fault) {
-  const auto* half = dynamic_cast<const HalfWrittenError*>(&fault);
-  if (half == nullptr) return;
+void FileStore::NoteHalfWritten(const std::vector<fs::path>& files) {
   // Taking the work back now would leave these files ahead of the game, and doing it again would
   // book it twice over them.
   if (mark_ != 0) markBroken_ = true;
   paths_.clear();  // a file may have been created or deleted
-  for (const fs::path& file : half->leftWithNewBytes())
-    if (std::find(halfWritten_.begin(), halfWritten_.end(), file) == halfWritten_.end()) halfWritten_.push_back(file);
-}
-
-HalfWrittenError FileStore::StillHalfWritten(const DataFileError& fault) {
-  NoteHalfWritten(fault);
-  const auto* half = dynamic_cast<const HalfWrittenError*>(&fault);
-  return HalfWrittenError(fault.file(), half ? half->firstFault() : fault.fault(), halfWritten_);
+  HalfWrittenError::JoinFiles(halfWritten_, files);
 }
 
 void FileStore::Flush() {
   if (!order_.empty()) {
     try {
       WriteWaiting();
+    } catch (const HalfWrittenError& e) {
+      NoteHalfWritten(e.leftWithNewBytes());
+      throw HalfWrittenError(e.file(), e.firstFault(), halfWritten_);
     } catch (const DataFileError& e) {
-      const auto* half = dynamic_cast<const HalfWrittenError*>(&e);
-      if (half == nullptr && halfWritten_.empty()) throw;  // the disk holds what it held
-      throw StillHalfWritten(e);
+      if (halfWritten_.empty()) throw;  // the disk holds what it held
+      throw HalfWrittenError(e.file(), e.fault(), halfWritten_);
     }
   }
   if (keep_) {

@@ -26,9 +26,10 @@
 // game, stopping on any fault, forgets the day). Only where the file system refuses to take back
 // part of a failed flush (HalfWrittenError) does the disk hold some of the changes: the work can
 // then no longer be taken back (TakeBack), and the store writes every change again at once; what
-// that cannot mend waits, named by the fault, for the next flush to write it whole. Outside a hold, a step and KeepBetweenSteps the
-// store holds nothing and every load and write goes to the disk, as the tests expect when they
-// change a file between two calls.
+// that cannot mend waits, named by the fault, for the next flush to write it whole.
+//
+// Outside a hold, a step and KeepBetweenSteps the store holds nothing and every load and write
+// goes to the disk, as the tests expect when they change a file between two calls.
 //
 // The store also keeps, for the whole game, the length each file had when the game last wrote it:
 // a reader that knows nobody else writes its file tells a file damaged under the game from one
@@ -204,9 +205,7 @@ class FileStore {
   void WriteWaiting();
   // Counts the files a refused take-back left with new bytes; the work since the mark can no
   // longer be taken back.
-  void NoteHalfWritten(const DataFileError& fault);
-  // The fault of a flush that failed while the disk holds part of the changes, naming those files.
-  HalfWrittenError StillHalfWritten(const DataFileError& fault);
+  void NoteHalfWritten(const std::vector<std::filesystem::path>& files);
   Entry& Fetch(const std::filesystem::path& file);
   void Leave(int& depth);
   void DropUnchanged();

@@ -30,6 +30,11 @@ std::string HalfWrittenFault(const std::string& fault, const std::vector<fs::pat
 HalfWrittenError::HalfWrittenError(const fs::path& file, const std::string& fault, std::vector<fs::path> leftWithNewBytes)
     : DataFileError(file, HalfWrittenFault(fault, leftWithNewBytes)), firstFault_(fault), left_(std::move(leftWithNewBytes)) {}
 
+void HalfWrittenError::JoinFiles(std::vector<fs::path>& files, const std::vector<fs::path>& more) {
+  for (const fs::path& file : more)
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+}
+
 bool EqualNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -115,7 +120,7 @@ int FileOpenCounter::Opens(const fs::path& file) const {
 
 
 // The reason of a failed system call in the words of a message: "permission denied".
-static std::string Reason(int error) {
+std::string ErrorReason(int error) {
   std::string text = std::generic_category().message(error);
   if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
@@ -134,16 +139,16 @@ BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
   // A file where one of its folders belongs is not a missing file: the game could never write it.
   if (status.type() == fs::file_type::not_found && ec.value() != ENOTDIR) return img;
   if (ec.value() == ELOOP) throw DamagedFileError(file, kLinkLoopFault);
-  if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
+  if (ec) throw DataFileError(file, "the file cannot be read: " + ErrorReason(ec.value()));
   if (!fs::is_regular_file(status)) throw DamagedFileError(file, NotRegularFileFault(fs::is_directory(status)));
   const uintmax_t length = fs::file_size(file, ec);
-  if (ec) throw DataFileError(file, "the file cannot be read: " + Reason(ec.value()));
+  if (ec) throw DataFileError(file, "the file cannot be read: " + ErrorReason(ec.value()));
   if (length > maxBytes)
     throw DamagedFileError(file, "the file is " + std::to_string(length) + " bytes long, more than the game ever writes there (" +
                                      std::to_string(maxBytes) + " bytes)");
   errno = 0;
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataFileError(file, "the file cannot be read: " + Reason(errno ? errno : EIO));
+  if (!in) throw DataFileError(file, "the file cannot be read: " + ErrorReason(errno ? errno : EIO));
   img.exists_ = true;
   if (length > 0) {
     img.bytes_.resize(static_cast<size_t>(length));
@@ -216,7 +221,7 @@ void BinaryImage::PutText(size_t o, const std::string& text, size_t length) {
 // Why a file could not be written, from errno just after the attempt.
 static std::string WriteFault(int error) {
   if (error == ENOENT) return "the file cannot be written: its folder does not exist";
-  return "the file cannot be written: " + Reason(error ? error : EIO);
+  return "the file cannot be written: " + ErrorReason(error ? error : EIO);
 }
 
 // How many symbolic links a path may pass before it counts as a loop, as the system counts them.
@@ -240,7 +245,7 @@ static fs::path LastTarget(const fs::path& file, struct stat& st, bool& exists) 
     if (links == kMostLinks) throw DamagedFileError(file, kLinkLoopFault);
     std::error_code ec;
     const fs::path named = fs::read_symlink(target, ec);
-    if (ec) throw DataFileError(file, "the file cannot be written: " + Reason(ec.value()));
+    if (ec) throw DataFileError(file, "the file cannot be written: " + ErrorReason(ec.value()));
     target = named.is_absolute() ? named : target.parent_path() / named;
   }
 }
@@ -354,7 +359,7 @@ static bool LookAt(const fs::path& name, struct stat& st, const fs::path& file =
   const fs::path& named = file.empty() ? name : file;
   if (errno == ENOENT) return false;
   if (errno == ELOOP) throw DamagedFileError(named, kLinkLoopFault);
-  throw DataFileError(named, "the file cannot be deleted: " + Reason(errno));
+  throw DataFileError(named, "the file cannot be deleted: " + ErrorReason(errno));
 }
 
 void FileChanges::Remove(const fs::path& file) {
@@ -417,7 +422,7 @@ static bool Linked(const fs::path& file, const fs::path& name) {
 // Old bytes that cannot be kept under their name beside the file: the file is not replaced.
 static DataFileError OldBytesFault(const fs::path& file, const fs::path& name, int error) {
   return DataFileError(file, "the file cannot be replaced: its old bytes cannot be kept in \"" + name.string() + "\" (" +
-                                 Reason(error) + ")");
+                                 ErrorReason(error) + ")");
 }
 
 // Clears the name of old bytes that a game stopped before it could delete them left there: it is
@@ -504,9 +509,9 @@ void FileChanges::KeepOldBytes(Change& c) {
 void FileChanges::Make(Change& c) {
   if (c.removal) {
     if (!c.existed) return;
-    if (!Renamed(c.target, c.twin, c.target)) throw DataFileError(c.file, "the file cannot be deleted: " + Reason(errno));
+    if (!Renamed(c.target, c.twin, c.target)) throw DataFileError(c.file, "the file cannot be deleted: " + ErrorReason(errno));
   } else if (!Renamed(c.twin, c.target, c.target)) {
-    throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
+    throw DataFileError(c.file, "the file cannot be replaced: " + ErrorReason(errno));
   }
   c.made = Change::Made::Renamed;
 }
@@ -562,7 +567,7 @@ void FileChanges::Commit() {
         continue;
       }
       if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP)
-        throw DataFileError(c.file, "the file cannot be replaced: " + Reason(errno));
+        throw DataFileError(c.file, "the file cannot be replaced: " + ErrorReason(errno));
       break;
     }
     // Before any file is renamed over, the old bytes of each get a name of their own (a second
@@ -599,8 +604,7 @@ void CommitGoingForward(const std::function<void(FileChanges&)>& fill) {
       set.Commit();
       return;
     } catch (const HalfWrittenError& e) {
-      for (const fs::path& file : e.leftWithNewBytes())
-        if (std::find(left.begin(), left.end(), file) == left.end()) left.push_back(file);
+      HalfWrittenError::JoinFiles(left, e.leftWithNewBytes());
       if (tried > 0) throw HalfWrittenError(e.file(), e.firstFault(), left);
     } catch (const DataFileError& e) {
       if (left.empty()) throw;

@@ -46,6 +46,8 @@ class HalfWrittenError : public DataFileError {
   // The fault the set failed on, without the files left with their new bytes.
   const std::string& firstFault() const { return firstFault_; }
   const std::vector<std::filesystem::path>& leftWithNewBytes() const { return left_; }
+  // Adds to `files` those of `more` it does not name yet, in their order.
+  static void JoinFiles(std::vector<std::filesystem::path>& files, const std::vector<std::filesystem::path>& more);
 
  private:
   std::string firstFault_;
@@ -55,6 +57,9 @@ class HalfWrittenError : public DataFileError {
 // The fault of a set that left the files named with their new bytes, in the words of
 // HalfWrittenError: the fault, then the files.
 std::string HalfWrittenFault(const std::string& fault, const std::vector<std::filesystem::path>& leftWithNewBytes);
+
+// A system error number in the words of a fault: "permission denied".
+std::string ErrorReason(int error);
 
 // What stands where a data file belongs when it is not a regular file, as a fault names it: "is a
 // folder", else "is not a regular file" (a pipe, a device).

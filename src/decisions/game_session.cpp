@@ -43,13 +43,6 @@ bool Matches(const std::string& name, const std::string& pattern) {
          n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// A system error in the words of a message: "permission denied".
-std::string Reason(const std::error_code& ec) {
-  std::string text = ec.message();
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 // Why the game will not use a folder: it cannot be sure which folder, or whether one, is there.
 constexpr const char* kUnsureWhichFolder = ": the game cannot be sure which folder this is";
 
@@ -91,7 +84,7 @@ GameFolderWay FindGameFolder(const fs::path& appFolder, const std::string& folde
     if (own.type() == fs::file_type::not_found) return way;  // not made yet: nothing of an old game
     if (ec) {
       way.Blocked = walk;
-      way.Fault = "cannot be looked at (" + Reason(ec) + ")" + kUnsureWhichFolder;
+      way.Fault = "cannot be looked at (" + ErrorReason(ec.value()) + ")" + kUnsureWhichFolder;
       return way;
     }
     if (!fs::is_symlink(own)) {
@@ -108,7 +101,7 @@ GameFolderWay FindGameFolder(const fs::path& appFolder, const std::string& folde
       const fs::path named = fs::read_symlink(walk, rc);
       way.Fault = "is a symbolic link to \"" + named.string() + "\", which is not there" + kUnsureWhichFolder;
     } else if (ec) {
-      way.Fault = "is a symbolic link the game cannot follow (" + Reason(ec) + ")" + kUnsureWhichFolder;
+      way.Fault = "is a symbolic link the game cannot follow (" + ErrorReason(ec.value()) + ")" + kUnsureWhichFolder;
     } else if (!fs::is_directory(target)) {
       return way;  // it leads to a file: no game's files are under it
     }

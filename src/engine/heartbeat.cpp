@@ -20,6 +20,18 @@ namespace krvg {
 
 namespace {
 
+// What a fault met on a data file says after the sentence's opening ("the data file "...": ..."),
+// or "" for a fault that is not one of a data file.
+std::string DataFileFaultWords(const std::exception& e) {
+  if (dynamic_cast<const DataFileError*>(&e)) return std::string("the data file ") + e.what();
+  if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
+    return "the data file \"" + fs->path1().string() + "\": " + fs->code().message();
+  if (dynamic_cast<const std::ios_base::failure*>(&e)) return std::string("a data file cannot be used: ") + e.what();
+  return {};
+}
+
+constexpr const char* kCannotGoOn = "The game cannot go on: ";
+
 // Thrown once the program has been told to end: unwinds the heartbeat without running more.
 struct HeartbeatStopped {};
 
@@ -116,14 +128,12 @@ void Attempt(GameContext& ctx, bool gameDay, Step&& step) {
       return;
     } catch (const DamagedFileError& e) {
       // Waiting does not mend a damaged file: the game stops at once.
-      StopGame(ctx, std::string("The game cannot go on: the data file ") + e.what(), kFileErrorExitStatus);
+      StopGame(ctx, kCannotGoOn + DataFileFaultWords(e), kFileErrorExitStatus);
       throw HeartbeatStopped{};
-    } catch (const DataFileError& e) {
-      message = std::string("The game cannot go on: the data file ") + e.what();
-    } catch (const std::filesystem::filesystem_error& e) {
-      message = "The game cannot go on: the data file \"" + e.path1().string() + "\": " + e.code().message();
-    } catch (const std::ios_base::failure& e) {
-      message = std::string("The game cannot go on: a data file cannot be used: ") + e.what();
+    } catch (const std::exception& e) {
+      const std::string words = DataFileFaultWords(e);
+      if (words.empty()) throw;  // not a data file's: it passes on
+      message = kCannotGoOn + words;
     }
     if (attempt >= kFileRetries) {
       StopGame(ctx, message, kFileErrorExitStatus);
@@ -310,7 +320,7 @@ std::string ReleaseDataFiles(GameContext& ctx) {
     try {
       std::rethrow_exception(ctx.DamagedFileMet);
     } catch (const std::exception& e) {
-      fault = std::string("The game cannot go on: the data file ") + e.what();
+      fault = kCannotGoOn + DataFileFaultWords(e);
     }
   } else {
     // A program that ends from inside a heartbeat's work (a box a window showed as the heartbeat
@@ -318,12 +328,9 @@ std::string ReleaseDataFiles(GameContext& ctx) {
     if (ctx.Heartbeat.Running && files.CanTakeBack()) files.TakeBack();
     try {
       files.Flush();
-    } catch (const DataFileError& e) {
-      fault = std::string(kEndFileFaultMessage) + "the data file " + e.what();
-    } catch (const std::filesystem::filesystem_error& e) {
-      fault = std::string(kEndFileFaultMessage) + "the data file \"" + e.path1().string() + "\": " + e.code().message();
     } catch (const std::exception& e) {
-      fault = std::string(kEndFileFaultMessage) + "a data file cannot be written: " + e.what();
+      const std::string words = DataFileFaultWords(e);
+      fault = kEndFileFaultMessage + (words.empty() ? std::string("a data file cannot be written: ") + e.what() : words);
     }
   }
   // What could not be written whole is not written at all: the files keep what the last whole
