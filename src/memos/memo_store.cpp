@@ -1,5 +1,6 @@
 #include "memos/memo_store.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -57,10 +58,17 @@ class MemoFileChanges {
       }
     files_.emplace_back(file, std::move(content));
   }
-  void Write() {
-    CommitGoingForward([this](FileChanges& changes) {
-      for (const auto& [file, content] : files_) changes.Write(file, content.data(), content.size(), false);
-    });
+  // Writes the set. A set the disk took in part and would not give back is in: some of its files
+  // hold it already, and another try would put the memo there twice. Such a set is reported, not
+  // raised; any other fault is raised and the disk holds what it held.
+  void Write(const std::function<void(const std::string&)>& report) {
+    try {
+      CommitGoingForward([this](FileChanges& changes) {
+        for (const auto& [file, content] : files_) changes.Write(file, content.data(), content.size(), false);
+      });
+    } catch (const HalfWrittenError& e) {
+      report(e.what());
+    }
   }
 
  private:
@@ -130,7 +138,7 @@ bool MemoStore::DeliverMemo(const std::string& record) {
     for (int party : addressees)
       if (HasParty(party)) memo.Content(InboxPath(party)) += QuotedMemoRecord(record);
     if (HasParty(ctx_.MemoSender)) memo.Content(LogPath(ctx_.MemoSender)) += QuotedMemoRecord(record);
-    memo.Write();
+    memo.Write([this](const std::string& what) { Report(what); });
   } catch (const DataFileError& e) {
     Report(e.what());
     return false;
@@ -178,7 +186,7 @@ bool MemoStore::MarkMemoRead(int party, int index) {
       if (HasParty(sender)) MarkCopiesRead(reading, LogPath(sender), copy);
       MarkCopiesRead(reading, CommunicationLogPath(), copy);
     }
-    reading.Write();
+    reading.Write([this](const std::string& what) { Report(what); });
   } catch (const DataFileError& e) {
     Report(e.what());
     return false;

@@ -108,7 +108,8 @@ class MemoStore {
   // Appends the record to every addressee's inbox (to all parties 0, 1, ... for a memo to all;
   // otherwise once per addressee code, a party named twice getting two copies) and to the
   // sender's memo log. A party code outside 0 to NumberOfCorporations gets nothing. False when a
-  // file could not be written.
+  // file could not be written and the memo is in none of them; a memo the disk took in part (and
+  // would not give back) is delivered, and the fault is reported naming the files that hold it.
   bool DeliverMemo(const std::string& record);
   // DeliverMemo, then the logged-in corporation's inbox is listed again when the memo reached it.
   bool SendMemo(const std::string& record);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "data/files.h"
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "support/memo_parties.h"
@@ -227,6 +228,25 @@ TEST_F(MemoWindowTest, SendChecksWarnAndANoKeepsTheMemo) {
   EXPECT_EQ(fakes.MessageBox.Last().Icon, vbCritical);
   EXPECT_EQ(w->MHeader->text(), "Prices");
   EXPECT_EQ(Entries(w->CcList[0]), QStringList{"Gamma"});
+}
+
+// The disk put the memo in Beta's inbox, refused Alpha's log and refused to take the inbox back,
+// once and again when the set went forward: the memo is in Beta's inbox once, so it is delivered
+// and the compose panel does not keep it for a second copy.
+TEST_F(MemoWindowTest, AMemoTheDiskTookInPartIsDeliveredOnce) {
+  Memorandum* w = OpenMemos();
+  Compose(w, 2, "Prices", "Up");
+  {
+    // The moves: Beta's inbox in, Alpha's log in (refused), Beta's inbox back (refused); twice.
+    FileSwapLimits limits;
+    limits.refusedTries = {2, 3, 5, 6};
+    ASSERT_TRUE(SendWithYes(w));
+    EXPECT_EQ(limits.tries, 6);
+  }
+  EXPECT_EQ(fakes.MessageBox.Last().Title, "Send Memo to Beta");
+  EXPECT_TRUE(ComposeEmpty(w));
+  EXPECT_EQ(MemoRecordsOf(Memos() / "Memoc.krvg").size(), 1u);
+  EXPECT_FALSE(fs::exists(Memos() / "MemoLogb.krvg"));
 }
 
 TEST_F(MemoWindowTest, DeletingTheOnlyMemoAsksNamingItAndEmptiesTheInbox) {
