@@ -45,6 +45,7 @@ void GiveKeysBackTo(QWidget* window) {
       catcher->setFocus();
       return;
     }
+  if (window->focusProxy()) window->setFocus();
 }
 
 }  // namespace krvg

@@ -23,11 +23,13 @@ class KeyCatcher : public QLineEdit {
   bool event(QEvent* e) override;
 };
 
-// Makes `window` the active window again and puts the keyboard focus on its key catcher (the first
-// one on show that takes input), so that its keys work at once. A modal box that closes leaves no
-// window active on some desktops: without this no key reaches the game until the player clicks a
-// window. A window that is gone or hidden is left alone; one without a key catcher is only
-// activated.
+// Makes `window` the active window and puts the keyboard focus where its keys are taken: its key
+// catcher (the first one on show that takes input), else the control it names as its focus proxy,
+// so that its keys work at once. This is the one way code gives a window the keys, whether it
+// brings the window up or back: a modal box that closes leaves no window active on some desktops,
+// and a bare activation leaves the focus wherever the window last had it (the window itself, a
+// button), where the player's next key goes nowhere. A window that is gone or hidden is left alone;
+// one with neither is only activated.
 void GiveKeysBackTo(QWidget* window);
 
 }  // namespace krvg

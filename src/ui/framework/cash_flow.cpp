@@ -97,12 +97,6 @@ void CashFlow::Text1_KeyDown(int KeyCode, int Shift) {
   if (IsCashFlowKey(KeyCode, Shift)) ToggleCashFlowWindow(Env());
 }
 
-void CashFlow::showEvent(QShowEvent* event) {
-  Form::showEvent(event);
-  // The key catcher takes the keys while the window is up.
-  Text1->setFocus();
-}
-
 void CashFlow::AlignWithCurrentWindow() {
   const ScreenMetrics& m = Env().Platform.Screen;
   // Left and width as the window manager has them: the frame included, on the desktop. The current
@@ -140,9 +134,12 @@ namespace {
 
 Form* LoadedCashFlow(WindowEnvironment& env) { return env.Registry.Load(env.Registry.Instance(kCashFlowClass)); }
 
+// Shown modeless in front of the window on show, with the keys at its key catcher, whether it was
+// hidden or up already: a window that comes up with the focus takes the player's next key.
 void ShowModeless(Form* window) {
   window->show();
   window->raise();
+  GiveKeysBackTo(window);
 }
 
 }  // namespace
@@ -167,10 +164,7 @@ void CashFlowKey(WindowEnvironment& env, std::string_view windowClass) {
 
 void BringUpCashFlowIfShown(WindowEnvironment& env) {
   if (!env.CashFlowShown) return;
-  Form* window = LoadedCashFlow(env);
-  ShowModeless(window);
-  window->activateWindow();
-  window->setFocus();
+  ShowModeless(LoadedCashFlow(env));
 }
 
 }  // namespace krvg

@@ -41,7 +41,6 @@ class CashFlow : public Form, public IUpdateDisplay {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
@@ -60,16 +59,16 @@ ControlTable CashFlowControlTable();
 // Registers the tool window's class.
 void RegisterCashFlowWindow(WindowEnvironment& env);
 
-// Ctrl+Shift+C in a window that only shows the tool window: loaded when needed, shown modeless,
-// CashFlowShown untouched.
+// Ctrl+Shift+C in a window that only shows the tool window: loaded when needed, shown modeless
+// with the keys at its key catcher, CashFlowShown untouched.
 void ShowCashFlowWindow(WindowEnvironment& env);
 // Ctrl+Shift+C in the bank statement, the balance sheet or the tool window itself: CashFlowShown
 // switches, and the window's visibility follows it.
 void ToggleCashFlowWindow(WindowEnvironment& env);
 // What the key catcher of the window class does on Ctrl+Shift+C.
 void CashFlowKey(WindowEnvironment& env, std::string_view windowClass);
-// The balance sheet after each redraw: the tool window comes up, with the focus, while the player
-// has it switched on.
+// The balance sheet after each redraw: the tool window comes up, with the keys at its key catcher,
+// while the player has it switched on.
 void BringUpCashFlowIfShown(WindowEnvironment& env);
 
 }  // namespace krvg

@@ -74,11 +74,14 @@ void FormRegistry::Show(Form* form) {
     form->ShowMaximised();
   else
     form->show();
-  form->activateWindow();
   if (active_ != form) {
     Activate(form);
     // What the activation put on show (a view's own controls) may not fit the screen.
     if (form->DesignMaximised() && Existing(form->ClassName()) == form && form->isVisible()) form->ShowMaximised();
+  } else {
+    // Shown again while navigation has it active: a tool window may hold the keys meanwhile; they
+    // come back to the window's key catcher as they do at its activation.
+    GiveKeysBackTo(form);
   }
 }
 

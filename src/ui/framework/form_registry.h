@@ -53,7 +53,7 @@ class FormRegistry {
   bool IsLoaded(std::string_view className) const;
 
   // Loads the window if needed, shows it (maximised when its design says so) and activates it
-  // when it was not the active window.
+  // when it was not the active window; either way it ends with the keys (GiveKeysBackTo).
   Form* Show(std::string_view className);
   void Show(Form* form);
   // Hides the window; it stays loaded and is activated again when it is next shown. A hidden

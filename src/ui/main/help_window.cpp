@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/key_catcher.h"
 #include "platform/page_view.h"
 #include "platform/window_scroller.h"
 #include "ui/main/main_menu_logic.h"
@@ -73,6 +74,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(browser_);
   back_->setEnabled(false);
   forward_->setEnabled(false);
+  // The page takes the window's keys (scrolling, Tab to the links), not the first button.
+  setFocusProxy(browser_);
   connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
@@ -109,7 +112,7 @@ void HelpWindow::ShowHelpPage(const std::filesystem::path& page, const QRect& ro
   }
   show();
   raise();
-  activateWindow();
+  GiveKeysBackTo(this);
 }
 
 void HelpWindow::OpenIn(const QRect& room) {

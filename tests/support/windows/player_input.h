@@ -107,6 +107,20 @@ inline void Type(QWidget* top, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
   QCoreApplication::processEvents();
 }
 
+// A key typed wherever the keys go now, whichever window that is: to the control that has the
+// keyboard focus, or to the active window when no control has it; the event loop runs once after.
+// Unlike Type, it finds no key catcher that the program did not give the keys to.
+inline void TypeWhereTheKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  QWidget* keys = QApplication::focusWidget();
+  if (!keys) keys = QApplication::activeWindow();
+  ASSERT_NE(keys, nullptr) << "no window has the keys";
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(keys, &event);
+  }
+  QCoreApplication::processEvents();
+}
+
 // ---- the menus ---------------------------------------------------------------------------------
 
 // Which of a window's menu items that share a caption a choice triggers.

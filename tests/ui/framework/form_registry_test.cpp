@@ -1,8 +1,11 @@
 // Windows are loaded on first use, activated by navigation and unloaded when left.
 #include <algorithm>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "platform/key_catcher.h"
 #include "window_test_support.h"
 
 namespace krvg::testing {
@@ -42,6 +45,32 @@ TEST_F(WindowTest, LoadOnceActivateWhenShownUnloadForgetsEverything) {
   EXPECT_TRUE(again->IsLoaded());
   EXPECT_EQ(journal->back(), "Bank.Load");
   EXPECT_THROW(registry.Instance("Graph"), std::out_of_range);
+}
+
+// Shown again by code while it is the active window of the navigation, after another window took
+// the keys (a tool window over it): the keys come back to its key catcher, not to the control the
+// window last had the focus on, and the window is not activated a second time.
+TEST_F(WindowTest, AWindowShownAgainTakesTheKeysAtItsKeyCatcher) {
+  Form* bank = Open("Bank");
+  auto* catcher = new KeyCatcher(bank);
+  auto* button = new QPushButton("Print", bank);
+  catcher->show();
+  button->show();
+  QCoreApplication::processEvents();
+  button->setFocus();  // the player's last press on the window
+  QWidget tool;
+  auto* entry = new QLineEdit(&tool);
+  tool.show();
+  GiveKeysBackTo(&tool);
+  entry->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  const size_t before = journal->size();
+
+  env.Registry.Show(bank);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), catcher);
+  EXPECT_EQ(journal->size(), before);
 }
 
 TEST_F(WindowTest, QtFocusDoesNotActivate) {

@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "support/windows/player_input.h"
 #include "ui/framework/window_test_support.h"
 
 namespace krvg::testing {
@@ -123,6 +126,37 @@ TEST_F(HelpWindowLinks, NothingOutsideTheHelpFolderIsReadForAPage) {
   }
 }
 
+
+// The help window the game brings up again takes the player's keys on its page, whichever of its
+// buttons the player pressed last: Page Down reads on, Esc closes it.
+TEST_F(HelpWindowLinks, ThePageTakesTheKeysOfTheWindowBroughtUp) {
+  std::string page = "<h1>Long</h1>";
+  for (int i = 0; i < 200; ++i) page += "<p>Line " + std::to_string(i) + " of a long help page</p>";
+  WriteWholeFile(help / "long.html", page);
+  HelpWindow window;
+  window.ShowHelpPage(help / "next.html", QRect(0, 0, 800, 700));
+  QApplication::processEvents();
+  QPushButton* contents = nullptr;
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->text() == "Contents") contents = button;
+  ASSERT_NE(contents, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ClickWhereItShows(&window, contents));
+  // The player goes back to the game, the help window left open behind it, and asks for help again.
+  QWidget game;
+  game.show();
+  game.activateWindow();
+  QApplication::processEvents();
+
+  window.ShowHelpPage(help / "long.html", QRect(0, 0, 800, 700));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), window.Browser());
+  QScrollBar* bar = window.Browser()->verticalScrollBar();
+  ASSERT_EQ(bar->value(), 0);
+  ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_PageDown));
+  EXPECT_GT(bar->value(), 0);
+  ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+  EXPECT_FALSE(window.isVisible());
+}
 
 // Every file opened in the watched folders (their own files, not those of folders below them).
 class OpenedFiles {

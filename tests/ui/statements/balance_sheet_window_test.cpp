@@ -21,9 +21,11 @@
 #include "platform/vb_label.h"
 #include "engine/game_context.h"
 #include "support/small_world.h"
+#include "support/windows/player_input.h"
 #include "ui/statements/balance_sheet_fixture.h"
 #include "support/workbook_reader.h"
 #include "platform/vb_events.h"
+#include "ui/framework/cash_flow.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/figure_popup.h"
 #include "ui/framework/shortcut_menu.h"
@@ -186,6 +188,51 @@ TEST_F(BalanceSheetWindowTest, AfterANoticeTheWindowTakesItsKeysAtOnce) {
   QGuiApplication::sendEvent(keys, &esc);
   EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "KRVGDemo");
   EXPECT_FALSE(env.Registry.IsLoaded(kBalanceSheetClass));
+}
+
+// The cash-flow window, switched on in the sheet, comes back with the focus at every redraw of the
+// sheet: the key the player types next reaches its key catcher, wherever the keys went before. Its
+// Ctrl+Shift+C switches it off for good; Esc hides it only until the next redraw.
+TEST_F(BalanceSheetWindowTest, TheCashFlowWindowARedrawBringsBackTakesThePlayersNextKey) {
+  RegisterCashFlowWindow(env);
+  struct Row {
+    const char* Key;
+    Qt::Key Code;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Text;
+    bool StaysOn;  // CashFlowShown after the key, and the window shown by the next redraw
+  };
+  const Row rows[] = {
+      {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03", false},
+      {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Key);
+    BalanceSheetWindow* w = OpenView(0);
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03"));
+    auto* cashFlow = dynamic_cast<CashFlow*>(env.Registry.Existing(kCashFlowClass));
+    ASSERT_NE(cashFlow, nullptr);
+    ASSERT_TRUE(env.CashFlowShown);
+    ASSERT_TRUE(cashFlow->isVisible());
+
+    w->update_display(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(cashFlow->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), cashFlow->Text1);
+    ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(row.Code, row.Modifiers, row.Text));
+    EXPECT_FALSE(cashFlow->isVisible());
+    EXPECT_EQ(env.CashFlowShown, row.StaysOn);
+    EXPECT_EQ(env.Registry.CurrentForm(), w);
+
+    w->update_display(1);
+    QApplication::processEvents();
+    EXPECT_EQ(cashFlow->isVisible(), row.StaysOn);
+
+    env.CashFlowShown = false;
+    cashFlow->hide();
+    ReturnToMainForm(env, *w);
+  }
 }
 
 TEST_F(BalanceSheetWindowTest, LiquidityViewOffersActionsThatThisEditionDoesNotHave) {
