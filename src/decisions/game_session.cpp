@@ -27,6 +27,19 @@ constexpr const char* kOldBytesPattern = "*.krvg.old";
 constexpr const char* kCompanyFolder = "\\Files\\Company Files";
 // The folders whose files the game writes while it runs, each beside its twin.
 constexpr const char* kWrittenFolders[] = {kCompanyFolder, "\\Files\\Parameters", "\\Files\\Memos"};
+// The folders whose files every new game keeps (the world, the presets, the Gazette, the settings,
+// unit names and logos, and the program itself), with the words that name them.
+struct KeptFolder {
+  const char* Path;
+  const char* Words;
+};
+constexpr KeptFolder kKeptFolders[] = {
+    {"", "the program folder"},
+    {"\\Files\\Initial Files", "the folder of the initial files"},
+    {"\\Files\\Preset Files", "the folder of the preset files"},
+    {"\\Files\\Gazette", "the folder of the Gazette files"},
+    {"\\KRVG Files", "the folder of the settings, unit names and logos"},
+};
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
@@ -63,6 +76,51 @@ bool IsDecisionFileName(const std::string& name) {
 // old bytes.
 bool IsTwinName(const std::string& name) { return Matches(name, kTwinPattern) || Matches(name, kOldBytesPattern); }
 
+// Why a link that leads nowhere is refused. Along a chain, the link named is the one whose own
+// target is missing: the links before it are there, and the player mends the chain at that one.
+std::string LeadsNowhereFault(const fs::path& link) {
+  fs::path at = link;
+  std::error_code ec;
+  fs::path named = fs::read_symlink(at, ec);
+  // The chain was followed to its end by the system already (no loop); the bound only guards a
+  // chain changed meanwhile.
+  for (int hop = 0; hop < 64 && !ec; ++hop) {
+    const fs::path next = named.is_absolute() ? named : at.parent_path() / named;
+    std::error_code nc;
+    if (!fs::is_symlink(fs::symlink_status(next, nc))) break;
+    const fs::path further = fs::read_symlink(next, nc);
+    if (nc) break;
+    at = next;
+    named = further;
+  }
+  const std::string missing = "\"" + named.string() + "\", which is not there";
+  if (at == link) return "is a symbolic link to " + missing + kUnsureWhichFolder;
+  return "is a chain of symbolic links whose link \"" + at.string() + "\" leads to " + missing + kUnsureWhichFolder;
+}
+
+// Refuses a folder the reset clears that is (after every link) a kept folder or holds one.
+void RefuseIfKeptFolderReached(const fs::path& appFolder, const GameFolderWay& cleared) {
+  if (cleared.Folder.empty()) return;
+  for (const KeptFolder& kept : kKeptFolders) {
+    const GameFolderWay keptWay = FindGameFolder(appFolder, kept.Path);
+    std::error_code ec;
+    const fs::path real = keptWay.Folder.empty() ? fs::path() : fs::canonical(keptWay.Folder, ec);
+    if (real.empty() || ec) continue;
+    // The kept folder and every folder above it, by what they are on the disk, not by their names.
+    for (fs::path up = real;; up = up.parent_path()) {
+      if (fs::equivalent(up, cleared.Folder, ec)) {
+        // The link that brought them together: the cleared folder's, else the kept folder's.
+        const fs::path& named =
+            !cleared.Link.empty() ? cleared.Link : !keptWay.Link.empty() ? keptWay.Link : cleared.Folder;
+        const std::string where = (up == real ? ", " : ", which holds ") + std::string(kept.Words);
+        throw GameFolderError(named,
+                              "leads the new game to clear \"" + up.string() + "\"" + where + ", whose files it keeps");
+      }
+      if (up == up.parent_path()) break;
+    }
+  }
+}
+
 }  // namespace
 
 GameFolderWay FindGameFolder(const fs::path& appFolder, const std::string& folder) {
@@ -97,9 +155,7 @@ GameFolderWay FindGameFolder(const fs::path& appFolder, const std::string& folde
     if (ec == std::errc::too_many_symbolic_link_levels) {
       way.Fault = std::string("is a loop of symbolic links") + kUnsureWhichFolder;
     } else if (target.type() == fs::file_type::not_found) {
-      std::error_code rc;
-      const fs::path named = fs::read_symlink(walk, rc);
-      way.Fault = "is a symbolic link to \"" + named.string() + "\", which is not there" + kUnsureWhichFolder;
+      way.Fault = LeadsNowhereFault(walk);
     } else if (ec) {
       way.Fault = "is a symbolic link the game cannot follow (" + ErrorReason(ec.value()) + ")" + kUnsureWhichFolder;
     } else if (!fs::is_directory(target)) {
@@ -109,6 +165,7 @@ GameFolderWay FindGameFolder(const fs::path& appFolder, const std::string& folde
       way.Blocked = walk;
       return way;
     }
+    way.Link = walk;
   }
   way.Folder = walk;
   return way;
@@ -145,21 +202,40 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
   return failed;
 }
 
+void RefuseClearingKeptFolders(const fs::path& appFolder) {
+  for (const char* folder : kWrittenFolders) RefuseIfKeptFolderReached(appFolder, FindGameFolder(appFolder, folder));
+}
+
 void ResetGameFiles(DecisionContext& ctx) {
+  // Every folder the reset clears is looked at before anything goes. One that leads where the game
+  // keeps its world, its presets, the Gazette, the settings or the program itself would have them
+  // deleted as an old game's: the start is refused with nothing deleted anywhere, for the player
+  // has laid the folders out in a way the reset cannot clear.
+  std::vector<GameFolderWay> ways;
+  for (const char* folder : kWrittenFolders) {
+    ways.push_back(FindGameFolder(ctx.AppFolder, folder));
+    RefuseIfKeptFolderReached(ctx.AppFolder, ways.back());
+  }
   // Old decision and company files that stay would be appended to and read as the new game's
   // own: the new game cannot start over them. Any other old file is skipped.
-  std::vector<std::pair<fs::path, std::string>> blocking;
+  struct Refusal {
+    fs::path Name;
+    std::string Fault;
+    bool Folder;  // a way to a game folder, not a file's name
+  };
+  std::vector<Refusal> blocking;
   std::vector<std::string> unsure;
-  for (const char* folder : kWrittenFolders) {
+  for (size_t f = 0; f < ways.size(); ++f) {
+    const char* folder = kWrittenFolders[f];
+    const GameFolderWay& way = ways[f];
     // A folder the player keeps elsewhere, behind a link, is cleared as any; one whose link leads
     // nowhere the reset can be sure of may hold the old game's files, met again once the link
     // leads there: the reset leaves it alone and refuses the start, naming the link.
-    const GameFolderWay way = FindGameFolder(ctx.AppFolder, folder);
     if (!way.Blocked.empty()) {
       unsure.emplace_back(folder);
       const bool named =
-          std::any_of(blocking.begin(), blocking.end(), [&way](const auto& b) { return b.first == way.Blocked; });
-      if (!named) blocking.emplace_back(way.Blocked, way.Fault);
+          std::any_of(blocking.begin(), blocking.end(), [&way](const Refusal& b) { return b.Name == way.Blocked; });
+      if (!named) blocking.push_back({way.Blocked, way.Fault, true});
       continue;
     }
     // A folder, a pipe or a device where a decision file belongs, or where the twin of a file the
@@ -173,15 +249,17 @@ void ResetGameFiles(DecisionContext& ctx) {
       if (!IsTwinName(name) && !(company && IsDecisionFileName(name))) continue;
       const fs::file_status st = it->symlink_status(ec);
       if (ec || fs::is_regular_file(st) || fs::is_symlink(st)) continue;
-      blocking.emplace_back(it->path(), NotRegularFileFault(fs::is_directory(st)));
+      blocking.push_back({it->path(), NotRegularFileFault(fs::is_directory(st)), false});
     }
   }
   auto reset = [&ctx, &blocking, &unsure](const char* folder, const char* pattern, bool mustGo) {
     if (std::find(unsure.begin(), unsure.end(), folder) != unsure.end()) return;  // named already
     for (const fs::path& f : DeleteGameFiles(ctx.AppFolder, folder, pattern)) {
       if (mustGo) {
-        blocking.emplace_back(f, "the file of the previous game cannot be deleted (is its folder read-only?), and the "
-                                 "new game would go on from it");
+        blocking.push_back({f,
+                            "the file of the previous game cannot be deleted (is its folder read-only?), and the new "
+                            "game would go on from it",
+                            false});
         continue;
       }
       std::cerr << "The new game could not delete the old file \"" << f.string() << "\"; it was skipped.\n";
@@ -206,7 +284,10 @@ void ResetGameFiles(DecisionContext& ctx) {
   // What the store holds of the old game, written or not, and the names it resolved go with the
   // old game's files.
   ctx.Files().Forget();
-  if (!blocking.empty()) throw DamagedFileError(blocking.front().first, blocking.front().second);
+  if (blocking.empty()) return;
+  const Refusal& first = blocking.front();
+  if (first.Folder) throw GameFolderError(first.Name, first.Fault);
+  throw DamagedFileError(first.Name, first.Fault);
 }
 
 }  // namespace krvg

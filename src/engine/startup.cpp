@@ -211,13 +211,18 @@ bool RunStartup(GameContext& ctx) {
 }  // namespace
 
 void CreateFolderTree(const fs::path& appFolder) {
+  // Every folder's way is judged before the first is made, so a start refused over one leaves no
+  // folder made for nothing. A folder the player keeps elsewhere behind a link is the game's
+  // folder; a link that leads nowhere the game can be sure of is named, never taken for a missing
+  // folder, and so is one by which the reset would clear the files the game keeps.
+  std::vector<const char*> missing;
   for (const char* folder : kFolderTree) {
-    // A folder the player keeps elsewhere behind a link is the game's folder; a link that leads
-    // nowhere the game can be sure of is named, never taken for a missing folder.
     const GameFolderWay way = FindGameFolder(appFolder, folder);
-    if (!way.Blocked.empty()) throw DamagedFileError(way.Blocked, way.Fault);
-    if (way.Folder.empty()) fs::create_directory(GamePath(appFolder, folder));
+    if (!way.Blocked.empty()) throw GameFolderError(way.Blocked, way.Fault);
+    if (way.Folder.empty()) missing.push_back(folder);
   }
+  RefuseClearingKeptFolders(appFolder);
+  for (const char* folder : missing) fs::create_directory(GamePath(appFolder, folder));
 }
 
 int SortLooseDataFiles(const fs::path& appFolder) {
@@ -301,6 +306,8 @@ bool Main(GameContext& ctx) {
   int status = kFileErrorExitStatus;
   try {
     return RunStartup(ctx);
+  } catch (const GameFolderError& e) {
+    message = std::string("The game cannot start: the folder ") + e.what();
   } catch (const DataFileError& e) {
     message = std::string("The game cannot start: the data file ") + e.what();
   } catch (const fs::filesystem_error& e) {

@@ -36,7 +36,8 @@ bool Main(GameContext& ctx);
 // ---- the steps, for the program and for tests -------------------------------------------------
 // Creates "Files" and its eight sub-folders under the program folder, each only when missing; a
 // folder reached through a symbolic link is there. A link on the way that leads nowhere or loops
-// raises DamagedFileError naming it (see FindGameFolder).
+// (see FindGameFolder), or one by which the reset would clear a folder whose files the game keeps
+// (see RefuseClearingKeptFolders), raises GameFolderError naming it before any folder is made.
 void CreateFolderTree(const std::filesystem::path& appFolder);
 
 // Moves the loose data files of the program folder into the folder tree by the pattern of their

@@ -49,6 +49,16 @@ bool MakeUndeletable(const fs::path& file, bool on) {
   return ok;
 }
 
+// What the reset's refusal of the new game says, or "" when it starts.
+std::string ResetRefusal(DecisionContext& ctx) {
+  try {
+    ResetGameFiles(ctx);
+  } catch (const DamagedFileError& e) {
+    return e.what();
+  }
+  return {};
+}
+
 class GameReset : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,12 +128,7 @@ TEST_F(GameReset, AFolderOrAPipeWhereADecisionFileOrATwinBelongsStopsTheNewGame)
     fs::create_directories(odd.parent_path());
     c.make(odd);
     Touch(At("Files/Company Files/decisions_structuralb.krvg"));
-    std::string fault;
-    try {
-      ResetGameFiles(ctx);
-    } catch (const DamagedFileError& e) {
-      fault = e.what();
-    }
+    const std::string fault = ResetRefusal(ctx);
     EXPECT_THAT(fault, ::testing::HasSubstr(odd.filename().string() + "\": " + c.fault));
     EXPECT_TRUE(fs::exists(fs::symlink_status(odd)));
     EXPECT_FALSE(fs::exists(At("Files/Company Files/decisions_structuralb.krvg")));
@@ -235,17 +240,65 @@ TEST_F(GameReset, ALinkToNoFolderItCanBeSureOfStopsTheNewGameNamingIt) {
     const fs::path elsewhere = c.linked == std::string("Files/Company Files") ? "Files/Memos/Memob.krvg"
                                                                              : "Files/Company Files/Company_Filebquo.krvg";
     Touch(app.path() / elsewhere);
-    std::string fault;
-    try {
-      ResetGameFiles(ctx);
-    } catch (const DamagedFileError& e) {
-      fault = e.what();
-    }
+    const std::string fault = ResetRefusal(ctx);
     EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\": "));
     EXPECT_THAT(fault, ::testing::HasSubstr(c.fault));
     EXPECT_FALSE(fs::exists(app.path() / elsewhere)) << "the rest of the reset was not done";
     EXPECT_TRUE(fs::is_symlink(link));
     for (const char* name : {"a", "b"}) fs::remove(disk.path() / name);
+  }
+}
+
+// A folder the reset clears that leads, after every link, to a folder whose files every game keeps
+// (or to a folder that holds one) would have the world, the presets, the Gazette, the settings or
+// the program's own files deleted as an old game's: the reset refuses the start naming the link,
+// and deletes nothing anywhere.
+TEST_F(GameReset, AFolderThatLeadsWhereTheGameKeepsFilesStopsTheNewGameWithNothingDeleted) {
+  struct Case {
+    const char* linked;  // a game folder made a link
+    const char* to;      // the link's target, as written, from the "Files" folder
+    const char* where;   // how the refusal names the folder it would clear
+  };
+  const Case cases[] = {
+      {"Files/Company Files", "Initial Files", ", the folder of the initial files, whose files it keeps"},
+      {"Files/Company Files", "../KRVG Files", ", the folder of the settings, unit names and logos, whose"},
+      {"Files/Memos", "..", ", the program folder, whose files it keeps"},
+      {"Files/Parameters", "../..", ", which holds the program folder, whose files it keeps"},
+      // The kept folder is the link, to a folder the reset clears.
+      {"Files/Initial Files", "Company Files", ", the folder of the initial files, whose files it keeps"},
+  };
+  const char* files[] = {
+      "Files/Initial Files/Initial_Company_Filehaa.krvg", "Files/Initial Files/corplogob.krvg",
+      "Files/Preset Files/Company_Filebaaa.krvg", "Files/Gazette/Gazette.krvg", "KRVG Files/Corplogo.krvg",
+      "KRVG Files/Settings.krvg",
+      // Game names in the program folder itself.
+      "CorplogoB.krvg", "Memob.krvg", "Param10.krvg", "decisions_pricesb.krvg",
+      // The last game's files, which go only when the whole reset can be done.
+      "Files/Company Files/corplogoc.krvg", "Files/Company Files/Company_Filebquo.krvg", "Files/Memos/Memob.krvg",
+      "Files/Parameters/Param10.krvg",
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.linked) + " -> " + c.to);
+    testing::TempFolder top;
+    const fs::path app = top.path() / "program";
+    ctx.AppFolder = app;
+    testing::CreateGameFolders(app);
+    for (const char* f : files) Touch(app / f);
+    Touch(top.path() / "Param11.krvg");  // beside the program folder
+    const fs::path link = app / c.linked;
+    fs::remove_all(link);
+    fs::create_directory_symlink(c.to, link);
+
+    const std::string fault = ResetRefusal(ctx);
+    EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\": leads the new game to clear \""));
+    EXPECT_THAT(fault, ::testing::HasSubstr(c.where));
+    for (const char* f : files) {
+      // Those of the folder made a link went with it; the rest are all there.
+      if (std::string(f).rfind(std::string(c.linked) + "/", 0) == 0) continue;
+      EXPECT_TRUE(fs::exists(app / f)) << f;
+    }
+    EXPECT_TRUE(fs::exists(top.path() / "Param11.krvg"));
+    EXPECT_TRUE(fs::is_symlink(link));
   }
 }
 

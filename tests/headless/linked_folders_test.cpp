@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/heartbeat.h"
 #include "headless_runner.h"
+#include "support/same_game.h"
 #include "support/temp_folder.h"
 
 namespace krvg::headless {
@@ -74,22 +77,59 @@ TEST(LinkedGameFolders, ANewStartInAFolderKeptElsewherePlaysAsInAFreshProgramFol
   }
 }
 
-// A link where a game folder belongs that leads nowhere (the other disk is not mounted) stops the
-// start, naming the link: the game never takes it for a missing folder.
-TEST(LinkedGameFolders, AFolderLinkThatLeadsNowhereStopsTheStartNamingIt) {
+// A link where a game folder belongs that leads nowhere (the other disk is not mounted, or the last
+// link of a chain points at nothing), or that leads the reset into the folders whose files every
+// game keeps, stops the start naming the link, as a folder: the game never takes it for a missing
+// folder, nor clears the world, the settings, the logos or the program folder as an old game's. The
+// start makes and deletes nothing first, not even a folder of the tree.
+TEST(LinkedGameFolders, AFolderLinkTheStartCannotFollowOrClearStopsItNamingTheLinkWithNothingChanged) {
   TempFolder folder;
   const fs::path app = folder.path() / "game";
-  PrepareProgramFolder(app);
-  const fs::path link = app / "Files/Company Files";
-  fs::remove_all(link);
-  fs::create_directory_symlink(folder.path() / "unmounted", link);
+  const fs::path real = fs::canonical(folder.path()) / "game";  // as the refusal names a folder it reached
+  struct Case {
+    std::string to;     // the target of the link at "Files/Company Files", from the "Files" folder
+    std::string fault;  // what the refusal says of the link
+  };
+  const Case cases[] = {
+      {(folder.path() / "unmounted").string(),
+       "is a symbolic link to \"" + (folder.path() / "unmounted").string() + "\", which is not there"},
+      {(folder.path() / "hop").string(),
+       "is a chain of symbolic links whose link \"" + (folder.path() / "hop").string() +
+           "\" leads to \"unmounted\", which is not there"},
+      {"Initial Files", "leads the new game to clear \"" + (real / "Files/Initial Files").string() +
+                            "\", the folder of the initial files, whose files it keeps"},
+      {"../KRVG Files", "leads the new game to clear \"" + (real / "KRVG Files").string() +
+                            "\", the folder of the settings, unit names and logos, whose files it keeps"},
+      {"..", "leads the new game to clear \"" + real.string() + "\", the program folder, whose files it keeps"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    fs::remove_all(app);
+    fs::remove(folder.path() / "hop");
+    PrepareProgramFolder(app);
+    fs::create_directory_symlink("unmounted", folder.path() / "hop");
+    // What a player's program folder holds besides the world: loose logos, settings, a logo.
+    for (const char* file : {"CorplogoB.krvg", "Files/Initial Files/CorplogoB.krvg", "KRVG Files/Settings.krvg",
+                             "KRVG Files/Corplogo.krvg"}) {
+      fs::create_directories((app / file).parent_path());
+      krvg::testing::WriteWholeFile(app / file, std::string("kept ") + file);
+    }
+    const fs::path link = app / "Files/Company Files";
+    fs::create_directory_symlink(c.to, link);
+    const auto before = krvg::testing::FolderFiles(folder.path());
+    std::vector<fs::path> tree;
+    for (const auto& entry : fs::directory_iterator(app / "Files")) tree.push_back(entry.path());
 
-  HeadlessGame game(app, kSeed, 0);
-  EXPECT_FALSE(game.Start());
-  EXPECT_EQ(game.Context().ExitStatus, 1);
-  EXPECT_THAT(game.Failure(), ::testing::HasSubstr("\"" + link.string() + "\": is a symbolic link to"));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_FALSE(fs::exists(folder.path() / "unmounted"));
+    HeadlessGame game(app, kSeed, 0);
+    EXPECT_FALSE(game.Start());
+    EXPECT_EQ(game.Context().ExitStatus, 1);
+    EXPECT_THAT(game.Failure(), ::testing::HasSubstr("the folder \"" + link.string() + "\": " + c.fault));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(folder.path() / "unmounted"));
+    EXPECT_TRUE(krvg::testing::FolderFiles(folder.path()) == before) << "a file was changed, made or deleted";
+    for (const auto& entry : fs::directory_iterator(app / "Files"))
+      EXPECT_NE(std::find(tree.begin(), tree.end(), entry.path()), tree.end()) << entry.path() << " was made";
+  }
 }
 
 }  // namespace
