@@ -198,9 +198,13 @@ void FileStore::Flush() {
     } catch (const HalfWrittenError& e) {
       NoteHalfWritten(e.leftWithNewBytes());
       throw HalfWrittenError(e.file(), e.firstFault(), halfWritten_);
+    } catch (const DamagedFileError& e) {
+      // This flush left the disk as it found it; the files an earlier one left ahead are named.
+      if (halfWritten_.empty()) throw;
+      throw DamagedFileError(e.file(), HalfWrittenFault(e.fault(), halfWritten_));
     } catch (const DataFileError& e) {
-      if (halfWritten_.empty()) throw;  // the disk holds what it held
-      throw HalfWrittenError(e.file(), e.fault(), halfWritten_);
+      if (halfWritten_.empty()) throw;
+      throw DataFileError(e.file(), HalfWrittenFault(e.fault(), halfWritten_));
     }
   }
   if (keep_) {

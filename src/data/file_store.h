@@ -92,16 +92,17 @@ class FileStore {
   // new bytes on the disk: it is tried again at once, as going forward is the only way to a disk
   // of one moment. When that fails too, it raises HalfWrittenError naming every file that holds
   // bytes newer than the rest (the first fault's file), every change still waits, and HalfWritten()
-  // stays true until a flush writes them whole or Forget() drops them; every later flush that
-  // fails meanwhile raises HalfWrittenError naming them as well.
+  // stays true until a flush writes them whole or Forget() drops them. A later flush that fails
+  // meanwhile raises what it met, of its own kind (a damaged file stays a DamagedFileError), with
+  // those files named after the fault; HalfWrittenError only when it left part of itself too.
   void Flush();
   bool HasChanges() const { return !order_.empty(); }
   // The disk holds part of the waiting changes (see Flush): the next flush must not wait.
   bool HalfWritten() const { return !halfWritten_.empty(); }
   const std::vector<std::filesystem::path>& HalfWrittenFiles() const { return halfWritten_; }
-  // Drops every image, resolved name and written length; changes still waiting are lost (the
-  // game's files are being reset, or the game stops on a fault in the middle of its work and the
-  // files keep what the last whole write left).
+  // Drops every image, resolved name and written length, and the files left half written; changes
+  // still waiting are lost (the game's files are being reset, or the game stops on a fault: the
+  // files keep what the flushes so far left on the disk, a set left in part included).
   void Forget();
 
   // The length the file had when this game last wrote it (through the store), or -1 when the

@@ -31,9 +31,10 @@ void FileStoreSet::Commit() {
   try {
     store_.Flush();
   } catch (const HalfWrittenError&) {
-    // Part of the set is on the disk and the file system would not take it back: the work is in.
+    // Only a flush that itself left part of its files on the disk raises this: the work is in.
     // Every file of it still waits in the store, whose next write (the next heartbeat's, or the
-    // quit's) completes it, so the game and its files never go on disagreeing about it.
+    // quit's) completes it, so the game and its files never go on disagreeing about it. Any other
+    // fault left the disk as the flush found it, and passes on: the work is out.
   }
 }
 

@@ -36,9 +36,11 @@ class FileStoreSet {
   // The same for the company data file of a period and a corporation.
   void BeforeCompanyFile(int period, int corporation);
   // Writes the set, unless a heartbeat's step holds the work. A file that cannot be written raises
-  // DataFileError (DamagedFileError for a folder or a pipe in its place); no file has changed then.
-  // A set the file system left in part on the disk, refusing to take it back, is in: it returns
-  // normally, and the store writes its files whole with its next flush (FileStore::HalfWritten).
+  // DataFileError (DamagedFileError for a folder or a pipe in its place), and the disk is as the
+  // flush found it: the work is out, to be taken back (the files an earlier set left ahead, named
+  // in the fault, still wait). A set the file system left in part on the disk, refusing to take it
+  // back, is in: it returns normally, and the store writes its files whole with its next flush
+  // (FileStore::HalfWritten).
   void Commit();
   // Each file named before has its image in the store back as it was (its old bytes, or no file
   // when there was none), and a company file the work wrote first counts as not written. Changes

@@ -1,5 +1,6 @@
 #include "engine/heartbeat.h"
 
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -47,18 +48,23 @@ class RunningMark {
   HeartbeatState& state_;
 };
 
+// Adds to what the player reads the files that hold work the others do not (a set the disk would
+// not put back), unless the fault named them already: whatever the game ends on, the player
+// learns which files are ahead of the rest.
+void NameFilesLeftAhead(const FileStore& files, std::string& message) {
+  if (!files.HalfWritten()) return;
+  const std::string note = HalfWrittenFault("", files.HalfWrittenFiles());
+  if (message.find(note) == std::string::npos) message += note;
+}
+
 // Stops the clock and has the program end. A game stopped in the middle of its work, on a data
-// file or on any other fault, leaves its files as the last whole write left them: the changes of
-// the work under way are dropped, not written half done over a game day whose work never finished.
+// file or on any other fault, writes nothing more: the changes of the work under way are dropped,
+// not written half done over a game day whose work never finished, and the files keep what the
+// writes before it left (a set left in part named).
 void StopGame(GameContext& ctx, std::string message, int status) {
   ctx.ClockRunning = false;
-  // Files that hold work the others do not (a write the disk would not put back) are named,
-  // whatever the game stops on.
   FileStore& files = ctx.Files();
-  if (files.HalfWritten()) {
-    const std::string note = HalfWrittenFault("", files.HalfWrittenFiles());
-    if (message.find(note) == std::string::npos) message += note;
-  }
+  NameFilesLeftAhead(files, message);
   files.Forget();
   ReleaseDataFiles(ctx);
   ctx.ExitStatus = status;
@@ -329,13 +335,22 @@ std::string ReleaseDataFiles(GameContext& ctx) {
     try {
       files.Flush();
     } catch (const std::exception& e) {
-      const std::string words = DataFileFaultWords(e);
-      fault = kEndFileFaultMessage + (words.empty() ? std::string("a data file cannot be written: ") + e.what() : words);
+      std::string words = DataFileFaultWords(e);
+      if (words.empty()) words = std::string("a data file cannot be written: ") + e.what();
+      words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));  // a sentence of its own
+      fault = std::string(kEndFileFaultMessage) +
+              (files.HalfWritten() ? "Its files keep the game as it was last saved, but for the files named at the end, "
+                                     "which hold newer bytes. "
+                                   : "Its files keep the game as it was last saved. ") +
+              words;
     }
   }
-  // What could not be written whole is not written at all: the files keep what the last whole
-  // write left.
-  if (!fault.empty()) files.Forget();
+  // What could not be written whole is not written at all: the files keep what the writes before
+  // it left.
+  if (!fault.empty()) {
+    NameFilesLeftAhead(files, fault);
+    files.Forget();
+  }
   files.KeepBetweenSteps(false);
   return fault;
 }

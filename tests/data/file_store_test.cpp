@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "support/refused_write.h"
 #include "support/temp_folder.h"
 
 namespace krvg {
@@ -272,11 +273,26 @@ TEST_F(FileStoreTest, AFlushLeftInPartOnTheDiskIsNeverTakenBackAndTheNextFlushCo
   EXPECT_EQ(Text(store.Read(a)), "AAAA");
   EXPECT_EQ(store.WrittenLength(b), 6);
 
-  // A later flush that fails cleanly still names the file ahead of the others.
-  {
+  // A later flush that leaves the disk as it found it fails on its own fault, of its own kind (a
+  // folder at a twin is a damaged place, a refused swap a fault to wait out), and names the file
+  // ahead of the others as well.
+  const fs::path twin = testing::TwinOf(b);
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a folder at the twin" : "a refused swap");
     FileSwapLimits limits;
-    limits.refused = b;
-    EXPECT_THROW(store.Flush(), HalfWrittenError);
+    testing::RefuseWriteOf(b, damaged, limits);
+    try {
+      store.Flush();
+      ADD_FAILURE() << "the flush went through";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(dynamic_cast<const HalfWrittenError*>(&e), nullptr) << "told as left in part: " << e.what();
+      EXPECT_EQ(dynamic_cast<const DamagedFileError*>(&e) != nullptr, damaged) << e.what();
+      EXPECT_EQ(e.file(), damaged ? twin : b);
+      EXPECT_NE(std::string(e.what()).find("they hold the new bytes: \"" + a.string() + "\""), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(store.HalfWritten());
+    EXPECT_EQ(ReadWholeFile(b), "bbbb");
+    if (damaged) fs::remove(twin);
   }
   store.Flush();
   EXPECT_FALSE(store.HalfWritten());

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/dates.h"
+#include "data/file_store.h"
 #include "data/files.h"
 #include "data/text_helpers.h"
 #include "engine/game_clock.h"
 #include "engine/game_context.h"
 #include "support/fakes.h"
+#include "support/refused_write.h"
 #include "support/temp_folder.h"
 
 namespace krvg {
@@ -352,6 +357,120 @@ TEST_F(HeartbeatTest, ADamagedFileAWindowsDecisionMetEndsTheProgramAtTheNextHear
   EXPECT_EQ(ctx.ExitStatus, kFileErrorExitStatus);
   EXPECT_THAT(hooks.calls.back(), ::testing::HasSubstr("decisions_pricesb.krvg\": is a folder"));
   EXPECT_TRUE(Only("daily").empty());
+}
+
+// A window's decision between two heartbeats whose set the disk left in part: a.krvg holds the new
+// bytes, b.krvg the old, and both changes wait in the store, which holds the files between
+// heartbeats as a running game does. What comes next writes the set whole at once, or keeps its
+// own fault and names a.krvg to the player.
+TEST_F(HeartbeatTest, ASetLeftInPartIsWrittenByTheNextHeartbeatAndNamedWhenTheGameEnds) {
+  namespace fs = std::filesystem;
+  enum class Next { Heartbeat, NewDay, Quit };
+  struct Case {
+    const char* name;
+    Next next;
+    // Sets the fault up: the folder, the disk's refusals, the daily step.
+    std::function<void(const fs::path&, std::optional<FileSwapLimits>&, GameContext&)> fault;
+    bool running;                   // the clock still runs
+    int days;                       // the daily step's tries
+    bool waited;
+    std::vector<std::string> told;  // in what the player reads
+  };
+  const auto day = [](const fs::path& folder) { return folder / "day.krvg"; };
+  const std::string ahead = "they hold the new bytes: \"{a}\"";  // {a}: the path of a.krvg
+  const std::vector<Case> cases = {
+      {"a heartbeat within the game day", Next::Heartbeat, {}, true, 0, false, {}},
+      {"a file refused at every try of the day", Next::NewDay,
+       [&](const fs::path& folder, std::optional<FileSwapLimits>&, GameContext&) {
+         daily = [folder] { throw DataFileError(folder / "Company_Filebquo.krvg", "in use"); };
+       },
+       false, kFileRetries + 1, true, {"Company_Filebquo.krvg\": in use", ahead}},
+      // The day's flush: a and b exchanged, the day's new file refused and both moves taken back.
+      {"the day's own write refused whole", Next::NewDay,
+       [&](const fs::path& folder, std::optional<FileSwapLimits>& limits, GameContext& g) {
+         daily = [&g, file = day(folder)] { g.Files().Write(file, BinaryImage()); };
+         limits.emplace().refusedTries = {3};
+       },
+       true, 2, true, {}},
+      {"a folder at the twin of the day's file", Next::NewDay,
+       [&](const fs::path& folder, std::optional<FileSwapLimits>&, GameContext& g) {
+         fs::create_directory(testing::TwinOf(day(folder)));
+         daily = [&g, file = day(folder)] { g.Files().Write(file, BinaryImage()); };
+       },
+       false, 1, false, {"day.krvg.tmp\": is a folder", ahead}},
+      {"a quit after a window's decision met a damaged file", Next::Quit,
+       [](const fs::path& folder, std::optional<FileSwapLimits>&, GameContext& g) {
+         g.DamagedFileMet = std::make_exception_ptr(DamagedFileError(folder / "decisions_pricesb.krvg", "is cut short"));
+       },
+       false, 0, false, {"The game cannot go on: the data file \"", "decisions_pricesb.krvg\": is cut short", ahead}},
+      {"a quit whose write is refused", Next::Quit,
+       [](const fs::path& folder, std::optional<FileSwapLimits>& limits, GameContext&) {
+         limits.emplace().refused = folder / "b.krvg";
+       },
+       false, 0, false, {kEndFileFaultMessage, "files named at the end, which hold newer bytes", "b.krvg\": ", ahead}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    const fs::path a = folder.path() / "a.krvg", b = folder.path() / "b.krvg";
+    testing::WriteWholeFile(a, "aaaa");
+    testing::WriteWholeFile(b, "bbbb");
+    ScriptedRandom draws({0.5, 0.5});
+    RecordingUiHooks seen;
+    GameContext g;
+    g.SetClock(&clock);
+    g.SetHooks(&seen);
+    g.SetRandom(&draws);
+    g.BaseYear = 2011;
+    g.Heartbeat.Procedures = ctx.Heartbeat.Procedures;
+    g.GameDate = LastDayOfQuarter(g, 0);
+    LayOutQuarterSlots(g);
+    g.ClockRunning = true;
+    g.Files().KeepBetweenSteps(true);
+    clock.Advance(0.25);
+    Timer3Tick(g);  // the first game day
+    daily = nullptr;
+    {
+      const FileStore::Step decision(g.Files());
+      for (const auto& [file, text] : {std::pair{a, std::string("AAAA")}, std::pair{b, std::string("BBBBBB")}}) {
+        g.Files().Edit(file).PutText(0, text, text.size());
+        g.Files().Written(file);
+      }
+      FileSwapLimits limits;
+      limits.refusedTries = {2, 3, 5};  // b refused, a's move back too; once more, b again
+      EXPECT_THROW(g.Files().Flush(), HalfWrittenError);
+    }
+    ASSERT_TRUE(g.Files().HalfWritten());
+    ASSERT_EQ(testing::ReadWholeFile(a), "AAAA");
+
+    log.clear();
+    const double slept = clock.sleptTotal();
+    std::optional<FileSwapLimits> limits;
+    if (c.fault) c.fault(folder.path(), limits, g);
+    std::string told;
+    if (c.next == Next::Quit) {
+      g.ClockRunning = false;
+      told = ReleaseDataFiles(g);
+    } else {
+      if (c.next == Next::NewDay) g.GameDate += 1.0;
+      RunClockHeartbeat(g);
+      if (!g.ClockRunning) told = seen.calls.back();
+    }
+    limits.reset();
+    daily = nullptr;
+
+    EXPECT_EQ(g.ClockRunning, c.running);
+    EXPECT_EQ(static_cast<int>(Only("daily").size()), c.days);
+    EXPECT_EQ(clock.sleptTotal() > slept, c.waited);
+    for (std::string words : c.told) {
+      if (const size_t at = words.find("{a}"); at != std::string::npos) words.replace(at, 3, a.string());
+      EXPECT_THAT(told, ::testing::HasSubstr(words));
+    }
+    if (c.running) {
+      EXPECT_FALSE(g.Files().HalfWritten()) << "the set still waits";
+      EXPECT_EQ(testing::ReadWholeFile(b), "BBBBBB");
+    }
+  }
 }
 
 TEST_F(HeartbeatTest, AnyOtherFaultEndsTheProgramWithTheGamesMessageAndADiagnostic) {

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "data/company_file.h"
 #include "data/files.h"
+#include "decisions/decision_model.h"
+#include "decisions/typed_decisions.h"
 #include "engine/game_context.h"
 #include "engine/heartbeat.h"
 #include "fixed_game.h"
+#include "support/refused_write.h"
 #include "support/same_game.h"
 #include "support/temp_folder.h"
 
@@ -110,6 +114,71 @@ TEST(RefusedUndoInPlay, ADayWhoseMovesBackAreRefusedIsNeverBookedTwice) {
     }
     // Going forward completes every write here: each move is refused once only.
     EXPECT_EQ(stopped, 0);
+  }
+}
+
+// A player's decision whose files the disk left in part is in, and waits in the store to be
+// written whole. A decision after it meets its own fault, whatever waits: a folder at the live
+// file's twin is a damaged place, so the decision is refused and the next heartbeat stops the game
+// at once, naming the folder and the files left ahead; a write the disk refuses whole refuses the
+// decision, which leaves nothing in the game, and the next heartbeat writes what waits.
+TEST(RefusedUndoInPlay, ADecisionAfterASetLeftInPartMeetsItsOwnFault) {
+  for (const bool folderAtTwin : {true, false}) {
+    SCOPED_TRACE(folderAtTwin ? "a folder at the live file's twin" : "the live file refused");
+    krvg::testing::TempFolder folder;
+    FixedGame game(folder.path() / "game");
+    game.game.SetWaitsTakeTime(true);  // a wait after a file fault shows on the clock
+    ASSERT_TRUE(game.game.Start()) << game.game.Failure();
+    game.PlayUntilDay(5);
+    GameContext& ctx = game.game.Context();
+    const AdvertisingDecision advertise{.market = 0, .product = 0, .amount = 1000.0};
+    {
+      // The second move refused and the move back of the first; once more at once, the second again.
+      FileSwapLimits limits;
+      limits.refusedTries = {2, 3, 5};
+      const IntakeResult first = advertise.Submit(ctx, 1);
+      ASSERT_TRUE(first) << first.refusal;
+    }
+    ASSERT_TRUE(ctx.Files().HalfWritten());
+    const std::vector<fs::path> ahead = ctx.Files().HalfWrittenFiles();
+    const fs::path live = CompanyFilePath(ctx, kLivePeriod, 1);
+    const fs::path advertising = DecisionFilePath(ctx, DecisionFile::Advertising, 1);
+    const fs::path twin = krvg::testing::TwinOf(live);
+    const DecisionModel modelBefore = ctx.Decisions;
+    const std::vector<uint8_t> liveBefore = ctx.Files().Read(live).bytes();
+    const std::vector<uint8_t> advertisingBefore = ctx.Files().Read(advertising).bytes();
+
+    IntakeResult second;
+    {
+      FileSwapLimits limits;
+      krvg::testing::RefuseWriteOf(live, folderAtTwin, limits);
+      second = advertise.Submit(ctx, 1);
+    }
+    // Refused, and told so with the file and the files left ahead; nothing of it stays.
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(second.fileFault);
+    EXPECT_THAT(second.refusal, HasSubstr((folderAtTwin ? twin : live).string() + "\""));
+    for (const fs::path& file : ahead) EXPECT_THAT(second.refusal, HasSubstr(file.string()));
+    EXPECT_TRUE(ctx.Decisions == modelBefore) << "the refused decision is in the lists or the queue";
+    EXPECT_EQ(ctx.Files().Read(live).bytes(), liveBefore);
+    EXPECT_EQ(ctx.Files().Read(advertising).bytes(), advertisingBefore);
+    EXPECT_TRUE(ctx.Files().HalfWritten()) << "the set left in part no longer waits";
+    EXPECT_EQ(static_cast<bool>(ctx.DamagedFileMet), folderAtTwin);
+
+    const double before = ctx.Clock().MonotonicSeconds();
+    const long beats = game.game.Heartbeats();
+    int steps = 0;
+    for (; steps < 8 && ctx.ClockRunning && game.game.Heartbeats() == beats; ++steps) game.game.Step(250);
+    EXPECT_EQ(ctx.Clock().MonotonicSeconds() - before, 0.25 * steps) << "the heartbeat waited";
+    if (folderAtTwin) {
+      EXPECT_FALSE(ctx.ClockRunning);
+      EXPECT_EQ(ctx.ExitStatus, kFileErrorExitStatus);
+      EXPECT_THAT(game.game.Failure(), HasSubstr("The game cannot go on: the data file \"" + twin.string() + "\": is a folder"));
+      for (const fs::path& file : ahead) EXPECT_THAT(game.game.Failure(), HasSubstr(file.string()));
+    } else {
+      EXPECT_TRUE(ctx.ClockRunning) << game.game.Failure();
+      EXPECT_FALSE(ctx.Files().HalfWritten()) << "what waited was not written";
+    }
   }
 }
 

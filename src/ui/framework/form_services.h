@@ -93,7 +93,8 @@ void TellGameFault(WindowEnvironment& env, const std::string& message);
 // The clock stops for good and the data files get what the game holds, as one set
 // (ReleaseDataFiles). Returns the status the program is to end with: 0, or kFileErrorExitStatus
 // when that set could not be written or a window's decision met a damaged file; the player has
-// then been told (TellGameFault) and the files keep what the last whole game day left.
+// then been told (TellGameFault), and the files keep what the writes before left, the files a set
+// left in part named.
 int CloseGameFiles(WindowEnvironment& env);
 // The player's own end of the game, by every way out (the closing sequence, the login's Exit
 // Game, the stop buttons): the files are closed (CloseGameFiles) and the program ends with the
