@@ -166,17 +166,10 @@ int16_t BinaryImage::I16(size_t o) const {
   return static_cast<int16_t>(static_cast<uint16_t>(U8(o) | (U8(o + 1) << 8)));
 }
 
-int32_t BinaryImage::I32(size_t o) const {
+int32_t BinaryImage::I32AtTheEnd(size_t o) const {
   const uint32_t v = static_cast<uint32_t>(U8(o)) | (static_cast<uint32_t>(U8(o + 1)) << 8) |
                      (static_cast<uint32_t>(U8(o + 2)) << 16) | (static_cast<uint32_t>(U8(o + 3)) << 24);
   return static_cast<int32_t>(v);
-}
-
-float BinaryImage::F32(size_t o) const {
-  const uint32_t v = static_cast<uint32_t>(I32(o));
-  float f;
-  std::memcpy(&f, &v, sizeof f);
-  return f;
 }
 
 std::string BinaryImage::Text(size_t o, size_t length) const {

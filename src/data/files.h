@@ -2,6 +2,7 @@
 // letter case), little-endian record images, atomic replacement and the code page of the texts.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -97,8 +98,17 @@ class BinaryImage {
 
   uint8_t U8(size_t offset) const;
   int16_t I16(size_t offset) const;
-  int32_t I32(size_t offset) const;
-  float F32(size_t offset) const;
+  // A game day reads its company files figure by figure: these two are inline, four bytes read as
+  // one where they all lie inside the image, and past its end byte by byte (as zeros).
+  int32_t I32(size_t offset) const {
+    if (offset < bytes_.size() && bytes_.size() - offset >= 4) {
+      const uint8_t* p = bytes_.data() + offset;
+      return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                  (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+    }
+    return I32AtTheEnd(offset);
+  }
+  float F32(size_t offset) const { return std::bit_cast<float>(static_cast<uint32_t>(I32(offset))); }
   std::string Text(size_t offset, size_t length) const;  // raw single-byte characters
 
   void PutU8(size_t offset, uint8_t v);
@@ -114,6 +124,8 @@ class BinaryImage {
 
  private:
   friend class FileStore;  // an image it has written exists, on the disk or about to be
+
+  int32_t I32AtTheEnd(size_t offset) const;
 
   std::vector<uint8_t> bytes_;
   bool exists_ = false;
