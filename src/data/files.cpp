@@ -162,19 +162,25 @@ BinaryImage BinaryImage::Load(const fs::path& file, size_t maxBytes) {
 
 uint8_t BinaryImage::U8(size_t o) const { return o < bytes_.size() ? bytes_[o] : 0; }
 
+// The byte i places after offset o, 0 past the end. An offset near the top of size_t (a record
+// number below 1 made into an offset) never wraps round to the start of the image.
+uint8_t BinaryImage::ByteAfter(size_t o, size_t i) const {
+  return o < bytes_.size() && i < bytes_.size() - o ? bytes_[o + i] : 0;
+}
+
 int16_t BinaryImage::I16(size_t o) const {
-  return static_cast<int16_t>(static_cast<uint16_t>(U8(o) | (U8(o + 1) << 8)));
+  return static_cast<int16_t>(static_cast<uint16_t>(ByteAfter(o, 0) | (ByteAfter(o, 1) << 8)));
 }
 
 int32_t BinaryImage::I32AtTheEnd(size_t o) const {
-  const uint32_t v = static_cast<uint32_t>(U8(o)) | (static_cast<uint32_t>(U8(o + 1)) << 8) |
-                     (static_cast<uint32_t>(U8(o + 2)) << 16) | (static_cast<uint32_t>(U8(o + 3)) << 24);
+  const uint32_t v = static_cast<uint32_t>(ByteAfter(o, 0)) | (static_cast<uint32_t>(ByteAfter(o, 1)) << 8) |
+                     (static_cast<uint32_t>(ByteAfter(o, 2)) << 16) | (static_cast<uint32_t>(ByteAfter(o, 3)) << 24);
   return static_cast<int32_t>(v);
 }
 
 std::string BinaryImage::Text(size_t o, size_t length) const {
   std::string s(length, '\0');
-  for (size_t i = 0; i < length; ++i) s[i] = static_cast<char>(U8(o + i));
+  for (size_t i = 0; i < length; ++i) s[i] = static_cast<char>(ByteAfter(o, i));
   return s;
 }
 

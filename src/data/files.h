@@ -126,6 +126,7 @@ class BinaryImage {
   friend class FileStore;  // an image it has written exists, on the disk or about to be
 
   int32_t I32AtTheEnd(size_t offset) const;
+  uint8_t ByteAfter(size_t offset, size_t i) const;
 
   std::vector<uint8_t> bytes_;
   bool exists_ = false;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +38,25 @@ std::string FaultOf(const fs::path& file, size_t maxBytes) {
 
 // Only a plain file within the size a reader allows is read; nothing else is opened, so a pipe
 // where a data file belongs never blocks.
+// A figure is read little-endian from its four bytes; the bytes past the image's end read as
+// zeros, so a record cut by the end keeps what it has and one wholly past it is 0.
+TEST(BinaryImageRead, FiguresInsideAcrossAndPastTheEnd) {
+  BinaryImage img;
+  for (size_t i = 0; i < 6; ++i) img.PutU8(i, static_cast<uint8_t>(0x11 * (i + 1)));
+  struct Case {
+    size_t offset;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {0, 0x44332211}, {2, 0x66554433}, {4, 0x00006655}, {5, 0x00000066}, {6, 0}, {SIZE_MAX - 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(img.I32(c.offset), c.value) << c.offset;
+  EXPECT_EQ(img.I16(SIZE_MAX), 0);
+  EXPECT_EQ(img.Text(SIZE_MAX - 1, 3), std::string(3, '\0'));
+  img.PutF32(0, -250000.5f);
+  EXPECT_EQ(img.F32(0), -250000.5f);
+}
+
 TEST(BinaryImageLoad, RefusesWhatIsNoPlainFileOrIsLongerThanAllowed) {
   TempFolder folder;
   const fs::path pipe = folder.path() / "pipe.krvg", dir = folder.path() / "dir.krvg", big = folder.path() / "big.krvg";
