@@ -98,21 +98,36 @@ std::string LeadsNowhereFault(const fs::path& link) {
   return "is a chain of symbolic links whose link \"" + at.string() + "\" leads to " + missing + kUnsureWhichFolder;
 }
 
-// Refuses a folder the reset clears that is (after every link) a kept folder or holds one.
-void RefuseIfKeptFolderReached(const fs::path& appFolder, const GameFolderWay& cleared) {
-  if (cleared.Folder.empty()) return;
+// A kept folder as the game reaches it: where it is on the disk, and the link on the way there.
+struct KeptWay {
+  const KeptFolder* Kept;
+  fs::path Real;
+  fs::path Link;
+};
+
+// The kept folders that are there, each looked up once for all the folders the reset clears.
+std::vector<KeptWay> FindKeptFolders(const fs::path& appFolder) {
+  std::vector<KeptWay> found;
   for (const KeptFolder& kept : kKeptFolders) {
-    const GameFolderWay keptWay = FindGameFolder(appFolder, kept.Path);
+    const GameFolderWay way = FindGameFolder(appFolder, kept.Path);
     std::error_code ec;
-    const fs::path real = keptWay.Folder.empty() ? fs::path() : fs::canonical(keptWay.Folder, ec);
-    if (real.empty() || ec) continue;
+    fs::path real = way.Folder.empty() ? fs::path() : fs::canonical(way.Folder, ec);
+    if (!real.empty() && !ec) found.push_back({&kept, std::move(real), way.Link});
+  }
+  return found;
+}
+
+// Refuses a folder the reset clears that is (after every link) a kept folder or holds one.
+void RefuseIfKeptFolderReached(const std::vector<KeptWay>& keptWays, const GameFolderWay& cleared) {
+  if (cleared.Folder.empty()) return;
+  for (const KeptWay& kept : keptWays) {
     // The kept folder and every folder above it, by what they are on the disk, not by their names.
-    for (fs::path up = real;; up = up.parent_path()) {
+    for (fs::path up = kept.Real;; up = up.parent_path()) {
+      std::error_code ec;
       if (fs::equivalent(up, cleared.Folder, ec)) {
         // The link that brought them together: the cleared folder's, else the kept folder's.
-        const fs::path& named =
-            !cleared.Link.empty() ? cleared.Link : !keptWay.Link.empty() ? keptWay.Link : cleared.Folder;
-        const std::string where = (up == real ? ", " : ", which holds ") + std::string(kept.Words);
+        const fs::path& named = !cleared.Link.empty() ? cleared.Link : !kept.Link.empty() ? kept.Link : cleared.Folder;
+        const std::string where = (up == kept.Real ? ", " : ", which holds ") + std::string(kept.Kept->Words);
         throw GameFolderError(named,
                               "leads the new game to clear \"" + up.string() + "\"" + where + ", whose files it keeps");
       }
@@ -203,7 +218,8 @@ std::vector<fs::path> DeleteGameFiles(const fs::path& appFolder, const std::stri
 }
 
 void RefuseClearingKeptFolders(const fs::path& appFolder) {
-  for (const char* folder : kWrittenFolders) RefuseIfKeptFolderReached(appFolder, FindGameFolder(appFolder, folder));
+  const std::vector<KeptWay> kept = FindKeptFolders(appFolder);
+  for (const char* folder : kWrittenFolders) RefuseIfKeptFolderReached(kept, FindGameFolder(appFolder, folder));
 }
 
 void ResetGameFiles(DecisionContext& ctx) {
@@ -211,10 +227,11 @@ void ResetGameFiles(DecisionContext& ctx) {
   // keeps its world, its presets, the Gazette, the settings or the program itself would have them
   // deleted as an old game's: the start is refused with nothing deleted anywhere, for the player
   // has laid the folders out in a way the reset cannot clear.
+  const std::vector<KeptWay> kept = FindKeptFolders(ctx.AppFolder);
   std::vector<GameFolderWay> ways;
   for (const char* folder : kWrittenFolders) {
     ways.push_back(FindGameFolder(ctx.AppFolder, folder));
-    RefuseIfKeptFolderReached(ctx.AppFolder, ways.back());
+    RefuseIfKeptFolderReached(kept, ways.back());
   }
   // Old decision and company files that stay would be appended to and read as the new game's
   // own: the new game cannot start over them. Any other old file is skipped.
