@@ -128,8 +128,13 @@ void RefuseIfKeptFolderReached(const std::vector<KeptWay>& keptWays, const GameF
         // The link that brought them together: the cleared folder's, else the kept folder's.
         const fs::path& named = !cleared.Link.empty() ? cleared.Link : !kept.Link.empty() ? kept.Link : cleared.Folder;
         const std::string where = (up == kept.Real ? ", " : ", which holds ") + std::string(kept.Kept->Words);
-        throw GameFolderError(named,
-                              "leads the new game to clear \"" + up.string() + "\"" + where + ", whose files it keeps");
+        std::error_code lc;
+        const bool isLink = fs::is_symlink(fs::symlink_status(named, lc));
+        throw GameFolderError(named, std::string(isLink ? "is a symbolic link that leads to \"" : "leads to \"") +
+                                         up.string() + "\"" + where +
+                                         ". A new game would delete the game's files there, and those files must "
+                                         "stay, so the game does not start; nothing was deleted. Let the link lead "
+                                         "to a folder of its own.");
       }
       if (up == up.parent_path()) break;
     }

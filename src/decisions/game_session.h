@@ -39,10 +39,16 @@ class DecisionContext;
 void ResetGameFiles(DecisionContext& ctx);
 
 // A game folder a new game will not use, named by the link on the way to it (or the folder's own
-// name where there is no link); the fault says why.
+// name where there is no link); the fault says why. The message reads as the end of a sentence
+// that begins "the folder ": the quoted name, then the fault ("\"...\" is a loop of symbolic links").
 class GameFolderError : public DamagedFileError {
  public:
-  using DamagedFileError::DamagedFileError;
+  GameFolderError(const std::filesystem::path& folder, const std::string& fault)
+      : DamagedFileError(folder, fault), message_("\"" + folder.string() + "\" " + fault) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
 };
 
 // One of the game's folders (a game path under AppFolder) as the game reaches it, following every

@@ -241,7 +241,7 @@ TEST_F(GameReset, ALinkToNoFolderItCanBeSureOfStopsTheNewGameNamingIt) {
                                                                              : "Files/Company Files/Company_Filebquo.krvg";
     Touch(app.path() / elsewhere);
     const std::string fault = ResetRefusal(ctx);
-    EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\": "));
+    EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\" is "));
     EXPECT_THAT(fault, ::testing::HasSubstr(c.fault));
     EXPECT_FALSE(fs::exists(app.path() / elsewhere)) << "the rest of the reset was not done";
     EXPECT_TRUE(fs::is_symlink(link));
@@ -260,12 +260,12 @@ TEST_F(GameReset, AFolderThatLeadsWhereTheGameKeepsFilesStopsTheNewGameWithNothi
     const char* where;   // how the refusal names the folder it would clear
   };
   const Case cases[] = {
-      {"Files/Company Files", "Initial Files", ", the folder of the initial files, whose files it keeps"},
-      {"Files/Company Files", "../KRVG Files", ", the folder of the settings, unit names and logos, whose"},
-      {"Files/Memos", "..", ", the program folder, whose files it keeps"},
-      {"Files/Parameters", "../..", ", which holds the program folder, whose files it keeps"},
+      {"Files/Company Files", "Initial Files", ", the folder of the initial files. A new game would delete"},
+      {"Files/Company Files", "../KRVG Files", ", the folder of the settings, unit names and logos. A new"},
+      {"Files/Memos", "..", ", the program folder. A new game would delete"},
+      {"Files/Parameters", "../..", ", which holds the program folder. A new game would delete"},
       // The kept folder is the link, to a folder the reset clears.
-      {"Files/Initial Files", "Company Files", ", the folder of the initial files, whose files it keeps"},
+      {"Files/Initial Files", "Company Files", ", the folder of the initial files. A new game would delete"},
   };
   const char* files[] = {
       "Files/Initial Files/Initial_Company_Filehaa.krvg", "Files/Initial Files/corplogob.krvg",
@@ -290,7 +290,7 @@ TEST_F(GameReset, AFolderThatLeadsWhereTheGameKeepsFilesStopsTheNewGameWithNothi
     fs::create_directory_symlink(c.to, link);
 
     const std::string fault = ResetRefusal(ctx);
-    EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\": leads the new game to clear \""));
+    EXPECT_THAT(fault, ::testing::HasSubstr("\"" + link.string() + "\" is a symbolic link that leads to \""));
     EXPECT_THAT(fault, ::testing::HasSubstr(c.where));
     for (const char* f : files) {
       // Those of the folder made a link went with it; the rest are all there.

@@ -86,6 +86,11 @@ TEST(LinkedGameFolders, AFolderLinkTheStartCannotFollowOrClearStopsItNamingTheLi
   TempFolder folder;
   const fs::path app = folder.path() / "game";
   const fs::path real = fs::canonical(folder.path()) / "game";  // as the refusal names a folder it reached
+  // What the player reads after where a link leads: why the game stops, that it deleted nothing,
+  // and what to do.
+  const std::string kWhyNotStarted =
+      ". A new game would delete the game's files there, and those files must stay, so the game does not start; "
+      "nothing was deleted. Let the link lead to a folder of its own.";
   struct Case {
     std::string to;     // the target of the link at "Files/Company Files", from the "Files" folder
     std::string fault;  // what the refusal says of the link
@@ -96,11 +101,11 @@ TEST(LinkedGameFolders, AFolderLinkTheStartCannotFollowOrClearStopsItNamingTheLi
       {(folder.path() / "hop").string(),
        "is a chain of symbolic links whose link \"" + (folder.path() / "hop").string() +
            "\" leads to \"unmounted\", which is not there"},
-      {"Initial Files", "leads the new game to clear \"" + (real / "Files/Initial Files").string() +
-                            "\", the folder of the initial files, whose files it keeps"},
-      {"../KRVG Files", "leads the new game to clear \"" + (real / "KRVG Files").string() +
-                            "\", the folder of the settings, unit names and logos, whose files it keeps"},
-      {"..", "leads the new game to clear \"" + real.string() + "\", the program folder, whose files it keeps"},
+      {"Initial Files", "is a symbolic link that leads to \"" + (real / "Files/Initial Files").string() +
+                            "\", the folder of the initial files" + kWhyNotStarted},
+      {"../KRVG Files", "is a symbolic link that leads to \"" + (real / "KRVG Files").string() +
+                            "\", the folder of the settings, unit names and logos" + kWhyNotStarted},
+      {"..", "is a symbolic link that leads to \"" + real.string() + "\", the program folder" + kWhyNotStarted},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
@@ -123,7 +128,7 @@ TEST(LinkedGameFolders, AFolderLinkTheStartCannotFollowOrClearStopsItNamingTheLi
     HeadlessGame game(app, kSeed, 0);
     EXPECT_FALSE(game.Start());
     EXPECT_EQ(game.Context().ExitStatus, 1);
-    EXPECT_THAT(game.Failure(), ::testing::HasSubstr("the folder \"" + link.string() + "\": " + c.fault));
+    EXPECT_THAT(game.Failure(), ::testing::HasSubstr("The game cannot start: the folder \"" + link.string() + "\" " + c.fault));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_FALSE(fs::exists(folder.path() / "unmounted"));
     EXPECT_TRUE(krvg::testing::FolderFiles(folder.path()) == before) << "a file was changed, made or deleted";

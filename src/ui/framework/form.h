@@ -47,7 +47,9 @@ class Form : public QWidget {
 
   // ---- the cycle, run by FormRegistry ------------------------------------------------------
   // Load runs once when the window is first used (and again when a caller runs it directly);
-  // Activate whenever navigation brings the window to the front; Unload when it is left.
+  // Activate whenever it becomes the game's active window: navigation brings it to the front, or
+  // the player comes back to it from another of the game's windows (FormRegistry); Unload when it
+  // is left.
   virtual void formLoad() {}
   virtual void formActivate() {}
   virtual void formUnload() {}
@@ -130,7 +132,7 @@ class Form : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   // The desktop made the window the active one: the registry decides whether the player now
-  // works in it (FormRegistry::DesktopActivated).
+  // works in it, or comes back to it (FormRegistry::DesktopActivated).
   void changeEvent(QEvent* event) override;
 
  private:

@@ -79,8 +79,8 @@ void FormRegistry::Show(Form* form) {
     // What the activation put on show (a view's own controls) may not fit the screen.
     if (form->DesignMaximised() && Existing(form->ClassName()) == form && form->isVisible()) form->ShowMaximised();
   } else {
-    // Shown again while navigation has it active: a tool window may hold the keys meanwhile; they
-    // come back to the window's key catcher as they do at its activation.
+    // Shown again while it is the game's active window: the keys come back to its key catcher as
+    // they do at its activation, wherever the window last had the focus.
     GiveKeysBackTo(form);
   }
 }
@@ -156,7 +156,16 @@ void FormRegistry::LandFrom(Form* form) {
 }
 
 void FormRegistry::DesktopActivated(Form* form) {
-  if (!form || !form->loaded_ || Existing(form->ClassName()) != form || current_ == form) return;
+  if (!form || !form->loaded_ || Existing(form->ClassName()) != form) return;
+  if (current_ == form) {
+    // Back from another window of the game: the window runs its activation again, as a window
+    // the player comes back to does (its key catcher takes the keys, a report returns to its
+    // period). Back from its own box or another program, it is the active window still.
+    Activate(form);
+    return;
+  }
+  // The player has left the window they worked in: coming back to it activates it again.
+  if (active_ != form) active_ = nullptr;
   if (const WindowDescriptor* row = env_.Windows.FindClass(form->ClassName()); row && !row->BecomesCurrent) return;
   if (current_ && OnShow(current_) && current_ != desktopCurrent_) return;
   Activate(form);

@@ -3,10 +3,13 @@
 // window's state survives to its next opening. The registry also holds CurrentForm, the window
 // the player works in, which shared code reaches by its Tag.
 //
-// Activation is the registry's, not Qt's: a window is activated when navigation shows it and
-// was not the active window before. Qt's focus changes (a closed message box, a click on another
-// top-level window) activate nothing while the window navigation made current stands on show;
-// once it has left the screen, the desktop's choice counts (DesktopActivated).
+// Activation is the registry's, not Qt's: a window is activated when it becomes the game's active
+// window and was not before, whether navigation shows it or the player comes back to it from
+// another of the game's windows (the cash-flow tool window, the comments, the main window beneath,
+// by a click or Alt+Tab). A message box the window raised, or another program on the desktop,
+// never takes the game's activation from it: back from those, nothing runs again. The desktop's
+// focus on another window of the game activates that one only once the window navigation made
+// current has left the screen (DesktopActivated).
 //
 // Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
 // that is gone: the player lands on a window that becomes current, so the clock and the badge go
@@ -77,16 +80,24 @@ class FormRegistry {
   // A window that becomes current remembers the window current before it (see Unload).
   void SetCurrentForm(Form* form);
   // The desktop made the window the active one (the player clicked it, the window manager gave it
-  // the focus, restored it from an icon). A window that navigation made current keeps its place
-  // while it stands on show: the desktop's focus may come back to an earlier window a moment
-  // after navigation showed one (a message box closing, the window manager's order). Once the
-  // current window has left the screen (gone, hidden or iconified), or while it is the one the
-  // desktop made current, the player works in the window the desktop activated: it is activated
-  // as navigation activates a window, and its activation makes it current. Tool windows and the
-  // windows that stand in for another (rows that never become current) are left alone.
+  // the focus, restored it from an icon), and it still is once that event is over.
+  // - Another window of the game than the active one takes the game's activation from it: the
+  //   player has left the window they worked in, and coming back to it activates it again.
+  // - The current window, come back to after that, runs its activation again; come back to from
+  //   a box it raised or from another program, it never lost the game's activation, and nothing
+  //   runs.
+  // - A window that navigation made current keeps its place while it stands on show: the desktop's
+  //   focus may come back to an earlier window a moment after navigation showed one (a message box
+  //   closing, the window manager's order). Once the current window has left the screen (gone,
+  //   hidden or iconified), or while it is the one the desktop made current, the player works in
+  //   the window the desktop activated: it is activated as navigation activates a window, and its
+  //   activation makes it current. Tool windows and the windows that stand in for another (rows
+  //   that never become current) are never activated by the desktop.
   void DesktopActivated(Form* form);
   // The Tag of CurrentForm, or "" when there is none.
   std::string CurrentFormTag() const;
+  // The game's active window: the last one whose activation ran, until another window of the
+  // game takes the desktop's focus or the window is hidden or unloaded; nullptr meanwhile.
   Form* ActiveForm() const { return active_; }
 
  private:

@@ -104,8 +104,6 @@ void PendingDecisions::WireControls() {
   connect(&Timer1, &QTimer::timeout, this, &PendingDecisions::Timer1_Timer);
   MsflexGrid2->viewport()->installEventFilter(this);
   MsflexGrid2->verticalScrollBar()->installEventFilter(this);
-  // The return from another top-level window (the cash-flow tool window) is seen here.
-  installEventFilter(this);
 }
 
 void PendingDecisions::SetGridLooks() {
@@ -167,11 +165,6 @@ bool PendingDecisions::eventFilter(QObject* watched, QEvent* event) {
     ScrollCalendarByWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
     return true;
   }
-  if (watched == cashFlowWatched_ && event->type() == QEvent::WindowActivate) cashFlowHadFocus_ = true;
-  if (watched == this && event->type() == QEvent::WindowActivate && cashFlowHadFocus_) {
-    cashFlowHadFocus_ = false;
-    if (Env().Registry.CurrentForm() == this) formActivate();
-  }
   return Form::eventFilter(watched, event);
 }
 
@@ -186,21 +179,13 @@ void PendingDecisions::ScrollCalendarByWheel(int angle) {
   if (rows != 0) MsflexGrid2->SetTopRow(std::max(MsflexGrid2->TopRow() - rows, MsflexGrid2->FixedRows()));
 }
 
-void PendingDecisions::WatchCashFlowWindow() {
-  Form* cashFlow = Env().Registry.Existing(kCashFlowClass);
-  if (!cashFlow || cashFlow == cashFlowWatched_) return;
-  cashFlowWatched_ = cashFlow;
-  cashFlow->installEventFilter(this);
-  if (cashFlow->isActiveWindow()) cashFlowHadFocus_ = true;
-}
-
 // ---- keys -------------------------------------------------------------------------------------------
 
-void PendingDecisions::Text1_KeyDown(int KeyCode, int Shift) {
-  // The shell has shown the cash-flow tool window for Ctrl+Shift+C already.
+void PendingDecisions::Text1_KeyDown(int KeyCode, int /*Shift*/) {
+  // The shell has shown the cash-flow tool window for Ctrl+Shift+C already; coming back from it
+  // activates this window again, as any return from another of the game's windows does.
   if (KeyCode == kKeyCodeLeft) leftarrow_Click(0);
   else if (KeyCode == kKeyCodeRight) rightarrow_Click(0);
-  else if (IsCashFlowKey(KeyCode, Shift)) WatchCashFlowWindow();
 }
 
 // ---- the list ---------------------------------------------------------------------------------------

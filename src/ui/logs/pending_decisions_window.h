@@ -75,15 +75,11 @@ class PendingDecisions : public Form, public IUpdateCalendar {
   // A turn of the calendar by `days`: sound 3, the page-turn picture, the redraw.
   void Turn(int days);
   void ShowPageTurn();
-  // Ctrl+Shift+C shows the cash-flow tool window; the return from it activates this window again.
-  void WatchCashFlowWindow();
   void ScrollCalendarByWheel(int angle);
 
   WindowShell* shell_ = nullptr;
   // Where the design puts the zoom box on the window, in pixels.
   QRect zoomPlace_;
-  QPointer<QObject> cashFlowWatched_;
-  bool cashFlowHadFocus_ = false;
   int wheelAngle_ = 0;  // what the wheel has turned short of a notch
 };
 

@@ -86,6 +86,48 @@ TEST_F(WindowTest, QtFocusDoesNotActivate) {
   EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "Bank");
 }
 
+// The player leaves the window they work in for another window of the game and comes back to it:
+// its activation runs again, once. A box it raised, or another program, is none of the game's
+// windows: back from it, the window never stopped being the active one, and nothing runs. Nor does
+// the main window's own activation run while the window it lies beneath stands on show.
+TEST_F(WindowTest, AWindowThePlayerComesBackToFromAnotherOfTheGamesWindowsIsActivatedAgain) {
+  auto settle = [] {
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  };
+  Form* main = Open("KRVGDemo");
+  Form* report = Open("QA");
+  Form* cashFlow = env.Registry.Load("CashFlow");
+  QWidget box;
+  settle();
+  auto activations = [this](const std::string& of) { return std::count(journal->begin(), journal->end(), of + ".Activate"); };
+  ASSERT_EQ(activations("QA"), 1);
+  struct Away {
+    const char* name;
+    QWidget* window;
+    long activated;  // the report's activations once the player is back
+  };
+  const Away rows[] = {
+      {"a box the report raised, another program", &box, 1},
+      {"the cash-flow tool window", cashFlow, 2},
+      {"the main window beneath (Alt+Tab)", main, 3},
+      {"the cash-flow tool window again", cashFlow, 4},
+  };
+  for (const Away& away : rows) {
+    SCOPED_TRACE(away.name);
+    away.window->show();
+    away.window->activateWindow();
+    settle();
+    EXPECT_EQ(env.Registry.CurrentForm(), report);
+    report->activateWindow();
+    settle();
+    EXPECT_EQ(activations("QA"), away.activated);
+    EXPECT_EQ(env.Registry.CurrentForm(), report);
+    EXPECT_EQ(env.Registry.ActiveForm(), report);
+  }
+  EXPECT_EQ(activations("KRVGDemo"), 1);
+  EXPECT_EQ(activations("CashFlow"), 0);
+}
+
 TEST_F(WindowTest, ClosingAWindowFromTheDesktopUnloadsIt) {
   Form* qb = Open("QB");
   qb->close();

@@ -293,11 +293,23 @@ TEST_F(PendingDecisionsWindowTest, ZoomWhileAButtonIsHeldAndTheShellsKeys) {
   ASSERT_NE(cashFlow, nullptr);
   EXPECT_TRUE(cashFlow->isVisible());
   w->rightarrow[0]->click();
-  QEvent activate(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(cashFlow, &activate);
-  QCoreApplication::sendEvent(w, &activate);
+  ASSERT_NE(w->WeekStart, 40917);
+  // Meanwhile every pending decision is executed: the list comes back without them.
+  auto listed = [w] {
+    std::string texts;
+    for (int r = 1; r < w->MsflexGrid1->Rows(); ++r)
+      for (int c = 0; c < w->MsflexGrid1->Cols(); ++c) texts += Text(w->MsflexGrid1, r, c) + "|";
+    return texts;
+  };
+  ASSERT_NE(listed().find("Gear"), std::string::npos) << listed();
+  game.Decisions.Clear();
+  cashFlow->activateWindow();
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  w->activateWindow();
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
   EXPECT_EQ(SoundsOf(9), 2);
   EXPECT_EQ(w->WeekStart, 40917);
+  EXPECT_EQ(listed().find("Gear"), std::string::npos) << listed();
 
   // Esc: back to the main window, this one unloaded.
   w->Shell()->Form_KeyPress(27);

@@ -450,8 +450,11 @@ TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentOnceTheWindowOnS
   fakes.Sound.Played.clear();
   focusMain();
   EXPECT_EQ(env.Registry.CurrentForm(), market);
+  // Back in the market window, which runs its activation again once the desktop's event is over.
   market->activateWindow();
-  QCoreApplication::processEvents();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(env.Registry.CurrentForm(), market);
+  fakes.Sound.Played.clear();
 
   market->window()->showMinimized();
   focusMain();

@@ -235,6 +235,51 @@ TEST_F(BalanceSheetWindowTest, TheCashFlowWindowARedrawBringsBackTakesThePlayers
   }
 }
 
+// The player switches the cash-flow window on in the sheet and clicks a figure, so that the keys
+// go to the assets grid; the next redraw brings the tool window back with the keys, and its own
+// Ctrl+Shift+C switches it off. Back in the sheet, its activation gives the keys to its key catcher
+// again: the sheet's Ctrl+Shift+C switches the tool window on once more.
+TEST_F(BalanceSheetWindowTest, BackFromTheCashFlowWindowTheSheetsKeySwitchesItOnAgain) {
+  RegisterCashFlowWindow(env);
+  auto settle = [] {
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  };
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  BalanceSheetWindow* w = OpenView(0);
+  settle();
+  ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
+  auto* cashFlow = dynamic_cast<CashFlow*>(env.Registry.Existing(kCashFlowClass));
+  ASSERT_NE(cashFlow, nullptr);
+  ASSERT_TRUE(env.CashFlowShown);
+
+  // A click on a figure: the sheet is the active window, the keys on the assets grid.
+  w->window()->activateWindow();
+  w->MsflexGrid1[0]->setFocus(Qt::MouseFocusReason);
+  settle();
+  w->update_display(1);
+  settle();
+  ASSERT_TRUE(cashFlow->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), cashFlow->Text1);
+  ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
+  EXPECT_FALSE(cashFlow->isVisible());
+  EXPECT_FALSE(env.CashFlowShown);
+
+  // The window manager hands the keys back to the sheet as the tool window goes.
+  w->window()->activateWindow();
+  settle();
+  EXPECT_EQ(env.Registry.CurrentForm(), w);
+  EXPECT_FALSE(cashFlow->isVisible());
+  ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
+  EXPECT_TRUE(cashFlow->isVisible());
+  EXPECT_TRUE(env.CashFlowShown);
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), cashFlow->Text1);
+
+  env.CashFlowShown = false;
+  cashFlow->hide();
+  ReturnToMainForm(env, *w);
+}
+
 TEST_F(BalanceSheetWindowTest, LiquidityViewOffersActionsThatThisEditionDoesNotHave) {
   BalanceSheetWindow* w = OpenView(kLiquidityView);
   EXPECT_EQ(w->windowTitle(), "Liquidity Management Decisions  * Demo");
