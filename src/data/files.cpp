@@ -173,9 +173,7 @@ int16_t BinaryImage::I16(size_t o) const {
 }
 
 int32_t BinaryImage::I32AtTheEnd(size_t o) const {
-  const uint32_t v = static_cast<uint32_t>(ByteAfter(o, 0)) | (static_cast<uint32_t>(ByteAfter(o, 1)) << 8) |
-                     (static_cast<uint32_t>(ByteAfter(o, 2)) << 16) | (static_cast<uint32_t>(ByteAfter(o, 3)) << 24);
-  return static_cast<int32_t>(v);
+  return LittleEndian32(ByteAfter(o, 0), ByteAfter(o, 1), ByteAfter(o, 2), ByteAfter(o, 3));
 }
 
 std::string BinaryImage::Text(size_t o, size_t length) const {

@@ -103,8 +103,7 @@ class BinaryImage {
   int32_t I32(size_t offset) const {
     if (offset < bytes_.size() && bytes_.size() - offset >= 4) {
       const uint8_t* p = bytes_.data() + offset;
-      return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                  (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+      return LittleEndian32(p[0], p[1], p[2], p[3]);
     }
     return I32AtTheEnd(offset);
   }
@@ -125,6 +124,11 @@ class BinaryImage {
  private:
   friend class FileStore;  // an image it has written exists, on the disk or about to be
 
+  static int32_t LittleEndian32(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+    return static_cast<int32_t>(static_cast<uint32_t>(b0) | (static_cast<uint32_t>(b1) << 8) |
+                                (static_cast<uint32_t>(b2) << 16) | (static_cast<uint32_t>(b3) << 24));
+  }
+  // Out of line: a figure cut by the image's end is rare, and the inline read stays small.
   int32_t I32AtTheEnd(size_t offset) const;
   uint8_t ByteAfter(size_t offset, size_t i) const;
 

@@ -44,15 +44,11 @@ class ComingBackToAReport : public ::testing::Test {
     main = env.Registry.Instance("KRVGDemo");
     env.Registry.SetCurrentForm(main);
     env.Registry.Show(main);
-    Settle();
+    LetTheDesktopSettle();
   }
   ~ComingBackToAReport() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   GameContext& Ctx() { return game.Context(); }
-  // The desktop's activation is taken up once its event is over.
-  static void Settle() {
-    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  }
 
   TestApplicationGuard application;
   TempFolder folder;
@@ -93,28 +89,26 @@ TEST_F(ComingBackToAReport, EveryActivationShowsThePeriodTheReportOpensOn) {
          ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
          Form* cashFlow = env.Registry.Existing(kCashFlowClass);
          ASSERT_TRUE(cashFlow && cashFlow->isVisible());
-         Settle();
+         LetTheDesktopSettle();
          ASSERT_EQ(QApplication::focusWidget(), cashFlow->ControlAs<QWidget>("Text1"));
          ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_Escape, Qt::NoModifier, "\x1b"));
          ASSERT_FALSE(cashFlow->isVisible());
          // The window manager hands the focus back to the report beneath.
-         report.window()->activateWindow();
+         ActivateAsTheDesktopDoes(&report);
        }},
       {"the cash-flow window, then a click back onto the report",
        [&](Form& report) {
          ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
-         Settle();
-         report.window()->activateWindow();
-         Settle();
+         LetTheDesktopSettle();
+         ActivateAsTheDesktopDoes(&report);
          // Put away afterwards, it leaves the report as the player came back to it.
          env.Registry.Existing(kCashFlowClass)->hide();
        }},
       {"Alt+Tab to the main window and back",
        [&](Form& report) {
-         main->window()->activateWindow();
-         Settle();
+         ActivateAsTheDesktopDoes(main);
          ASSERT_EQ(env.Registry.CurrentForm(), &report);
-         report.window()->activateWindow();
+         ActivateAsTheDesktopDoes(&report);
        }},
   };
   for (const Report& r : reports) {
@@ -124,13 +118,13 @@ TEST_F(ComingBackToAReport, EveryActivationShowsThePeriodTheReportOpensOn) {
       env.CashFlowShown = false;
       Form* report = OpenFromTheMenu(env, r.menuItem);
       ASSERT_NE(report, nullptr);
-      Settle();
+      LetTheDesktopSettle();
       ASSERT_EQ(r.period(*report), r.opensOn);
       ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_Left));
       ASSERT_EQ(r.period(*report), r.opensOn - 1) << "Left did not step the report back";
 
       ASSERT_NO_FATAL_FAILURE(way.awayAndBack(*report));
-      Settle();
+      LetTheDesktopSettle();
       EXPECT_EQ(env.Registry.CurrentForm(), report);
       EXPECT_EQ(r.period(*report), r.opensOn);
       // The keys are at the report's key catcher: Left steps it back again.
@@ -138,7 +132,7 @@ TEST_F(ComingBackToAReport, EveryActivationShowsThePeriodTheReportOpensOn) {
       EXPECT_EQ(r.period(*report), r.opensOn - 1);
 
       ASSERT_NO_FATAL_FAILURE(TypeWhereTheKeysGo(Qt::Key_Escape, Qt::NoModifier, "\x1b"));
-      Settle();
+      LetTheDesktopSettle();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       ASSERT_EQ(env.Registry.CurrentForm(), main);
     }

@@ -56,8 +56,7 @@ class LeavingAReport : public ::testing::TestWithParam<int>, protected ProgramOn
   // The window the player has landed on is current and on show, and a heartbeat a game hour and
   // a real minute later moves what its clock shows.
   void ExpectTheClockGoesOnCurrent(const char* landsOn) {
-    // The desktop's activation is taken up once its event is over.
-    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    LetTheDesktopSettle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form* landed = env.Registry.CurrentForm();
     ASSERT_NE(landed, nullptr);

@@ -36,8 +36,6 @@ std::string FaultOf(const fs::path& file, size_t maxBytes) {
   return "";
 }
 
-// Only a plain file within the size a reader allows is read; nothing else is opened, so a pipe
-// where a data file belongs never blocks.
 // A figure is read little-endian from its four bytes; the bytes past the image's end read as
 // zeros, so a record cut by the end keeps what it has and one wholly past it is 0.
 TEST(BinaryImageRead, FiguresInsideAcrossAndPastTheEnd) {
@@ -57,6 +55,8 @@ TEST(BinaryImageRead, FiguresInsideAcrossAndPastTheEnd) {
   EXPECT_EQ(img.F32(0), -250000.5f);
 }
 
+// Only a plain file within the size a reader allows is read; nothing else is opened, so a pipe
+// where a data file belongs never blocks.
 TEST(BinaryImageLoad, RefusesWhatIsNoPlainFileOrIsLongerThanAllowed) {
   TempFolder folder;
   const fs::path pipe = folder.path() / "pipe.krvg", dir = folder.path() / "dir.krvg", big = folder.path() / "big.krvg";

@@ -121,6 +121,21 @@ inline void TypeWhereTheKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
   QCoreApplication::processEvents();
 }
 
+// ---- the window manager ------------------------------------------------------------------------
+
+// The event loop runs as it does between two things the player does: the game takes up a change
+// of the active window once the desktop's event is over.
+inline void LetTheDesktopSettle() {
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+}
+
+// The window manager makes the window the player sees the active one (a click on it, Alt+Tab to it,
+// the window above it gone), and the game takes that up.
+inline void ActivateAsTheDesktopDoes(QWidget* window) {
+  window->window()->activateWindow();
+  LetTheDesktopSettle();
+}
+
 // ---- the menus ---------------------------------------------------------------------------------
 
 // Which of a window's menu items that share a caption a choice triggers.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/key_catcher.h"
+#include "support/windows/player_input.h"
 #include "window_test_support.h"
 
 namespace krvg::testing {
@@ -91,14 +92,11 @@ TEST_F(WindowTest, QtFocusDoesNotActivate) {
 // windows: back from it, the window never stopped being the active one, and nothing runs. Nor does
 // the main window's own activation run while the window it lies beneath stands on show.
 TEST_F(WindowTest, AWindowThePlayerComesBackToFromAnotherOfTheGamesWindowsIsActivatedAgain) {
-  auto settle = [] {
-    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  };
   Form* main = Open("KRVGDemo");
   Form* report = Open("QA");
   Form* cashFlow = env.Registry.Load("CashFlow");
   QWidget box;
-  settle();
+  LetTheDesktopSettle();
   auto activations = [this](const std::string& of) { return std::count(journal->begin(), journal->end(), of + ".Activate"); };
   ASSERT_EQ(activations("QA"), 1);
   struct Away {
@@ -115,11 +113,9 @@ TEST_F(WindowTest, AWindowThePlayerComesBackToFromAnotherOfTheGamesWindowsIsActi
   for (const Away& away : rows) {
     SCOPED_TRACE(away.name);
     away.window->show();
-    away.window->activateWindow();
-    settle();
+    ActivateAsTheDesktopDoes(away.window);
     EXPECT_EQ(env.Registry.CurrentForm(), report);
-    report->activateWindow();
-    settle();
+    ActivateAsTheDesktopDoes(report);
     EXPECT_EQ(activations("QA"), away.activated);
     EXPECT_EQ(env.Registry.CurrentForm(), report);
     EXPECT_EQ(env.Registry.ActiveForm(), report);

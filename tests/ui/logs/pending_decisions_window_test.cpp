@@ -13,6 +13,7 @@
 #include "platform/vb_label.h"
 #include "support/largest_decisions.h"
 #include "support/largest_world.h"
+#include "support/windows/player_input.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
 #include "ui/framework/heartbeat_window.h"
@@ -303,10 +304,8 @@ TEST_F(PendingDecisionsWindowTest, ZoomWhileAButtonIsHeldAndTheShellsKeys) {
   };
   ASSERT_NE(listed().find("Gear"), std::string::npos) << listed();
   game.Decisions.Clear();
-  cashFlow->activateWindow();
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  w->activateWindow();
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  testing::ActivateAsTheDesktopDoes(cashFlow);
+  testing::ActivateAsTheDesktopDoes(w);
   EXPECT_EQ(SoundsOf(9), 2);
   EXPECT_EQ(w->WeekStart, 40917);
   EXPECT_EQ(listed().find("Gear"), std::string::npos) << listed();

@@ -25,6 +25,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_label.h"
 #include "support/memo_parties.h"
+#include "support/windows/player_input.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/game_activity.h"
 #include "ui/main/help_window.h"
@@ -443,16 +444,12 @@ TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentOnceTheWindowOnS
   main->ClickMenu("MenuMarket");
   Form* market = env.Registry.CurrentForm();
   ASSERT_EQ(market->ClassName(), "market");
-  auto focusMain = [main] {
-    main->window()->activateWindow();
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  };
+  auto focusMain = [main] { ActivateAsTheDesktopDoes(main); };
   fakes.Sound.Played.clear();
   focusMain();
   EXPECT_EQ(env.Registry.CurrentForm(), market);
   // Back in the market window, which runs its activation again once the desktop's event is over.
-  market->activateWindow();
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  ActivateAsTheDesktopDoes(market);
   EXPECT_EQ(env.Registry.CurrentForm(), market);
   fakes.Sound.Played.clear();
 

@@ -241,12 +241,9 @@ TEST_F(BalanceSheetWindowTest, TheCashFlowWindowARedrawBringsBackTakesThePlayers
 // again: the sheet's Ctrl+Shift+C switches the tool window on once more.
 TEST_F(BalanceSheetWindowTest, BackFromTheCashFlowWindowTheSheetsKeySwitchesItOnAgain) {
   RegisterCashFlowWindow(env);
-  auto settle = [] {
-    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-  };
   const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
   BalanceSheetWindow* w = OpenView(0);
-  settle();
+  testing::LetTheDesktopSettle();
   ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
   auto* cashFlow = dynamic_cast<CashFlow*>(env.Registry.Existing(kCashFlowClass));
   ASSERT_NE(cashFlow, nullptr);
@@ -255,9 +252,9 @@ TEST_F(BalanceSheetWindowTest, BackFromTheCashFlowWindowTheSheetsKeySwitchesItOn
   // A click on a figure: the sheet is the active window, the keys on the assets grid.
   w->window()->activateWindow();
   w->MsflexGrid1[0]->setFocus(Qt::MouseFocusReason);
-  settle();
+  testing::LetTheDesktopSettle();
   w->update_display(1);
-  settle();
+  testing::LetTheDesktopSettle();
   ASSERT_TRUE(cashFlow->isVisible());
   ASSERT_EQ(QApplication::focusWidget(), cashFlow->Text1);
   ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
@@ -265,14 +262,13 @@ TEST_F(BalanceSheetWindowTest, BackFromTheCashFlowWindowTheSheetsKeySwitchesItOn
   EXPECT_FALSE(env.CashFlowShown);
 
   // The window manager hands the keys back to the sheet as the tool window goes.
-  w->window()->activateWindow();
-  settle();
+  testing::ActivateAsTheDesktopDoes(w);
   EXPECT_EQ(env.Registry.CurrentForm(), w);
   EXPECT_FALSE(cashFlow->isVisible());
   ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, ctrlShift, "\x03"));
   EXPECT_TRUE(cashFlow->isVisible());
   EXPECT_TRUE(env.CashFlowShown);
-  settle();
+  testing::LetTheDesktopSettle();
   EXPECT_EQ(QApplication::focusWidget(), cashFlow->Text1);
 
   env.CashFlowShown = false;
