@@ -2,14 +2,48 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "platform/key_catcher.h"
+#include "platform/window_scroller.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_environment.h"
 
 namespace krvg {
 
+namespace {
+
+// Hands every press of a mouse button on a control to the registry before the control sees it.
+class PressWatch : public QObject {
+ public:
+  explicit PressWatch(std::function<void(QWidget*)> pressed) : pressed_(std::move(pressed)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    const QPointer<QObject> control = watched;
+    pressed_(static_cast<QWidget*>(watched));
+    // A control the activation took away takes no press.
+    return control.isNull();
+  }
+
+ private:
+  std::function<void(QWidget*)> pressed_;
+};
+
+}  // namespace
+
+FormRegistry::FormRegistry(WindowEnvironment& env) : env_(env) {
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    pressWatch_ = std::make_unique<PressWatch>([this](QWidget* control) { Pressed(control); });
+    application->installEventFilter(pressWatch_.get());
+  }
+}
+
 FormRegistry::~FormRegistry() {
+  pressWatch_.reset();
   for (auto& [key, form] : instances_) delete form.data();
 }
 
@@ -153,6 +187,13 @@ void FormRegistry::LandFrom(Form* form) {
   // Back to the main window as its quit picture takes the player: current first, then shown.
   SetCurrentForm(main);
   Show(main);
+}
+
+void FormRegistry::Pressed(QWidget* control) {
+  Form* form = current_;
+  if (!form || active_ == form || !form->loaded_ || !OnShow(form)) return;
+  if (HostedWindow(control->window()) != form) return;
+  Activate(form);
 }
 
 void FormRegistry::DesktopActivated(Form* form) {

@@ -6,7 +6,7 @@
 // Activation is the registry's, not Qt's: a window is activated when it becomes the game's active
 // window and was not before, whether navigation shows it or the player comes back to it from
 // another of the game's windows (the cash-flow tool window, the comments, the main window beneath,
-// by a click or Alt+Tab). A message box the window raised, or another program on the desktop,
+// by a click or Alt+Tab; a click runs the activation before the pressed control sees it). A message box the window raised, or another program on the desktop,
 // never takes the game's activation from it: back from those, nothing runs again. The desktop's
 // focus on another window of the game activates that one only once the window navigation made
 // current has left the screen (DesktopActivated).
@@ -35,7 +35,7 @@ class FormRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Form>(WindowEnvironment&)>;
 
-  explicit FormRegistry(WindowEnvironment& env) : env_(env) {}
+  explicit FormRegistry(WindowEnvironment& env);
   ~FormRegistry();
   FormRegistry(const FormRegistry&) = delete;
   FormRegistry& operator=(const FormRegistry&) = delete;
@@ -104,6 +104,12 @@ class FormRegistry {
   std::string Key(std::string_view className) const;
   // Runs the window's activation unless it is the active window already.
   void Activate(Form* form);
+  // A mouse button pressed on a control, before the control sees it. A press on the current
+  // window while another window of the game has the activation is the player's click back: the
+  // window runs its activation first, as the desktop activates a window before the click that
+  // activated it reaches a control (so a cell clicked in a decision grid opens its entry on the
+  // grid the activation has laid out, and keeps the keys).
+  void Pressed(QWidget* control);
   // Where the player lands when the current window, this one, is left (see Unload).
   void LandFrom(Form* form);
   WindowEnvironment& env_;
@@ -113,6 +119,8 @@ class FormRegistry {
   QPointer<Form> active_;
   // The window the desktop's focus made current, until anything else makes a window current.
   QPointer<Form> desktopCurrent_;
+  // Sees the mouse presses of the whole program for Pressed.
+  std::unique_ptr<QObject> pressWatch_;
 };
 
 }  // namespace krvg

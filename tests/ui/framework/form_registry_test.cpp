@@ -124,6 +124,27 @@ TEST_F(WindowTest, AWindowThePlayerComesBackToFromAnotherOfTheGamesWindowsIsActi
   EXPECT_EQ(activations("CashFlow"), 0);
 }
 
+// The player clicks a control of the window they work in while the cash-flow tool window has the
+// activation: the window's activation runs first, then the control takes the press, as the desktop
+// activates a window before the click that activated it reaches a control. A press while the
+// window is the active one runs nothing.
+TEST_F(WindowTest, AClickBackOntoTheWindowRunsItsActivationBeforeTheControlTakesThePress) {
+  Form* report = Open("QA");
+  auto* button = new QPushButton("Show", report);
+  button->setGeometry(20, 20, 80, 30);
+  button->show();
+  QObject::connect(button, &QPushButton::pressed, [this] { journal->push_back("pressed"); });
+  Form* cashFlow = env.Registry.Load("CashFlow");
+  cashFlow->show();
+  ActivateAsTheDesktopDoes(cashFlow);
+  QWidget* top = report->window();
+  for (const Calls& expected : {Calls{"QA.Activate", "pressed"}, Calls{"pressed"}}) {
+    journal->clear();
+    ASSERT_NO_FATAL_FAILURE(SendClickAt(top, WhereItShows(top, button)));
+    EXPECT_EQ(*journal, expected);
+  }
+}
+
 TEST_F(WindowTest, ClosingAWindowFromTheDesktopUnloadsIt) {
   Form* qb = Open("QB");
   qb->close();

@@ -20,7 +20,9 @@
 #include "platform/window_scroller.h"
 #include "support/largest_world.h"
 #include "support/transport_world.h"
+#include "support/windows/player_input.h"
 #include "support/workbook_reader.h"
+#include "ui/framework/cash_flow.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_shell.h"
 #include "ui/framework/window_test_support.h"
@@ -563,6 +565,34 @@ TEST_F(TransportWindowTest, ClicksSpinsAndTypingFillTheRowAndCheckIt) {
   Click(w, 3, 3);
   EXPECT_EQ(Cell(grid, 3, 3), "");
   EXPECT_EQ(Cell(grid, 2, 2), "");
+}
+
+// The cash-flow tool window has the keys; the player clicks an amount cell and types. The window's
+// activation, which empties the grid as every activation does, runs before the click reaches the
+// grid: the entry opens on the clicked row and takes the digits.
+TEST_F(TransportWindowTest, AClickBackFromTheCashFlowWindowOpensTheEntryOnTheClickedCell) {
+  RegisterCashFlowWindow(env);
+  ReadyToShip();
+  TransportWindow* w = OpenTransport();
+  ASSERT_NE(w, nullptr);
+  testing::LetTheDesktopSettle();
+  ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03"));
+  Form* cashFlow = env.Registry.Existing(kCashFlowClass);
+  ASSERT_TRUE(cashFlow && cashFlow->isVisible());
+  testing::ActivateAsTheDesktopDoes(cashFlow);
+  const size_t sounds = fakes.Sound.Played.size();
+
+  FlexGrid* grid = w->MsflexGrid1[0];
+  testing::MouseOnCell(grid, 1, 3, QEvent::MouseButtonPress);
+  testing::MouseOnCell(grid, 1, 3, QEvent::MouseButtonRelease);
+  // The window manager's activation of the window the player clicked follows the click.
+  testing::ActivateAsTheDesktopDoes(w);
+  EXPECT_EQ(fakes.Sound.Played.size(), sounds + 1);  // sound 2 of one activation
+  EXPECT_EQ(QApplication::focusWidget(), w->TextGrid());
+  for (const char* digit : {"4", "0"})
+    ASSERT_NO_FATAL_FAILURE(testing::TypeWhereTheKeysGo(Qt::Key(Qt::Key_0 + (digit[0] - '0')), Qt::NoModifier, digit));
+  EXPECT_DOUBLE_EQ(w->DecisionInputs().At(1, 3), 40);
+  EXPECT_EQ(Cell(grid, 1, 2), "Gear");
 }
 
 TEST_F(TransportWindowTest, ExecutingSendsTheStockLeftWhenTheAnswerCame) {
