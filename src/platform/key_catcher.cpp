@@ -37,8 +37,18 @@ void KeyCatcher::keyReleaseEvent(QKeyEvent* e) {
   QLineEdit::keyReleaseEvent(e);
 }
 
+namespace {
+
+KeysRequestWatcher* g_keysRequestWatcher = nullptr;
+
+}  // namespace
+
+void SetKeysRequestWatcher(KeysRequestWatcher* watcher) { g_keysRequestWatcher = watcher; }
+KeysRequestWatcher* CurrentKeysRequestWatcher() { return g_keysRequestWatcher; }
+
 void GiveKeysBackTo(QWidget* window) {
   if (!window || !window->isVisible()) return;
+  if (g_keysRequestWatcher) g_keysRequestWatcher->KeysRequested(window->window());
   window->activateWindow();
   for (KeyCatcher* catcher : window->findChildren<KeyCatcher*>())
     if (catcher->window() == window->window() && catcher->isVisible() && catcher->isEnabled()) {

@@ -32,4 +32,18 @@ class KeyCatcher : public QLineEdit {
 // one with neither is only activated.
 void GiveKeysBackTo(QWidget* window);
 
+// Told of every window the game asks the desktop to make the active one (GiveKeysBackTo), before
+// it asks: the desktop answers later, and may first hand on activations it still had in hand. The
+// window registry is the one watcher.
+class KeysRequestWatcher {
+ public:
+  virtual void KeysRequested(QWidget* window) = 0;
+
+ protected:
+  ~KeysRequestWatcher() = default;
+};
+// Sets the watcher (nullptr for none); the last one set is told.
+void SetKeysRequestWatcher(KeysRequestWatcher* watcher);
+KeysRequestWatcher* CurrentKeysRequestWatcher();
+
 }  // namespace krvg

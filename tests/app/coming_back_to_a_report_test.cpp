@@ -107,7 +107,7 @@ TEST_F(ComingBackToAReport, EveryActivationShowsThePeriodTheReportOpensOn) {
       {"Alt+Tab to the main window and back",
        [&](Form& report) {
          ActivateAsTheDesktopDoes(main);
-         ASSERT_EQ(env.Registry.CurrentForm(), &report);
+         ASSERT_EQ(env.Registry.CurrentForm(), main);
          ActivateAsTheDesktopDoes(&report);
        }},
   };

@@ -15,35 +15,54 @@ namespace krvg {
 
 namespace {
 
-// Hands every press of a mouse button on a control to the registry before the control sees it.
-class PressWatch : public QObject {
+// Hands every press of a mouse button and every key of the player's to the registry before the
+// control they reach sees them.
+class InputWatch : public QObject {
  public:
-  explicit PressWatch(std::function<void(QWidget*)> pressed) : pressed_(std::move(pressed)) {}
+  explicit InputWatch(std::function<bool(QWidget*, bool)> take) : take_(std::move(take)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+    bool key = false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        break;
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+        key = true;
+        break;
+      default:
+        return false;
+    }
+    if (!watched->isWidgetType()) return false;
     const QPointer<QObject> control = watched;
-    pressed_(static_cast<QWidget*>(watched));
-    // A control the activation took away takes no press.
-    return control.isNull();
+    const bool taken = take_(static_cast<QWidget*>(watched), key);
+    // A control the activation took away takes nothing.
+    return !taken || control.isNull();
   }
 
  private:
-  std::function<void(QWidget*)> pressed_;
+  std::function<bool(QWidget*, bool)> take_;
 };
+
+// How long the desktop may take to give the focus to a window the game put in front before an
+// activation of another window counts as the player's own again.
+constexpr double kDesktopCatchUpSeconds = 1.0;
 
 }  // namespace
 
 FormRegistry::FormRegistry(WindowEnvironment& env) : env_(env) {
   if (QCoreApplication* application = QCoreApplication::instance()) {
-    pressWatch_ = std::make_unique<PressWatch>([this](QWidget* control) { Pressed(control); });
-    application->installEventFilter(pressWatch_.get());
+    inputWatch_ = std::make_unique<InputWatch>([this](QWidget* control, bool key) { return TakeInput(control, key); });
+    application->installEventFilter(inputWatch_.get());
   }
+  SetKeysRequestWatcher(this);
 }
 
 FormRegistry::~FormRegistry() {
-  pressWatch_.reset();
+  if (CurrentKeysRequestWatcher() == this) SetKeysRequestWatcher(nullptr);
+  inputWatch_.reset();
   for (auto& [key, form] : instances_) delete form.data();
 }
 
@@ -162,10 +181,7 @@ bool OnShow(const Form* form) { return form->isVisible() && !form->window()->isM
 }  // namespace
 
 void FormRegistry::SetCurrentForm(Form* form) {
-  if (form != current_) {
-    if (form) form->openedFrom_ = current_;
-    desktopCurrent_ = nullptr;
-  }
+  if (form && form != current_) form->openedFrom_ = current_;
   current_ = form;
 }
 
@@ -177,7 +193,9 @@ void FormRegistry::LandFrom(Form* form) {
   if (main && (main == form || !main->loaded_)) main = nullptr;
   if (beneath && beneath != main) {
     current_ = beneath;
-    desktopCurrent_ = nullptr;
+    // It never left the screen: the focus goes back to it, and it runs its activation when the
+    // desktop gives it.
+    GiveKeysBackTo(beneath);
     return;
   }
   if (!main) {
@@ -189,15 +207,54 @@ void FormRegistry::LandFrom(Form* form) {
   Show(main);
 }
 
-void FormRegistry::Pressed(QWidget* control) {
-  Form* form = current_;
-  if (!form || active_ == form || !form->loaded_ || !OnShow(form)) return;
-  if (HostedWindow(control->window()) != form) return;
+bool FormRegistry::CanBeCurrent(const Form* form) const {
+  const WindowDescriptor* row = env_.Windows.FindClass(form->ClassName());
+  return !row || row->BecomesCurrent;
+}
+
+void FormRegistry::KeysRequested(QWidget* window) {
+  // A window the desktop has made the active one already gets nothing more from it.
+  awaited_ = window->isActiveWindow() ? nullptr : window;
+  awaitedSince_ = env_.Game.Clock().MonotonicSeconds();
+}
+
+bool FormRegistry::DesktopCatchingUp(const Form* form) {
+  if (!awaited_) return false;
+  if (awaited_ == form->window() || !awaited_->isVisible() || awaited_->isMinimized() || awaited_->isActiveWindow() ||
+      env_.Game.Clock().MonotonicSeconds() - awaitedSince_ >= kDesktopCatchUpSeconds) {
+    awaited_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void FormRegistry::BringForward(Form* form) {
   Activate(form);
+  // A window whose own activation does not make it current is current all the same: the player
+  // works in it now.
+  if (current_ != form && Existing(form->ClassName()) == form && form->loaded_ && OnShow(form)) SetCurrentForm(form);
+}
+
+bool FormRegistry::TakeInput(QWidget* control, bool key) {
+  auto* form = qobject_cast<Form*>(HostedWindow(control->window()));
+  if (!form || !form->loaded_ || Existing(form->ClassName()) != form || !OnShow(form)) return true;
+  if (form == current_) {
+    // Back to the window the player works in, by a click or by a key the desktop sent it.
+    Activate(form);
+    return true;
+  }
+  if (!CanBeCurrent(form)) return true;
+  // A key the desktop sends to a window the game is leaving, before it has given the focus to the
+  // window the game put in front: typed for neither, taken by neither. A click is the player's
+  // pointing at the window, whatever the desktop is doing.
+  if (key && DesktopCatchingUp(form)) return false;
+  BringForward(form);
+  return true;
 }
 
 void FormRegistry::DesktopActivated(Form* form) {
   if (!form || !form->loaded_ || Existing(form->ClassName()) != form) return;
+  if (DesktopCatchingUp(form)) return;
   if (current_ == form) {
     // Back from another window of the game: the window runs its activation again, as a window
     // the player comes back to does (its key catcher takes the keys, a report returns to its
@@ -207,10 +264,8 @@ void FormRegistry::DesktopActivated(Form* form) {
   }
   // The player has left the window they worked in: coming back to it activates it again.
   if (active_ != form) active_ = nullptr;
-  if (const WindowDescriptor* row = env_.Windows.FindClass(form->ClassName()); row && !row->BecomesCurrent) return;
-  if (current_ && OnShow(current_) && current_ != desktopCurrent_) return;
-  Activate(form);
-  if (current_ == form) desktopCurrent_ = form;
+  if (!CanBeCurrent(form)) return;
+  BringForward(form);
 }
 
 std::string FormRegistry::CurrentFormTag() const { return current_ ? current_->Tag() : std::string(); }

@@ -4,12 +4,15 @@
 // the player works in, which shared code reaches by its Tag.
 //
 // Activation is the registry's, not Qt's: a window is activated when it becomes the game's active
-// window and was not before, whether navigation shows it or the player comes back to it from
-// another of the game's windows (the cash-flow tool window, the comments, the main window beneath,
-// by a click or Alt+Tab; a click runs the activation before the pressed control sees it). A message box the window raised, or another program on the desktop,
-// never takes the game's activation from it: back from those, nothing runs again. The desktop's
-// focus on another window of the game activates that one only once the window navigation made
-// current has left the screen (DesktopActivated).
+// window and was not before, whether navigation shows it or the player brings it forward (Alt+Tab,
+// a click on it, the window manager's list), from another of the game's windows or back to it. A
+// window the player brings forward runs its activation, and a window that can be current is
+// current before any of its handlers take the player's click or key: the press or the key that
+// reaches it activates it first where the desktop has not done so yet. A message box the window
+// raised, or another program on the desktop, never takes the game's activation from it: back from
+// those, nothing runs again. Nor does a focus change the player did not make: while the desktop
+// has yet to give the focus to the window the game has just put in front, its activation of
+// another window of the game is the desktop catching up, and activates nothing (DesktopActivated).
 //
 // Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
 // that is gone: the player lands on a window that becomes current, so the clock and the badge go
@@ -25,13 +28,14 @@
 
 #include <QPointer>
 
+#include "platform/key_catcher.h"
 #include "ui/framework/form.h"
 
 namespace krvg {
 
 struct WindowEnvironment;
 
-class FormRegistry {
+class FormRegistry : private KeysRequestWatcher {
  public:
   using Factory = std::function<std::unique_ptr<Form>(WindowEnvironment&)>;
 
@@ -79,20 +83,18 @@ class FormRegistry {
   Form* CurrentForm() const { return current_; }
   // A window that becomes current remembers the window current before it (see Unload).
   void SetCurrentForm(Form* form);
-  // The desktop made the window the active one (the player clicked it, the window manager gave it
-  // the focus, restored it from an icon), and it still is once that event is over.
-  // - Another window of the game than the active one takes the game's activation from it: the
-  //   player has left the window they worked in, and coming back to it activates it again.
-  // - The current window, come back to after that, runs its activation again; come back to from
-  //   a box it raised or from another program, it never lost the game's activation, and nothing
-  //   runs.
-  // - A window that navigation made current keeps its place while it stands on show: the desktop's
-  //   focus may come back to an earlier window a moment after navigation showed one (a message box
-  //   closing, the window manager's order). Once the current window has left the screen (gone,
-  //   hidden or iconified), or while it is the one the desktop made current, the player works in
-  //   the window the desktop activated: it is activated as navigation activates a window, and its
-  //   activation makes it current. Tool windows and the windows that stand in for another (rows
-  //   that never become current) are never activated by the desktop.
+  // The desktop made the window the active one (the player clicked it, Alt+Tab, the window manager
+  // gave it the focus, restored it from an icon), and it still is once that event is over.
+  // - While the desktop has yet to give the focus to the window the game asked it to put in front
+  //   (navigation showed it, the player landed on it), for at most a second, its activation of
+  //   another window of the game is its order catching up with the game's: nothing runs.
+  // - Otherwise the player brought the window forward. Another window of the game than the active
+  //   one takes the game's activation from it; coming back to a window activates it again.
+  // - The window runs its activation, and a window that can be current is current once it has
+  //   run (its own activation makes it current where it does so itself). Tool windows and the
+  //   windows that stand in for another (rows that never become current) are never activated by
+  //   the desktop. A window come back to from a box it raised or from another program never lost
+  //   the game's activation, and nothing runs.
   void DesktopActivated(Form* form);
   // The Tag of CurrentForm, or "" when there is none.
   std::string CurrentFormTag() const;
@@ -104,12 +106,26 @@ class FormRegistry {
   std::string Key(std::string_view className) const;
   // Runs the window's activation unless it is the active window already.
   void Activate(Form* form);
-  // A mouse button pressed on a control, before the control sees it. A press on the current
-  // window while another window of the game has the activation is the player's click back: the
-  // window runs its activation first, as the desktop activates a window before the click that
+  // A mouse button pressed, or a key pressed, on a control of the game's windows, before the
+  // control sees it: the player works in that window. One the desktop has not activated for the
+  // game yet is activated first, as the desktop activates a window before the click that
   // activated it reaches a control (so a cell clicked in a decision grid opens its entry on the
-  // grid the activation has laid out, and keeps the keys).
-  void Pressed(QWidget* control);
+  // grid the activation has laid out, and keeps the keys); one that can be current becomes
+  // current, so that what its handlers draw on CurrentForm lands on it. Returns false for a key
+  // that reaches another window than the current one while the desktop is still catching up with
+  // the game's own change of windows: no window takes that key.
+  bool TakeInput(QWidget* control, bool key);
+  // The player brought the window forward: it runs its activation and is current after it.
+  void BringForward(Form* form);
+  // The game asks the desktop to give the focus to the top-level window (GiveKeysBackTo): the
+  // newest such request is the one the desktop's activations are judged by.
+  void KeysRequested(QWidget* window) override;
+  // Whether the desktop is still catching up with the window the game asked it for, which is
+  // another than `form`; the wait ends when the desktop gives that window the focus, when it has
+  // left the screen or when the wait has lasted its second.
+  bool DesktopCatchingUp(const Form* form);
+  // The row of the window's class says it can be current (a window without one can).
+  bool CanBeCurrent(const Form* form) const;
   // Where the player lands when the current window, this one, is left (see Unload).
   void LandFrom(Form* form);
   WindowEnvironment& env_;
@@ -117,10 +133,12 @@ class FormRegistry {
   std::map<std::string, QPointer<Form>> instances_;
   QPointer<Form> current_;
   QPointer<Form> active_;
-  // The window the desktop's focus made current, until anything else makes a window current.
-  QPointer<Form> desktopCurrent_;
-  // Sees the mouse presses of the whole program for Pressed.
-  std::unique_ptr<QObject> pressWatch_;
+  // The top-level window the game asked the desktop to give the focus to, and when (monotonic
+  // seconds), until the desktop has done so.
+  QPointer<QWidget> awaited_;
+  double awaitedSince_ = 0.0;
+  // Sees the presses and keys of the whole program for TakeInput.
+  std::unique_ptr<QObject> inputWatch_;
 };
 
 }  // namespace krvg

@@ -89,8 +89,8 @@ TEST_F(WindowTest, QtFocusDoesNotActivate) {
 
 // The player leaves the window they work in for another window of the game and comes back to it:
 // its activation runs again, once. A box it raised, or another program, is none of the game's
-// windows: back from it, the window never stopped being the active one, and nothing runs. Nor does
-// the main window's own activation run while the window it lies beneath stands on show.
+// windows: back from it, the window never stopped being the active one, and nothing runs. The main
+// window brought forward runs its own activation and is current until the player comes back.
 TEST_F(WindowTest, AWindowThePlayerComesBackToFromAnotherOfTheGamesWindowsIsActivatedAgain) {
   Form* main = Open("KRVGDemo");
   Form* report = Open("QA");
@@ -102,25 +102,27 @@ TEST_F(WindowTest, AWindowThePlayerComesBackToFromAnotherOfTheGamesWindowsIsActi
   struct Away {
     const char* name;
     QWidget* window;
+    Form* currentWhileAway;
     long activated;  // the report's activations once the player is back
+    long mainActivated;
   };
   const Away rows[] = {
-      {"a box the report raised, another program", &box, 1},
-      {"the cash-flow tool window", cashFlow, 2},
-      {"the main window beneath (Alt+Tab)", main, 3},
-      {"the cash-flow tool window again", cashFlow, 4},
+      {"a box the report raised, another program", &box, report, 1, 1},
+      {"the cash-flow tool window", cashFlow, report, 2, 1},
+      {"the main window beneath (Alt+Tab)", main, main, 3, 2},
+      {"the cash-flow tool window again", cashFlow, report, 4, 2},
   };
   for (const Away& away : rows) {
     SCOPED_TRACE(away.name);
     away.window->show();
     ActivateAsTheDesktopDoes(away.window);
-    EXPECT_EQ(env.Registry.CurrentForm(), report);
+    EXPECT_EQ(env.Registry.CurrentForm(), away.currentWhileAway);
     ActivateAsTheDesktopDoes(report);
     EXPECT_EQ(activations("QA"), away.activated);
+    EXPECT_EQ(activations("KRVGDemo"), away.mainActivated);
     EXPECT_EQ(env.Registry.CurrentForm(), report);
     EXPECT_EQ(env.Registry.ActiveForm(), report);
   }
-  EXPECT_EQ(activations("KRVGDemo"), 1);
   EXPECT_EQ(activations("CashFlow"), 0);
 }
 
@@ -134,6 +136,7 @@ TEST_F(WindowTest, AClickBackOntoTheWindowRunsItsActivationBeforeTheControlTakes
   button->setGeometry(20, 20, 80, 30);
   button->show();
   QObject::connect(button, &QPushButton::pressed, [this] { journal->push_back("pressed"); });
+  LetTheDesktopSettle();
   Form* cashFlow = env.Registry.Load("CashFlow");
   cashFlow->show();
   ActivateAsTheDesktopDoes(cashFlow);
