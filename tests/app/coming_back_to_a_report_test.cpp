@@ -11,15 +11,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/program_windows.h"
+#include "app/played_game.h"
 #include "data/dates.h"
-#include "headless_runner.h"
-#include "support/desktop/fake_services.h"
-#include "support/temp_folder.h"
-#include "support/windows/player_input.h"
 #include "ui/framework/cash_flow.h"
-#include "ui/framework/window_environment.h"
-#include "ui/framework/window_test_support.h"
 #include "ui/reports/quarter_report_window.h"
 #include "ui/reports/sales_report_window.h"
 #include "ui/statements/bank_statement_window.h"
@@ -27,38 +21,7 @@
 namespace krvg::testing {
 namespace {
 
-// The authored world played into the second game year, with the program's windows over it as
-// main() sets them up and the main window on show, as the login leaves it.
-class ComingBackToAReport : public ::testing::Test {
- protected:
-  ComingBackToAReport() {
-    headless::PrepareProgramFolder(app);
-    EXPECT_TRUE(game.Start()) << game.Failure();
-    const double secondYear = DateSerial(Ctx().BaseYear + 2, 2, 10);
-    while (Ctx().GameDate < secondYear && Ctx().ClockRunning) game.Step(250);
-    EXPECT_TRUE(Ctx().ClockRunning) << game.Failure();
-    services.Main.WaitWhileModal = [](Form&) {};
-    services.Intro.WaitWhileModal = [](Form&) {};
-    env.PopupMenu = [](QMenu&) {};
-    SetUpProgramWindows(env, services);
-    main = env.Registry.Instance("KRVGDemo");
-    env.Registry.SetCurrentForm(main);
-    env.Registry.Show(main);
-    LetTheDesktopSettle();
-  }
-  ~ComingBackToAReport() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-  GameContext& Ctx() { return game.Context(); }
-
-  TestApplicationGuard application;
-  TempFolder folder;
-  std::filesystem::path app = folder.path() / "game";
-  headless::HeadlessGame game{app, 5, 0};
-  FakePlatformServices fakes;
-  WindowEnvironment env{Ctx(), fakes.Services()};
-  ProgramWindowServices services;
-  Form* main = nullptr;
-};
+using ComingBackToAReport = PlayedIntoTheSecondYear;
 
 TEST_F(ComingBackToAReport, EveryActivationShowsThePeriodTheReportOpensOn) {
   const int lastCompleted = Ctx().CurrentQuarter - 1;

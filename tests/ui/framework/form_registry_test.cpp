@@ -74,11 +74,12 @@ TEST_F(WindowTest, AWindowShownAgainTakesTheKeysAtItsKeyCatcher) {
   EXPECT_EQ(journal->size(), before);
 }
 
-TEST_F(WindowTest, QtFocusDoesNotActivate) {
+TEST_F(WindowTest, TheDesktopCatchingUpWithTheWindowPutInFrontActivatesNothing) {
   Form* market = Open("market");
   Open("Bank");
   const size_t before = journal->size();
-  // The desktop hands the focus back to the market window (say, after a message box closed).
+  // The desktop hands the market window the focus before it has given it to the window just put
+  // in front: its order catching up with the game's.
   market->activateWindow();
   // Twice: the window takes the desktop's activation only once the activation event is over.
   QCoreApplication::processEvents();

@@ -435,11 +435,11 @@ TEST_F(MainWindowTest, ComingBackWithoutBeingMadeCurrentPlaysTheReturnSound) {
   EXPECT_EQ(env.Registry.CurrentForm(), main);
 }
 
-// The window manager gives the main window the focus (a click on it) once the window the player
-// worked in has left the screen: the main window is activated and current again, with the return
-// sound, so the clock writes its badge. While that window stands on show, the main window's focus
-// changes nothing: a window just opened gets the desktop's focus a moment after the main window.
-TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentOnceTheWindowOnShowHasLeftTheScreen) {
+// The window manager gives the main window the focus (a click on it, the window above it iconified):
+// the main window is activated and current again, with the return sound, so the clock writes its
+// badge. Not while the desktop has yet to give its focus to a window just opened from the menu: the
+// main window's focus then is the desktop's order catching up, and changes nothing.
+TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentButNotWhileAWindowJustOpenedAwaitsIt) {
   KRVGDemo* main = ShowMain();
   main->ClickMenu("MenuMarket");
   Form* market = env.Registry.CurrentForm();
