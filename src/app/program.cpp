@@ -1,11 +1,14 @@
 #include "app/program.h"
 
 #include <filesystem>
+#include <iostream>
+#include <system_error>
 
 #include <QApplication>
 
 #include "app/program_windows.h"
 #include "engine/game_context.h"
+#include "engine/heartbeat.h"
 #include "engine/startup.h"
 #include "platform/qt_services.h"
 #include "platform/web/web_page_view.h"
@@ -20,12 +23,29 @@
 
 namespace krvg {
 
+std::optional<std::filesystem::path> ProgramFolder(std::string& fault) {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (!error) return folder;
+  fault = "The game cannot start: the folder it was started in cannot be read (" + error.message() +
+          "). It may have been removed or moved away while the game started. Start the game again from its "
+          "program folder.";
+  return std::nullopt;
+}
+
 int RunProgram(QApplication& application) {
   application.setApplicationName("The Korvalen Game");
   application.setQuitOnLastWindowClosed(false);
 
   GameContext game;
-  game.AppFolder = std::filesystem::current_path();
+  std::string fault;
+  const std::optional<std::filesystem::path> folder = ProgramFolder(fault);
+  if (!folder) {
+    std::cerr << fault << std::endl;
+    QtMessageBox().MsgBox(fault, vbCritical, "The Korvalen Game");
+    return kFileErrorExitStatus;
+  }
+  game.AppFolder = *folder;
   QtPlatformServices platform(game.AppFolder);
   WindowEnvironment env(game, platform.Services());
   // The picture store is loaded first, and with it the check of the number symbols.
