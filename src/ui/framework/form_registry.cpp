@@ -193,9 +193,6 @@ void FormRegistry::LandFrom(Form* form) {
   if (main && (main == form || !main->loaded_)) main = nullptr;
   if (beneath && beneath != main) {
     current_ = beneath;
-    // It never left the screen: the focus goes back to it, and it runs its activation when the
-    // desktop gives it.
-    GiveKeysBackTo(beneath);
     return;
   }
   if (!main) {

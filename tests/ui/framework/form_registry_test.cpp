@@ -74,18 +74,50 @@ TEST_F(WindowTest, AWindowShownAgainTakesTheKeysAtItsKeyCatcher) {
   EXPECT_EQ(journal->size(), before);
 }
 
+// The desktop hands the market window the focus, or sends it a key, before it has given the focus
+// to the window the game has just put in front: its order catching up with the game's. The market
+// window is not activated, the window put in front stays current, and the key reaches nobody.
+// Once the desktop has caught up, the same hands-over are the player's.
 TEST_F(WindowTest, TheDesktopCatchingUpWithTheWindowPutInFrontActivatesNothing) {
-  Form* market = Open("market");
-  Open("Bank");
-  const size_t before = journal->size();
-  // The desktop hands the market window the focus before it has given it to the window just put
-  // in front: its order catching up with the game's.
-  market->activateWindow();
-  // Twice: the window takes the desktop's activation only once the activation event is over.
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(journal->size(), before);
-  EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "Bank");
+  struct Case {
+    const char* name;
+    bool key;
+  };
+  for (const Case c : {Case{"the desktop's activation", false}, Case{"a key", true}}) {
+    SCOPED_TRACE(c.name);
+    Form* market = Open("market");
+    auto* entry = new QLineEdit(market);
+    entry->show();
+    LetTheDesktopSettle();
+    entry->setFocus();
+    Form* bank = Open("Bank");
+    const size_t before = journal->size();
+    if (c.key) {
+      ASSERT_NO_FATAL_FAILURE(SendKeyTo(market->window(), Qt::Key_A, Qt::NoModifier, "a"));
+    } else {
+      market->activateWindow();
+    }
+    LetTheDesktopSettle();
+    EXPECT_EQ(journal->size(), before);
+    EXPECT_EQ(env.Registry.CurrentForm(), bank);
+    EXPECT_EQ(entry->text(), "");
+
+    // The desktop gives the window put in front its focus at last, or a second has gone by without
+    // it: then the player brings the market window forward.
+    if (c.key) {
+      ActivateAsTheDesktopDoes(bank);
+      ASSERT_NO_FATAL_FAILURE(SendKeyTo(market->window(), Qt::Key_A, Qt::NoModifier, "a"));
+      EXPECT_EQ(entry->text(), "a");
+    } else {
+      clock.Advance(1.0);
+      bank->activateWindow();
+      ActivateAsTheDesktopDoes(market);
+    }
+    EXPECT_EQ(env.Registry.CurrentForm(), market);
+    EXPECT_EQ(journal->back(), "market.Activate");
+    env.Registry.Unload(bank);
+    env.Registry.Unload(market);
+  }
 }
 
 // The player leaves the window they work in for another window of the game and comes back to it:
