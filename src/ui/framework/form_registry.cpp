@@ -15,6 +15,17 @@ namespace krvg {
 
 namespace {
 
+// Whether an object Qt hands the input watch is a widget. The browser's web engine hands it
+// objects of its own that are built without run-time type information: asking them is sound, but
+// the undefined-behaviour sanitizer's type check takes them for objects of no known type and stops
+// the game, so the check is left out of this one question.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
+bool IsWidget(const QObject* object) {
+  return object->isWidgetType();
+}
+
 // Hands every press of a mouse button and every key of the player's to the registry before the
 // control they reach sees them.
 class InputWatch : public QObject {
@@ -35,7 +46,7 @@ class InputWatch : public QObject {
       default:
         return false;
     }
-    if (!watched->isWidgetType()) return false;
+    if (!IsWidget(watched)) return false;
     const QPointer<QObject> control = watched;
     const bool taken = take_(static_cast<QWidget*>(watched), key);
     // A control the activation took away takes nothing.
