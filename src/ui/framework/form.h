@@ -48,8 +48,8 @@ class Form : public QWidget {
   // ---- the cycle, run by FormRegistry ------------------------------------------------------
   // Load runs once when the window is first used (and again when a caller runs it directly);
   // Activate whenever it becomes the game's active window: navigation brings it to the front, or
-  // the player comes back to it from another of the game's windows (FormRegistry); Unload when it
-  // is left.
+  // the player brings it forward (Alt+Tab, a click, a key the desktop sends it), from another of
+  // the game's windows or back to it (FormRegistry); Unload when it is left.
   virtual void formLoad() {}
   virtual void formActivate() {}
   virtual void formUnload() {}
