@@ -125,9 +125,7 @@ TEST_F(BringingAWindowForward, AWindowBroughtBackAfterAMainMenuWindowCameAndWent
     const int row = spot->row;
     const int col = spot->col;
     const QString gridName = spot->grid->objectName();
-    const int gridIndex = [&] {
-      return int(first->findChildren<FlexGrid*>().indexOf(spot->grid.data()));
-    }();
+    const int gridIndex = int(first->findChildren<FlexGrid*>().indexOf(spot->grid.data()));
     first->window()->close();
     LetTheDesktopSettle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -187,7 +187,7 @@ void FormRegistry::Unload(Form* form) {
 namespace {
 
 // The window stands where the player can see it: shown, and not iconified by the desktop.
-bool OnShow(const Form* form) { return form->isVisible() && !form->window()->isMinimized(); }
+bool OnShow(const QWidget* window) { return window->isVisible() && !window->window()->isMinimized(); }
 
 }  // namespace
 
@@ -228,7 +228,7 @@ void FormRegistry::KeysRequested(QWidget* window) {
 
 bool FormRegistry::DesktopCatchingUp(const Form* form) {
   if (!awaited_) return false;
-  if (awaited_ == form->window() || !awaited_->isVisible() || awaited_->isMinimized() || awaited_->isActiveWindow() ||
+  if (awaited_ == form->window() || !OnShow(awaited_) || awaited_->isActiveWindow() ||
       env_.Game.Clock().MonotonicSeconds() - awaitedSince_ >= kDesktopCatchUpSeconds) {
     awaited_ = nullptr;
     return false;
@@ -245,7 +245,9 @@ void FormRegistry::BringForward(Form* form) {
 
 bool FormRegistry::TakeInput(QWidget* control, bool key) {
   auto* form = qobject_cast<Form*>(HostedWindow(control->window()));
-  if (!form || !form->loaded_ || Existing(form->ClassName()) != form || !OnShow(form)) return true;
+  // Most input goes to the window the player works in, which has the game's activation already.
+  if (!form || (form == current_ && form == active_)) return true;
+  if (!form->loaded_ || Existing(form->ClassName()) != form || !OnShow(form)) return true;
   if (form == current_) {
     // Back to the window the player works in, by a click or by a key the desktop sent it.
     Activate(form);
