@@ -145,6 +145,9 @@ bool FlexGrid::NoteMouse(const QPointF& pos) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  // A new click: a double click whose release never reached the grid (the player took it to
+  // another window) leaves this one's Click alone.
+  afterDoubleClick_ = false;
   if (NoteMouse(event->position()) && !IsFixedCell(mouseRow_, mouseCol_)) {
     SetRow(mouseRow_);
     SetCol(mouseCol_);

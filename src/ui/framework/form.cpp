@@ -1,5 +1,6 @@
 #include "ui/framework/form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -102,6 +103,14 @@ VbImage* Form::Image21() const { return ControlAs<VbImage>("Image21"); }
 VbLabel* Form::Label5(int index) const { return ControlAs<VbLabel>("Label5", index); }
 FlexGrid* Form::MSFlexGrid200() const { return ControlAs<FlexGrid>("MSFlexGrid200"); }
 VbPictureBox* Form::Picture1() const { return ControlAs<VbPictureBox>("Picture1"); }
+
+void Form::AbandonPress() {
+  for (FlexGrid* popup : {MSFlexGrid100(), MSFlexGrid200()})
+    if (popup) popup->hide();  // a breakdown's slide stops with its pop-up hidden
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    if (button->isDown()) button->setDown(false);
+  emit PressAbandoned();
+}
 
 void Form::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);

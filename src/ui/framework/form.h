@@ -54,6 +54,11 @@ class Form : public QWidget {
   virtual void formActivate() {}
   virtual void formUnload() {}
   bool IsLoaded() const { return loaded_; }
+  // The player brought another window forward while holding a mouse button pressed on this one:
+  // the press is given up, as the desktop gives up a press whose window loses the activation.
+  // What it put on show goes away as at a release (the hint, the breakdown, a pressed button's
+  // look, and what the window's own press showed: PressAbandoned), and nothing of the release runs.
+  void AbandonPress();
 
   // ---- capabilities ------------------------------------------------------------------------
   // The window's public method, or nullptr when the window does not offer it.
@@ -128,6 +133,11 @@ class Form : public QWidget {
   // figure breakdown pop-up and chart
   FlexGrid* MSFlexGrid200() const;
   VbPictureBox* Picture1() const;
+
+ signals:
+  // The player has left the window while holding a mouse button pressed on it (AbandonPress):
+  // what the window's own press put on show goes away as at a release.
+  void PressAbandoned();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

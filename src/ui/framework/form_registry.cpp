@@ -1,12 +1,17 @@
 #include "ui/framework/form_registry.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include "platform/key_catcher.h"
 #include "platform/window_scroller.h"
+#include "ui/framework/application_watch.h"
 #include "ui/framework/form.h"
 #include "ui/framework/window_contract_logic.h"
 #include "ui/framework/window_environment.h"
@@ -26,53 +31,68 @@ bool IsWidget(const QObject* object) {
   return object->isWidgetType();
 }
 
-// Hands every press of a mouse button and every key of the player's to the registry before the
-// control they reach sees them.
+// Hands the registry the events of the whole program before the control they are for sees them.
 class InputWatch : public QObject {
  public:
-  explicit InputWatch(std::function<bool(QWidget*, bool)> take) : take_(std::move(take)) {}
+  explicit InputWatch(std::function<bool(QWidget*, QEvent*)> watch) : watch_(std::move(watch)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    bool key = false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        break;
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
       case QEvent::KeyPress:
       case QEvent::ShortcutOverride:
-        key = true;
+      case QEvent::WindowActivate:
         break;
       default:
         return false;
     }
     if (!IsWidget(watched)) return false;
-    const QPointer<QObject> control = watched;
-    const bool taken = take_(static_cast<QWidget*>(watched), key);
-    // A control the activation took away takes nothing.
-    return !taken || control.isNull();
+    return watch_(static_cast<QWidget*>(watched), event);
   }
 
  private:
-  std::function<bool(QWidget*, bool)> take_;
+  std::function<bool(QWidget*, QEvent*)> watch_;
 };
+
+// The window of the game a control stands on, or nullptr for another window (a box, a menu).
+Form* GameWindowOf(QWidget* control) { return qobject_cast<Form*>(HostedWindow(control->window())); }
+
+// A release the window must not hear of still ends, in the control itself, what its press began
+// (a button's look, a scroll bar's repeat, a panel's drag): the control takes it with its signals
+// held, past every watch, so none of the window's handlers runs. A window's own surface takes
+// nothing: its release handler is the window's.
+void QuietRelease(QWidget* control, QMouseEvent* release) {
+  if (qobject_cast<Form*>(control)) return;
+  const QSignalBlocker quiet(control);
+  static_cast<QObject*>(control)->event(release);
+}
 
 // How long the desktop may take to give the focus to a window the game put in front before an
 // activation of another window counts as the player's own again.
 constexpr double kDesktopCatchUpSeconds = 1.0;
+// How often a held activation looks whether the wait is over.
+constexpr int kSettleMilliseconds = 100;
 
 }  // namespace
 
 FormRegistry::FormRegistry(WindowEnvironment& env) : env_(env) {
-  if (QCoreApplication* application = QCoreApplication::instance()) {
-    inputWatch_ = std::make_unique<InputWatch>([this](QWidget* control, bool key) { return TakeInput(control, key); });
-    application->installEventFilter(inputWatch_.get());
+  if (QCoreApplication::instance()) {
+    inputWatch_ = std::make_unique<InputWatch>([this](QWidget* widget, QEvent* event) { return Watch(widget, event); });
+    SetFirstApplicationWatch(inputWatch_.get());
+    settle_ = std::make_unique<QTimer>();
+    settle_->setInterval(kSettleMilliseconds);
+    settle_->callOnTimeout([this] { SettleOnTheDesktopsWindow(); });
   }
   SetKeysRequestWatcher(this);
 }
 
 FormRegistry::~FormRegistry() {
   if (CurrentKeysRequestWatcher() == this) SetKeysRequestWatcher(nullptr);
+  settle_.reset();
   inputWatch_.reset();
   for (auto& [key, form] : instances_) delete form.data();
 }
@@ -151,6 +171,7 @@ void FormRegistry::Show(Form* form) {
 
 void FormRegistry::Activate(Form* form) {
   if (!form || active_ == form) return;
+  LeavePressFor(form->window());
   active_ = form;
   // The keys start at the window's key catcher, so that its keys (Ctrl+Shift+C for the cash
   // flow) work as soon as the window opens; the window's own activation may give them elsewhere.
@@ -160,6 +181,7 @@ void FormRegistry::Activate(Form* form) {
 
 void FormRegistry::Hide(Form* form) {
   if (!form) return;
+  if (held_.window == form->window()) LeavePressFor(nullptr);
   form->hide();
   if (active_ == form) active_ = nullptr;
 }
@@ -175,6 +197,7 @@ void FormRegistry::Unload(Form* form) {
     // The main window's activation may have unloaded this window already (the introduction).
     if (Existing(form->ClassName()) != form) return;
   }
+  if (held_.window == form->window()) LeavePressFor(nullptr);
   instances_.erase(Key(form->ClassName()));
   if (form->loaded_) form->formUnload();
   form->hide();
@@ -192,7 +215,10 @@ bool OnShow(const QWidget* window) { return window->isVisible() && !window->wind
 }  // namespace
 
 void FormRegistry::SetCurrentForm(Form* form) {
-  if (form && form != current_) form->openedFrom_ = current_;
+  if (form && form != current_) {
+    LeavePressFor(form->window());
+    form->openedFrom_ = current_;
+  }
   current_ = form;
 }
 
@@ -226,14 +252,99 @@ void FormRegistry::KeysRequested(QWidget* window) {
   awaitedSince_ = env_.Game.Clock().MonotonicSeconds();
 }
 
-bool FormRegistry::DesktopCatchingUp(const Form* form) {
+bool FormRegistry::AwaitingTheDesktop() {
   if (!awaited_) return false;
-  if (awaited_ == form->window() || !OnShow(awaited_) || awaited_->isActiveWindow() ||
-      env_.Game.Clock().MonotonicSeconds() - awaitedSince_ >= kDesktopCatchUpSeconds) {
+  if (!OnShow(awaited_) || awaited_->isActiveWindow() ||
+      env_.Game.Clock().MonotonicSeconds() - awaitedSince_ >= kDesktopCatchUpSeconds)
     awaited_ = nullptr;
-    return false;
+  return awaited_ != nullptr;
+}
+
+bool FormRegistry::DesktopCatchingUp(const Form* form) {
+  if (awaited_ && awaited_ == form->window()) awaited_ = nullptr;
+  return AwaitingTheDesktop();
+}
+
+void FormRegistry::HoldActivation() {
+  activationHeld_ = true;
+  if (settle_ && !settle_->isActive()) settle_->start();
+}
+
+void FormRegistry::SettleOnTheDesktopsWindow() {
+  if (activationHeld_ && AwaitingTheDesktop()) return;
+  if (settle_) settle_->stop();
+  if (!std::exchange(activationHeld_, false)) return;
+  // The player brought a window forward while the game waited for the desktop: the window the
+  // desktop holds active now is the one they work in.
+  QWidget* top = QApplication::activeWindow();
+  auto* form = top ? qobject_cast<Form*>(HostedWindow(top)) : nullptr;
+  if (form && form != active_) DesktopActivated(form);
+}
+
+void FormRegistry::LeavePressFor(const QWidget* window) {
+  if (!held_.window || held_.abandoned || (window && held_.window == window)) return;
+  held_.abandoned = true;
+  if (Form* pressed = GameWindowOf(held_.window)) pressed->AbandonPress();
+}
+
+bool FormRegistry::Watch(QWidget* widget, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return !TakePress(widget);
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      if (TakeReleaseOrMove(widget, static_cast<QMouseEvent*>(event))) return false;
+      event->accept();  // taken by none: Qt passes it on to no parent either
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+      const QPointer<QWidget> alive = widget;
+      if (TakeInput(widget, true) && alive) return false;
+      // A shortcut (a menu's or a button's mnemonic) fires unless its override is accepted; the key
+      // then comes as a key press, which nobody takes either.
+      if (event->type() == QEvent::ShortcutOverride) event->accept();
+      return true;
+    }
+    case QEvent::WindowActivate:
+      // The desktop has given the window the game asked for the focus: its wait is over, even if
+      // the player takes the focus elsewhere before the game looks.
+      if (widget == awaited_) awaited_ = nullptr;
+      return false;
+    default:
+      return false;
   }
+}
+
+bool FormRegistry::TakePress(QWidget* control) {
+  release_.reset();
+  // A press the player left unreleased elsewhere (the release went to another program) is over.
+  held_ = {};
+  const QPointer<QWidget> alive = control;
+  const QPointer<QWidget> window = control->window();
+  TakeInput(control, false);
+  // A control the activation took away takes nothing, and its window holds no press.
+  if (!alive) return false;
+  held_ = {window, false};
   return true;
+}
+
+bool FormRegistry::TakeReleaseOrMove(QWidget* control, QMouseEvent* event) {
+  const bool release = event->type() == QEvent::MouseButtonRelease;
+  if (!release && event->buttons() == Qt::NoButton) return true;  // the pointer passing over
+  QWidget* window = control->window();
+  if (release && release_ && release_->window == window && release_->timestamp == event->timestamp() &&
+      release_->global == event->globalPosition() && release_->button == int(event->button()))
+    return release_->taken;  // the same release, passed on to a parent
+  const bool taken = !GameWindowOf(control) || (held_.window == window && !held_.abandoned);
+  if (release && event->buttons() == Qt::NoButton) {
+    // The last button is up: the press is over before the release's handlers run, so that what
+    // they do (leaving the window, opening another) abandons nothing.
+    held_ = {};
+    release_ = PassingRelease{window, event->timestamp(), event->globalPosition(), int(event->button()), taken};
+  }
+  if (!taken && release) QuietRelease(control, event);
+  return taken;
 }
 
 void FormRegistry::BringForward(Form* form) {
@@ -264,7 +375,9 @@ bool FormRegistry::TakeInput(QWidget* control, bool key) {
 
 void FormRegistry::DesktopActivated(Form* form) {
   if (!form || !form->loaded_ || Existing(form->ClassName()) != form) return;
-  if (DesktopCatchingUp(form)) return;
+  // The window the player pressed has lost the activation: the press is given up.
+  LeavePressFor(form->window());
+  if (DesktopCatchingUp(form)) return HoldActivation();
   if (current_ == form) {
     // Back from another window of the game: the window runs its activation again, as a window
     // the player comes back to does (its key catcher takes the keys, a report returns to its

@@ -12,7 +12,14 @@
 // raised, or another program on the desktop, never takes the game's activation from it: back from
 // those, nothing runs again. Nor does a focus change the player did not make: while the desktop
 // has yet to give the focus to the window the game has just put in front, its activation of
-// another window of the game is the desktop catching up, and activates nothing (DesktopActivated).
+// another window of the game is the desktop catching up, and activates nothing (DesktopActivated);
+// when that wait ends, the window the desktop holds active is the one the player works in.
+//
+// A click is the window's that took its press, from the press to the release. When another window
+// of the game comes forward or becomes current while a button is held, the press is abandoned
+// (Form::AbandonPress): its release, and its moves meanwhile, reach none of the handlers, as does a
+// release on a window that took no press of it. The registry's watch sees every press, release and
+// key before any window's own watch does (application_watch.h).
 //
 // Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
 // that is gone: the player lands on a window that becomes current, so the clock and the badge go
@@ -22,14 +29,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QPointF>
 #include <QPointer>
 
 #include "platform/key_catcher.h"
 #include "ui/framework/form.h"
+
+class QEvent;
+class QMouseEvent;
+class QTimer;
 
 namespace krvg {
 
@@ -115,6 +128,27 @@ class FormRegistry : private KeysRequestWatcher {
   // that reaches another window than the current one while the desktop is still catching up with
   // the game's own change of windows: no window takes that key.
   bool TakeInput(QWidget* control, bool key);
+  // Every event the program's first watch sees, before the control it is for and before any
+  // window's own watch: true when it goes no further.
+  bool Watch(QWidget* widget, QEvent* event);
+  // A press of a mouse button, double click included: the window that takes it holds it until
+  // the release. Returns false when no control takes it.
+  bool TakePress(QWidget* control);
+  // A release, or a move with a button held: the control takes it only while its window holds a
+  // press the player has not abandoned. A release that reaches a control of the game's windows
+  // otherwise ends what the control's press began without a word to the window (QuietRelease).
+  bool TakeReleaseOrMove(QWidget* control, QMouseEvent* event);
+  // The player now works in the top-level window `window` (nullptr: in none of the pressed one):
+  // a press held on another window is abandoned.
+  void LeavePressFor(const QWidget* window);
+  // Whether the game still waits for the desktop to give the focus to the window it asked for;
+  // the wait ends when the desktop has done so, when that window has left the screen or when
+  // the wait has lasted its second.
+  bool AwaitingTheDesktop();
+  // The desktop's activation of a window came while it was catching up: once the wait is over, the
+  // window it holds active is the one the player works in (SettleOnTheDesktopsWindow).
+  void HoldActivation();
+  void SettleOnTheDesktopsWindow();
   // The player brought the window forward: it runs its activation and is current after it.
   void BringForward(Form* form);
   // The game asks the desktop to give the focus to the top-level window (GiveKeysBackTo): the
@@ -137,7 +171,27 @@ class FormRegistry : private KeysRequestWatcher {
   // seconds), until the desktop has done so.
   QPointer<QWidget> awaited_;
   double awaitedSince_ = 0.0;
-  // Sees the presses and keys of the whole program for TakeInput.
+  // The press of the mouse the player holds: the top-level window of the control that took it,
+  // and whether the player has left that window since.
+  struct HeldPress {
+    QPointer<QWidget> window;
+    bool abandoned = false;
+  };
+  HeldPress held_;
+  // The last release of a press, as Qt passes it from the control up through its parents: each
+  // step of it is taken as the first was.
+  struct PassingRelease {
+    QPointer<QWidget> window;
+    unsigned long long timestamp = 0;
+    QPointF global;
+    int button = 0;
+    bool taken = false;
+  };
+  std::optional<PassingRelease> release_;
+  // An activation the desktop gave while it was catching up, to settle once the wait is over.
+  bool activationHeld_ = false;
+  std::unique_ptr<QTimer> settle_;
+  // Sees the presses, releases and keys of the whole program first (Watch).
   std::unique_ptr<QObject> inputWatch_;
 };
 

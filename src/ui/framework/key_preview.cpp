@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/vb_events.h"
+#include "ui/framework/application_watch.h"
 
 namespace krvg {
 
@@ -27,7 +28,7 @@ KeyPreviewHandlers KeyPreviewHandlers::Watching(std::function<void(int, int)> ke
 
 KeyPreview::KeyPreview(QWidget& window, KeyPreviewHandlers handlers, QObject* owner)
     : QObject(owner ? owner : &window), window_(window), handlers_(std::move(handlers)) {
-  qApp->installEventFilter(this);
+  InstallApplicationWatch(this);
 }
 
 KeyPreview::~KeyPreview() {

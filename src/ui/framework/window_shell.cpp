@@ -12,6 +12,7 @@
 #include "platform/key_catcher.h"
 #include "platform/vb_events.h"
 #include "platform/vb_image.h"
+#include "ui/framework/application_watch.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/corporation_badge.h"
 #include "ui/framework/form.h"
@@ -108,7 +109,14 @@ WindowShell::WindowShell(Form& form, QWidget* surface)
                  this);
   // The right button on its surface and frames: every event passes the application's filters,
   // once for each widget it is offered to.
-  qApp->installEventFilter(this);
+  InstallApplicationWatch(this);
+  // A panel dragged while the player brings another window forward stays where it was.
+  connect(&form, &Form::PressAbandoned, this, [this] {
+    if (!dragging_) return;
+    dragging_ = false;
+    panelUnderPointer_ = nullptr;
+    if (outline_) outline_->hide();
+  });
 }
 
 WindowShell::~WindowShell() = default;

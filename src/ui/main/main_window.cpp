@@ -310,6 +310,8 @@ void KRVGDemo::BuildControls() {
     connect(Label7[i], &VbLabel::MouseDown, this, [this, i](int, int, float, float) { Label7_MouseDown(i); });
     connect(Label7[i], &VbLabel::MouseUp, this, [this, i](int, int, float, float) { Label7_MouseUp(i); });
   }
+  // A press the player leaves for another window puts the description away, as its release does.
+  connect(this, &Form::PressAbandoned, Picture2, &QWidget::hide);
   MsflexGrid3 = BuiltControl<FlexGrid>(*this, "MsflexGrid3");
   MsflexGrid1 = BuiltControl<FlexGrid>(*this, "MsflexGrid1");
   for (int i = 0; i < 3; ++i) Image3[i] = BuiltControl<VbImage>(*this, "Image3", i);

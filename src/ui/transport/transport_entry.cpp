@@ -523,9 +523,13 @@ void TransportWindow::Activity_MouseDown(int Index, int Button) {
     Label1[size_t(Index)]->lower();
   }
   SwapRowColours(Index + 1, true);
+  pressedActivity_ = Index;
 }
 
-void TransportWindow::Activity_MouseUp(int Index) { SwapRowColours(Index + 1, false); }
+void TransportWindow::Activity_MouseUp(int Index) {
+  SwapRowColours(Index + 1, false);
+  pressedActivity_ = -1;
+}
 
 // ---- the log panel -----------------------------------------------------------------------------------
 

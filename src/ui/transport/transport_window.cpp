@@ -190,6 +190,11 @@ void TransportWindow::WireControls() {
   shell_->WireCommentsButton(CommentsButton(), 17);
   // Installed after the shell's, so a release hides the pop-ups before the shell's menu comes up.
   installEventFilter(this);
+  // A press the player leaves for another window puts back what it showed, as its release does.
+  connect(this, &Form::PressAbandoned, this, [this] {
+    HideUnitInfo();
+    if (pressedActivity_ >= 0) Activity_MouseUp(pressedActivity_);
+  });
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });

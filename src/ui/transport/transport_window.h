@@ -206,6 +206,8 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   // The window's own state, afresh at every load.
   DecisionInputTable inputs_;
   int selectedRow_ = 0;
+  // The activity whose row colours a press has swapped, until its release swaps them back.
+  int pressedActivity_ = -1;
   int selectedColumn_ = 0;
   bool decisionEntered_ = false;
   int labelProductSlot_ = -1;

@@ -136,6 +136,14 @@ inline void ActivateAsTheDesktopDoes(QWidget* window) {
   LetTheDesktopSettle();
 }
 
+// The desktop hands the window the focus before it answers what the game has just asked of it: an
+// activation it had in hand already, its order catching up with the game's. Qt takes it up at
+// once, ahead of the answer still to come; the game looks once the desktop's event is over.
+inline void TheDesktopCatchesUpWith(QWidget* window) {
+  QApplication::setActiveWindow(window->window());
+  LetTheDesktopSettle();
+}
+
 // ---- the menus ---------------------------------------------------------------------------------
 
 // Which of a window's menu items that share a caption a choice triggers.

@@ -77,7 +77,7 @@ TEST_F(WindowTest, AWindowShownAgainTakesTheKeysAtItsKeyCatcher) {
 // The desktop hands the market window the focus, or sends it a key, before it has given the focus
 // to the window the game has just put in front: its order catching up with the game's. The market
 // window is not activated, the window put in front stays current, and the key reaches nobody.
-// Once the desktop has caught up, the same hands-over are the player's.
+// Once the desktop has given that window its focus, the same hands-over are the player's.
 TEST_F(WindowTest, TheDesktopCatchingUpWithTheWindowPutInFrontActivatesNothing) {
   struct Case {
     const char* name;
@@ -94,23 +94,21 @@ TEST_F(WindowTest, TheDesktopCatchingUpWithTheWindowPutInFrontActivatesNothing) 
     const size_t before = journal->size();
     if (c.key) {
       ASSERT_NO_FATAL_FAILURE(SendKeyTo(market->window(), Qt::Key_A, Qt::NoModifier, "a"));
+      LetTheDesktopSettle();
     } else {
-      market->activateWindow();
+      TheDesktopCatchesUpWith(market);
     }
-    LetTheDesktopSettle();
     EXPECT_EQ(journal->size(), before);
     EXPECT_EQ(env.Registry.CurrentForm(), bank);
     EXPECT_EQ(entry->text(), "");
 
-    // The desktop gives the window put in front its focus at last, or a second has gone by without
-    // it: then the player brings the market window forward.
+    // The desktop has given the window put in front its focus: then the player brings the market
+    // window forward.
+    ASSERT_TRUE(bank->isActiveWindow());
     if (c.key) {
-      ActivateAsTheDesktopDoes(bank);
       ASSERT_NO_FATAL_FAILURE(SendKeyTo(market->window(), Qt::Key_A, Qt::NoModifier, "a"));
       EXPECT_EQ(entry->text(), "a");
     } else {
-      clock.Advance(1.0);
-      bank->activateWindow();
       ActivateAsTheDesktopDoes(market);
     }
     EXPECT_EQ(env.Registry.CurrentForm(), market);

@@ -65,6 +65,12 @@ class WindowShellTest : public WindowTest {
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
     QApplication::sendEvent(to, &event);
   }
+  // A press and release of the button at a point of a widget: the window takes the release only
+  // after its press.
+  void Click(QWidget* to, QPoint at, Qt::MouseButton button) {
+    Mouse(to, QEvent::MouseButtonPress, at, button);
+    Mouse(to, QEvent::MouseButtonRelease, at, button);
+  }
 
   Form* window = nullptr;
   WindowShell* shell = nullptr;
@@ -147,9 +153,9 @@ TEST_F(WindowShellTest, RightButtonOpensTheShortcutMenuAndTheHintShowsOnlyWhileH
     hint->show();
   });
 
-  Mouse(window, QEvent::MouseButtonRelease, QPoint(600, 500), Qt::RightButton);
+  Click(window, QPoint(600, 500), Qt::RightButton);
   EXPECT_EQ(menusPoppedUp, 1);
-  Mouse(window, QEvent::MouseButtonRelease, QPoint(600, 500), Qt::LeftButton);
+  Click(window, QPoint(600, 500), Qt::LeftButton);
   EXPECT_EQ(menusPoppedUp, 1);
 
   emit grid->MouseDown(1, 0, 100, 100);
@@ -169,9 +175,9 @@ TEST_F(WindowShellTest, RightButtonOpensTheShortcutMenuAndTheHintShowsOnlyWhileH
   auto* label = new QLabel("Units", frame);
   label->setGeometry(5, 5, 50, 20);
   label->show();
-  Mouse(label, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton);
+  Click(label, QPoint(5, 5), Qt::RightButton);
   EXPECT_EQ(menusPoppedUp, 2);
-  Mouse(frame, QEvent::MouseButtonRelease, QPoint(380, 280), Qt::RightButton);
+  Click(frame, QPoint(380, 280), Qt::RightButton);
   EXPECT_EQ(menusPoppedUp, 3);
 }
 
@@ -201,7 +207,7 @@ TEST_F(WindowShellTest, LeavingThroughTheShortcutMenuWaitsUntilTheRightClickIsHa
   env.PopupMenu = [&](QMenu&) {
     if (++menusPoppedUp == 1) left->menuselection(2)->trigger();  // Transport Decisions
   };
-  Mouse(frame, QEvent::MouseButtonRelease, QPoint(380, 280), Qt::RightButton);
+  Click(frame, QPoint(380, 280), Qt::RightButton);
   // One click, one menu; the window is still the current one while its click is delivered.
   EXPECT_EQ(menusPoppedUp, 1);
   EXPECT_EQ(env.Registry.Existing("market"), window);

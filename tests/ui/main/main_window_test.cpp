@@ -444,9 +444,8 @@ TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentButNotWhileAWind
   main->ClickMenu("MenuMarket");
   Form* market = env.Registry.CurrentForm();
   ASSERT_EQ(market->ClassName(), "market");
-  auto focusMain = [main] { ActivateAsTheDesktopDoes(main); };
   fakes.Sound.Played.clear();
-  focusMain();
+  TheDesktopCatchesUpWith(main);
   EXPECT_EQ(env.Registry.CurrentForm(), market);
   // Back in the market window, which runs its activation again once the desktop's event is over.
   ActivateAsTheDesktopDoes(market);
@@ -454,7 +453,7 @@ TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentButNotWhileAWind
   fakes.Sound.Played.clear();
 
   market->window()->showMinimized();
-  focusMain();
+  ActivateAsTheDesktopDoes(main);
   EXPECT_EQ(env.Registry.CurrentForm(), main);
   EXPECT_EQ(Sounds(), std::vector<int>{11});
   hooks.HeartbeatTick();
@@ -463,10 +462,13 @@ TEST_F(MainWindowTest, TheDesktopsFocusMakesTheMainWindowCurrentButNotWhileAWind
 
 TEST_F(MainWindowTest, RightClickOnTheBackgroundOrThePicturesOpensTheShortcutMenu) {
   KRVGDemo* main = ShowMain();
+  // A right click: the press, then the release that opens the menu.
   auto release = [](QWidget* target, QPoint at) {
-    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
+      QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::RightButton, held, Qt::NoModifier);
+      QApplication::sendEvent(target, &event);
+    }
   };
   release(main->Client, QPoint(2, main->Client->height() - 2));  // bare background
   EXPECT_EQ(menusPoppedUp, 1);

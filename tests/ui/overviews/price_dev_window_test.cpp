@@ -149,12 +149,15 @@ TEST_F(PriceDevWindowTest, DebugTextCommentsButtonAndTheRightButtonOfTheShell) {
   EXPECT_TRUE(w->Text1->isVisibleTo(w));
   EXPECT_TRUE(w->CommentsButton()->isVisibleTo(w));
 
-  // The right button released on the window, the choice frame, the value panel or its grid.
+  // The right button pressed and released on the window, the choice frame, the value panel or its
+  // grid.
   const auto release = [](QWidget* to) {
     const QPointF at(3, 3);
-    QMouseEvent event(QEvent::MouseButtonRelease, at, to->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(to, &event);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
+      QMouseEvent event(type, at, to->mapToGlobal(at), Qt::RightButton, held, Qt::NoModifier);
+      QApplication::sendEvent(to, &event);
+    }
   };
   QWidget* sources[] = {w, w->Frame1, w->Frame5, w->MsflexGrid1->viewport()};
   for (size_t i = 0; i < std::size(sources); ++i) {
