@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -61,14 +62,17 @@ class InputWatch : public QObject {
 // The window of the game a control stands on, or nullptr for another window (a box, a menu).
 Form* GameWindowOf(QWidget* control) { return qobject_cast<Form*>(HostedWindow(control->window())); }
 
-// A release the window must not hear of still ends, in the control itself, what its press began
-// (a button's look, a scroll bar's repeat, a panel's drag): the control takes it with its signals
-// held, past every watch, so none of the window's handlers runs. A window's own surface takes
-// nothing: its release handler is the window's.
-void QuietRelease(QWidget* control, QMouseEvent* release) {
-  if (qobject_cast<Form*>(control)) return;
+// An abandoned press still ends, in the control that took it, what it began there (a scroll bar's
+// repeat, a panel's drag, a button held down): the control takes a release where the pointer is,
+// with its signals held and past every watch, so none of the window's handlers hears of it. A
+// window's own surface takes none: its release handler is the window's.
+void QuietRelease(QWidget* control, Qt::MouseButton button) {
+  if (!control || qobject_cast<Form*>(control)) return;
+  const QPointF global = QCursor::pos();
+  QMouseEvent release(QEvent::MouseButtonRelease, control->mapFromGlobal(global), global, button, Qt::NoButton,
+                      Qt::NoModifier);
   const QSignalBlocker quiet(control);
-  static_cast<QObject*>(control)->event(release);
+  static_cast<QObject*>(control)->event(&release);
 }
 
 // How long the desktop may take to give the focus to a window the game put in front before an
@@ -285,13 +289,14 @@ void FormRegistry::LeavePressFor(const QWidget* window) {
   if (!held_.window || held_.abandoned || (window && held_.window == window)) return;
   held_.abandoned = true;
   if (Form* pressed = GameWindowOf(held_.window)) pressed->AbandonPress();
+  QuietRelease(held_.control, held_.button);
 }
 
 bool FormRegistry::Watch(QWidget* widget, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      return !TakePress(widget);
+      return !TakePress(widget, static_cast<QMouseEvent*>(event)->button());
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       if (TakeReleaseOrMove(widget, static_cast<QMouseEvent*>(event))) return false;
@@ -316,7 +321,7 @@ bool FormRegistry::Watch(QWidget* widget, QEvent* event) {
   }
 }
 
-bool FormRegistry::TakePress(QWidget* control) {
+bool FormRegistry::TakePress(QWidget* control, Qt::MouseButton button) {
   release_.reset();
   // A press the player left unreleased elsewhere (the release went to another program) is over.
   held_ = {};
@@ -325,7 +330,8 @@ bool FormRegistry::TakePress(QWidget* control) {
   TakeInput(control, false);
   // A control the activation took away takes nothing, and its window holds no press.
   if (!alive) return false;
-  held_ = {window, false};
+  // Qt offers the press to the control's parents until one takes it: the last one offered holds it.
+  held_ = {window, control, button, false};
   return true;
 }
 
@@ -343,7 +349,6 @@ bool FormRegistry::TakeReleaseOrMove(QWidget* control, QMouseEvent* event) {
     held_ = {};
     release_ = PassingRelease{window, event->timestamp(), event->globalPosition(), int(event->button()), taken};
   }
-  if (!taken && release) QuietRelease(control, event);
   return taken;
 }
 

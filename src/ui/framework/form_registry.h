@@ -133,10 +133,9 @@ class FormRegistry : private KeysRequestWatcher {
   bool Watch(QWidget* widget, QEvent* event);
   // A press of a mouse button, double click included: the window that takes it holds it until
   // the release. Returns false when no control takes it.
-  bool TakePress(QWidget* control);
-  // A release, or a move with a button held: the control takes it only while its window holds a
-  // press the player has not abandoned. A release that reaches a control of the game's windows
-  // otherwise ends what the control's press began without a word to the window (QuietRelease).
+  bool TakePress(QWidget* control, Qt::MouseButton button);
+  // A release, or a move with a button held: a control of the game's windows takes it only while
+  // its window holds a press the player has not abandoned.
   bool TakeReleaseOrMove(QWidget* control, QMouseEvent* event);
   // The player now works in the top-level window `window` (nullptr: in none of the pressed one):
   // a press held on another window is abandoned.
@@ -171,10 +170,12 @@ class FormRegistry : private KeysRequestWatcher {
   // seconds), until the desktop has done so.
   QPointer<QWidget> awaited_;
   double awaitedSince_ = 0.0;
-  // The press of the mouse the player holds: the top-level window of the control that took it,
-  // and whether the player has left that window since.
+  // The press of the mouse the player holds: the top-level window of the control that took it, the
+  // control and its button, and whether the player has left that window since.
   struct HeldPress {
     QPointer<QWidget> window;
+    QPointer<QWidget> control;
+    Qt::MouseButton button = Qt::NoButton;
     bool abandoned = false;
   };
   HeldPress held_;

@@ -29,16 +29,23 @@ namespace krvg::testing {
 
 // ---- the mouse ---------------------------------------------------------------------------------
 
+// A press or a release of `button` at `at`, in the pixels of the top-level window `top`, given to
+// its window on the screen as the player's mouse gives it; nothing runs after. The release goes,
+// as the desktop's pointer grab has it, to the control that took the press, whichever window is
+// in front by then.
+inline void SendMouseAt(QWidget* top, QPoint at, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+  QWindow* window = top->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(window, &event);
+}
+
 // A press and release of `button` at `at`, in the pixels of the top-level window `top`, given to
 // its window on the screen as the player's mouse gives it; nothing runs after.
 inline void SendClickAt(QWidget* top, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  QWindow* window = top->windowHandle();
-  ASSERT_NE(window, nullptr);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(window, &event);
-  }
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, type, button));
 }
 
 // A click of the left button where the player points, `at` in the pixels of the top-level window

@@ -1,0 +1,283 @@
+// A click is the window's that took its press, from the press to the release. The player holds a
+// mouse button on a report and, before letting go, another window of the game comes forward: the
+// press is abandoned. Its release runs nothing of the report's, what the press showed goes away,
+// and the report takes its next click as ever. Keys the desktop sends while it catches up with the
+// window the game put in front reach nobody, ahead of any window's own key handling; the player's
+// own Alt+Tab in that second is theirs.
+#include <string>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/flex_grid.h"
+#include "platform/vb_scroll_bar.h"
+#include "support/windows/player_input.h"
+#include "ui/framework/key_preview.h"
+#include "window_test_support.h"
+
+namespace krvg::testing {
+namespace {
+
+// A scroll bar held on an arrow steps again after half a second, then every 50 ms: long enough to
+// see it step.
+constexpr int kPastTheRepeatDelay = 800;
+
+// A button's mnemonic clicks it as a press shown for a moment: long enough for that.
+constexpr int kAnimatedClick = 250;
+
+// The quarterly report with a grid whose press shows the hint and whose release and click the
+// report takes, and a button; the main window beneath it.
+class HeldPressTest : public WindowTest {
+ protected:
+  HeldPressTest() {
+    main = Open("KRVGDemo");
+    report = Open("QA");
+    hint = report->MSFlexGrid100();
+    if (!hint) {
+      hint = new FlexGrid(report);
+      report->RegisterControl("MSFlexGrid100", hint);
+    }
+    hint->setGeometry(400, 200, 100, 20);
+    hint->hide();
+    grid = new FlexGrid(report);
+    grid->SetRows(4);
+    grid->SetCols(3);
+    grid->setGeometry(20, 60, 300, 150);
+    grid->show();
+    QObject::connect(grid, &FlexGrid::MouseDown, [this](int, int, float, float) { hint->show(); });
+    QObject::connect(grid, &FlexGrid::MouseUp, [this](int button, int, float, float) {
+      Note("MouseUp(" + std::to_string(button) + ")");
+      hint->hide();
+    });
+    QObject::connect(grid, &FlexGrid::Click, [this] { Note("Click"); });
+    button = new QPushButton("Print", report);
+    button->setGeometry(400, 60, 80, 30);
+    button->show();
+    QObject::connect(button, &QPushButton::clicked, [this] { Note("clicked"); });
+    LetTheDesktopSettle();
+  }
+
+  void Note(const std::string& what) { journal->push_back("QA " + what); }
+  // What the report's handlers took since `from` in the journal.
+  std::vector<std::string> ReportTookSince(size_t from) const {
+    std::vector<std::string> took;
+    for (size_t i = from; i < journal->size(); ++i)
+      if ((*journal)[i].rfind("QA ", 0) == 0) took.push_back((*journal)[i]);
+    return took;
+  }
+
+  Form* main = nullptr;
+  Form* report = nullptr;
+  FlexGrid* hint = nullptr;
+  FlexGrid* grid = nullptr;
+  QPushButton* button = nullptr;
+};
+
+TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRelease) {
+  struct Press {
+    const char* name;
+    bool onTheGrid;  // else on the button
+    Qt::MouseButton button;
+    std::vector<std::string> release;  // what the release runs while the report stays in front
+  };
+  const Press presses[] = {
+      {"the left button on a cell", true, Qt::LeftButton,
+       {"QA MouseUp(1)", "QA Click"}},
+      {"the right button on a cell", true, Qt::RightButton,
+       {"QA MouseUp(2)"}},
+      {"a button", false, Qt::LeftButton, {"QA clicked"}},
+  };
+  struct Away {
+    const char* name;
+    const char* comesForward;  // nullptr: the report stays in front
+    bool byTheDesktop;         // else the game opens the window
+    const char* current;       // the window current after the release
+  };
+  const Away aways[] = {
+      {"nothing comes forward", nullptr, true, "QA"},
+      {"the main window by Alt+Tab", "KRVGDemo", true, "KRVGDemo"},
+      {"the cash-flow tool window by Alt+Tab", "CashFlow", true, "QA"},
+      {"a window the game opens (the heartbeat's, a key's)", "Bank", false, "Bank"},
+  };
+  QWidget* top = report->window();
+  for (const Press& p : presses) {
+    for (const Away& a : aways) {
+      SCOPED_TRACE(std::string(p.name) + ", " + a.name);
+      QWidget* control = p.onTheGrid ? static_cast<QWidget*>(grid) : button;
+      const QPoint at = WhereItShows(top, control);
+      const size_t from = journal->size();
+      ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress, p.button));
+      EXPECT_EQ(hint->isVisible(), control == grid);
+      EXPECT_EQ(button->isDown(), control == button);
+
+      Form* forward = nullptr;
+      if (a.comesForward) {
+        if (a.byTheDesktop) {
+          forward = env.Registry.Load(a.comesForward);
+          forward->show();
+          ActivateAsTheDesktopDoes(forward);
+        } else {
+          forward = Open(a.comesForward);
+          LetTheDesktopSettle();
+        }
+        // What the press showed goes when its window loses the player, as at a release.
+        EXPECT_FALSE(hint->isVisible());
+        EXPECT_FALSE(button->isDown());
+      }
+      ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease, p.button));
+      LetTheDesktopSettle();
+      EXPECT_EQ(ReportTookSince(from), a.comesForward ? std::vector<std::string>{} : p.release);
+      EXPECT_FALSE(hint->isVisible());
+      EXPECT_FALSE(button->isDown());
+      ASSERT_NE(env.Registry.CurrentForm(), nullptr);
+      EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), a.current);
+      EXPECT_TRUE(env.Breaches.empty());
+
+      // Back on the report, its next click is whole.
+      if (forward && !a.byTheDesktop) env.Registry.Unload(forward);
+      if (forward && a.byTheDesktop) forward->hide();
+      ActivateAsTheDesktopDoes(report);
+      ASSERT_EQ(env.Registry.CurrentForm(), report);
+      const size_t again = journal->size();
+      ASSERT_NO_FATAL_FAILURE(SendClickAt(top, at, p.button));
+      EXPECT_EQ(ReportTookSince(again), p.release);
+    }
+  }
+}
+
+// A double click whose second release the player takes to another window: the grid's next click
+// clicks.
+TEST_F(HeldPressTest, ADoubleClickLeftUnreleasedLeavesTheNextClickWhole) {
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, grid);
+  ASSERT_NO_FATAL_FAILURE(SendClickAt(top, at));
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonDblClick));
+  ActivateAsTheDesktopDoes(main);
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+  ActivateAsTheDesktopDoes(report);
+  const size_t from = journal->size();
+  ASSERT_NO_FATAL_FAILURE(SendClickAt(top, at));
+  EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
+}
+
+// The player holds the down arrow of a spin bar and Alt+Tabs away: the bar stops stepping at once,
+// as at a release, and its window hears of no step after.
+TEST_F(HeldPressTest, AScrollBarHeldAcrossAltTabStopsStepping) {
+  auto* spin = new VbScrollBar(Qt::Vertical, report);
+  spin->SetRange(0, 1000);
+  spin->setGeometry(500, 60, 20, 200);
+  spin->show();
+  QObject::connect(spin, &VbScrollBar::Change, [this] { Note("Change"); });
+  LetTheDesktopSettle();
+  QWidget* top = report->window();
+  const QPoint downArrow = WhereItShows(top, spin, QPoint(10, 195));
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, downArrow, QEvent::MouseButtonPress));
+  ASSERT_EQ(spin->Value(), 1);
+  ActivateAsTheDesktopDoes(main);
+  const size_t from = journal->size();
+  QTest::qWait(kPastTheRepeatDelay);
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, downArrow, QEvent::MouseButtonRelease));
+  EXPECT_EQ(spin->Value(), 1);
+  EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+}
+
+// A release whose press the report never took (the press closed a menu elsewhere, or a box refused
+// it): none of its handlers runs, and the grid's next click is whole.
+TEST_F(HeldPressTest, AReleaseWithoutItsPressRunsNothing) {
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+    const size_t from = journal->size();
+    MouseOnCell(grid, 1, 1, QEvent::MouseButtonRelease, b);
+    EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+  }
+  const size_t from = journal->size();
+  ASSERT_NO_FATAL_FAILURE(SendClickAt(report->window(), WhereItShows(report->window(), grid)));
+  EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
+}
+
+// The game puts the bank statement in front; before the desktop has given it the focus, the player's
+// keys still reach the report: Esc, which the report's own key preview takes, and Alt+P, the
+// mnemonic of its button. Neither reaches the report. Once the desktop has caught up, both are the
+// player's again.
+// The control the desktop sends the keys to now: the one with the keyboard focus, else the active
+// window.
+QWidget* WhereTheKeysGo() {
+  QWidget* keys = QApplication::focusWidget();
+  return keys ? keys : QApplication::activeWindow();
+}
+
+TEST_F(HeldPressTest, KeysAndShortcutsSentWhileTheDesktopCatchesUpReachNobody) {
+  button->setText("&Print");
+  int escapes = 0;
+  // Made after the registry's watch, so Qt would ask it first.
+  new KeyPreview(*report, {.KeyPress = [&](int ascii) {
+                   if (ascii == 27) ++escapes;
+                   return ascii == 27;
+                 }});
+  struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<int()> taken;
+  };
+  const Key keys[] = {
+      {"Esc, taken by the window's own key preview", Qt::Key_Escape, Qt::NoModifier, [&] { return escapes; }},
+      {"Alt+P, the button's mnemonic", Qt::Key_P, Qt::AltModifier,
+       [&] { return int(std::count(journal->begin(), journal->end(), "QA clicked")); }},
+  };
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.name);
+    ASSERT_EQ(env.Registry.CurrentForm(), report);
+    Form* bank = Open("Bank");
+    ASSERT_EQ(WhereTheKeysGo()->window(), report->window());
+    QTest::keyClick(WhereTheKeysGo(), k.key, k.modifiers);
+    QTest::qWait(kAnimatedClick);
+    EXPECT_EQ(k.taken(), 0);
+    EXPECT_EQ(env.Registry.CurrentForm(), bank);
+    LetTheDesktopSettle();
+    ASSERT_TRUE(bank->isActiveWindow());
+    env.Registry.Unload(bank);
+    ActivateAsTheDesktopDoes(report);
+    ASSERT_EQ(env.Registry.CurrentForm(), report);
+    QTest::keyClick(WhereTheKeysGo(), k.key, k.modifiers);
+    QTest::qWait(kAnimatedClick);
+    EXPECT_EQ(k.taken(), 1);
+  }
+}
+
+// The player's own Alt+Tab in the second the game waits for the desktop. Where the desktop has given
+// the window put in front its focus first, the window the player brings forward is theirs at once.
+// Where the desktop never gives it (it refuses the window the focus), the window it holds active is
+// the one the player works in once the second is over, without a click or a key.
+TEST_F(HeldPressTest, ThePlayersAltTabInTheSecondTheGameWaitsIsTheirs) {
+  {
+    SCOPED_TRACE("the desktop answers, then the player's Alt+Tab");
+    Form* bank = Open("Bank");
+    report->activateWindow();
+    LetTheDesktopSettle();
+    EXPECT_EQ(env.Registry.CurrentForm(), report);
+    EXPECT_EQ(journal->back(), "QA.Activate");
+    env.Registry.Unload(bank);
+    LetTheDesktopSettle();
+  }
+  {
+    SCOPED_TRACE("the desktop never answers");
+    Form* bank = Open("Bank");
+    LetTheDesktopSettle();
+    ActivateAsTheDesktopDoes(report);
+    ASSERT_EQ(env.Registry.CurrentForm(), report);
+    bank->window()->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
+    Open("Bank");
+    LetTheDesktopSettle();
+    ASSERT_FALSE(bank->isActiveWindow());
+    ActivateAsTheDesktopDoes(main);
+    EXPECT_EQ(env.Registry.CurrentForm(), bank);
+    clock.Advance(1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return env.Registry.CurrentForm() == main; }, 2000));
+    EXPECT_EQ(env.Registry.ActiveForm(), main);
+  }
+}
+
+}  // namespace
+}  // namespace krvg::testing
