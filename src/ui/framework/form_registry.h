@@ -182,6 +182,7 @@ class FormRegistry : private KeysRequestWatcher {
   // The last release of a press, as Qt passes it from the control up through its parents: each
   // step of it is taken as the first was.
   struct PassingRelease {
+    QPointer<QWidget> step;  // the widget it was last offered to
     QPointer<QWidget> window;
     unsigned long long timestamp = 0;
     QPointF global;

@@ -299,7 +299,12 @@ void WindowShell::HideHint() {
   if (FlexGrid* hint = form_.MSFlexGrid100()) hint->hide();
 }
 
-void WindowShell::ShowMenu() { ShowShortcutMenu(Env()); }
+void WindowShell::ShowMenu() {
+  // A window without a shortcut menu of its own (the financial overviews) offers none: the right
+  // button on its background does nothing, rather than asking it for a menu it never had.
+  if (!form_.Menushortcut()) return;
+  ShowShortcutMenu(Env());
+}
 
 void WindowShell::MouseUp(MouseUpSource source, int Button) {
   const MouseUpPlan plan = PlanMouseUp(source, Button);
