@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +24,12 @@
 
 #include "app/played_game.h"
 #include "platform/flex_grid.h"
+#include "platform/picture_box.h"
+#include "platform/vb_label.h"
+#include "ui/logs/pending_decisions_window.h"
 #include "ui/main/main_window.h"
+#include "ui/overviews/price_dev_window.h"
+#include "ui/transport/transport_window.h"
 
 namespace krvg::testing {
 namespace {
@@ -117,7 +123,8 @@ class HoldingAPressAcrossWindowsTable : public HoldingAPressAcrossWindows {
       LetTheDesktopSettle();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    for (const char* name : {"Gazette", "Fin_Overview", "QA", "Bank", "BS", "Sales_report", "Transp", "Finance"})
+    for (const char* name :
+         {"Gazette", "Fin_Overview", "QA", "Bank", "BS", "Sales_report", "Transp", "Finance", "PendingDecisions", "PriceDev"})
       if (Form* left = env.Registry.Existing(name)) env.Registry.Unload(left);
     LetTheDesktopSettle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -221,6 +228,74 @@ TEST_F(HoldingAPressAcrossWindowsTable, AReleaseAfterAnotherWindowCameForwardRun
       ASSERT_TRUE(env.Breaches.empty()) << env.Breaches.front();
       BackToTheMainWindow();
     }
+  }
+}
+
+// What a window's own press shows (the main window's scenario description, the pending-decisions
+// calendar's zoomed cell, a corporate unit's figures on the transport map, the price chart's values) goes when another window comes forward while
+// the button is held, as at a release, and the release brings up nothing.
+TEST_F(HoldingAPressAcrossWindowsTable, WhatAWindowsOwnPressShowedGoesWhenAnotherWindowComesForward) {
+  env.PopupMenu = [this](QMenu&) { ++menus; };
+  struct Shown {
+    QWidget* control;
+    QPoint at;
+    QWidget* shows;
+  };
+  struct Row {
+    const char* name;
+    const char* menuItem;  // nullptr: the main window
+    const char* forward;   // the window brought forward, opened first
+    std::function<Shown(Form&)> press;
+  };
+  const Row rows[] = {
+      {"the main window's scenario description", nullptr, "Quarterly Bank &Statement",
+       [](Form& w) {
+         auto& main = dynamic_cast<KRVGDemo&>(w);
+         return Shown{main.Label7[2], main.Label7[2]->rect().center(), main.Picture2};
+       }},
+      {"a day of the pending-decisions calendar", "&Pending Decisions", nullptr,
+       [](Form& w) {
+         auto& pending = dynamic_cast<PendingDecisions&>(w);
+         return Shown{pending.MsflexGrid2->viewport(), CellMiddle(pending.MsflexGrid2, 1, 1), pending.Picture1};
+       }},
+      {"a corporate unit on the transport map", "&Transport Decisions ...", nullptr,
+       [](Form& w) {
+         auto& transport = dynamic_cast<TransportWindow&>(w);
+         VbLabel* unit = transport.Label6.at(0);
+         return Shown{unit, unit->rect().center(), transport.MsflexGrid150};
+       }},
+      {"the price chart", "Price &Index and Prime Rate Development", nullptr,
+       [](Form& w) {
+         auto& chart = dynamic_cast<PriceDev&>(w);
+         return Shown{chart.Picture1, chart.Picture1->rect().center(), chart.Frame5};
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Form* forward = OpenOrMain(r.forward);
+    Form* pressed = OpenOrMain(r.menuItem);
+    ASSERT_TRUE(forward && pressed && forward != pressed);
+    const Shown press = r.press(*pressed);
+    // Given to the control itself, as the desktop's pointer grab gives it the release too: the
+    // main window's description lies beyond the small test screen.
+    const auto mouse = [&press](QEvent::Type type) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QMouseEvent event(type, QPointF(press.at), press.control->mapToGlobal(QPointF(press.at)), Qt::LeftButton, held,
+                        Qt::NoModifier);
+      QApplication::sendEvent(press.control, &event);
+    };
+    const int menusBefore = menus;
+    mouse(QEvent::MouseButtonPress);
+    ASSERT_TRUE(press.shows->isVisible()) << "the press shows nothing";
+    ActivateAsTheDesktopDoes(forward);
+    EXPECT_FALSE(press.shows->isVisible());
+    mouse(QEvent::MouseButtonRelease);
+    LetTheDesktopSettle();
+    EXPECT_FALSE(press.shows->isVisible());
+    EXPECT_EQ(env.Registry.CurrentForm(), forward);
+    EXPECT_EQ(menus, menusBefore);
+    ASSERT_TRUE(env.Breaches.empty()) << env.Breaches.front();
+    BackToTheMainWindow();
   }
 }
 

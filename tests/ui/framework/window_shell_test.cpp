@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRubberBand>
 
 #include "platform/flex_grid.h"
 #include "platform/key_catcher.h"
 #include "platform/vb_image.h"
+#include "support/windows/player_input.h"
 #include "ui/framework/cash_flow.h"
 #include "ui/framework/form.h"
 #include "ui/framework/stub_form.h"
@@ -18,6 +20,7 @@
 namespace krvg {
 namespace {
 
+using testing::ActivateAsTheDesktopDoes;
 using testing::WindowTest;
 
 // A market window standing in, with a floating panel, a fixed frame holding a grid, a button and
@@ -141,6 +144,31 @@ TEST_F(WindowShellTest, TheMouseDragsAPanelByItsSurface) {
   Mouse(label, QEvent::MouseMove, QPoint(300, 300));
   Mouse(label, QEvent::MouseButtonRelease, QPoint(300, 300));
   EXPECT_EQ(PanelPlace().Left, 4500);
+}
+
+// The player drags a panel and, before letting go, brings the cash-flow window forward: the panel
+// stays where it was, its outline goes, and its next drag moves it as ever.
+TEST_F(WindowShellTest, APanelDraggedWhileAnotherWindowComesForwardStaysWhereItWas) {
+  const QPoint grab(20, 10);
+  const TwipsRect before = PanelPlace();
+  Mouse(panel, QEvent::MouseButtonPress, grab);
+  Mouse(panel, QEvent::MouseMove, grab + QPoint(100, 100));
+  Form* cashFlow = env.Registry.Load("CashFlow");
+  cashFlow->show();
+  ActivateAsTheDesktopDoes(cashFlow);
+  Mouse(panel, QEvent::MouseMove, grab + QPoint(200, 300));
+  Mouse(panel, QEvent::MouseButtonRelease, grab + QPoint(200, 300));
+  EXPECT_EQ(PanelPlace().Left, before.Left);
+  EXPECT_EQ(PanelPlace().Top, before.Top);
+  for (const QRubberBand* outline : window->findChildren<QRubberBand*>()) EXPECT_FALSE(outline->isVisible());
+
+  ActivateAsTheDesktopDoes(window);
+  Mouse(panel, QEvent::MouseButtonPress, grab);
+  Mouse(panel, QEvent::MouseMove, grab + QPoint(30, 30));
+  Mouse(panel, QEvent::MouseMove, grab + QPoint(200, 400));
+  Mouse(panel, QEvent::MouseButtonRelease, grab + QPoint(200, 400));
+  EXPECT_EQ(PanelPlace().Left, before.Left + 200 * 15);
+  EXPECT_EQ(PanelPlace().Top, before.Top + 400 * 15);
 }
 
 TEST_F(WindowShellTest, RightButtonOpensTheShortcutMenuAndTheHintShowsOnlyWhileHeld) {
