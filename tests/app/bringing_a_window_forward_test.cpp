@@ -37,9 +37,6 @@ struct Spot {
   int col = 0;
 };
 
-// The window's pop-up: the figure breakdown where it has one, else the cell hint.
-FlexGrid* PopupOf(Form& window) { return window.MSFlexGrid200() ? window.MSFlexGrid200() : window.MSFlexGrid100(); }
-
 // The first cell in view, of the window's grids on show, whose press shows the window's pop-up
 // while the window is the one the player works in.
 std::optional<Spot> FirstCellThatShowsThePopup(Form& window) {

@@ -43,11 +43,6 @@ struct PressPlace {
   Qt::MouseButton button = Qt::LeftButton;
 };
 
-QPoint CellMiddle(const FlexGrid* grid, int row, int col) {
-  return QPoint(grid->ColLeftPixels(col) + grid->ColWidthPixels(col) / 2,
-                grid->RowTopPixels(row) + grid->RowHeightPixels(row) / 2);
-}
-
 // The first cell in view, of the window's grids on show, for which `shows` holds after a click
 // of the player's on it (the click's own effect is then put away by `putAway`).
 std::optional<PressPlace> FirstCellWhere(Form& window, const std::function<bool()>& shows,
@@ -75,9 +70,6 @@ std::optional<PressPlace> FirstCellWhere(Form& window, const std::function<bool(
   }
   return std::nullopt;
 }
-
-// The window's breakdown, else its hint.
-FlexGrid* PopupOf(Form& window) { return window.MSFlexGrid200() ? window.MSFlexGrid200() : window.MSFlexGrid100(); }
 
 bool Shows(const QWidget* control) { return control && control->isVisible(); }
 

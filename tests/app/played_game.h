@@ -14,6 +14,7 @@
 #include "app/program_windows.h"
 #include "data/dates.h"
 #include "headless_runner.h"
+#include "platform/flex_grid.h"
 #include "support/desktop/fake_services.h"
 #include "support/temp_folder.h"
 #include "support/windows/player_input.h"
@@ -21,6 +22,11 @@
 #include "ui/framework/window_test_support.h"
 
 namespace krvg::testing {
+
+// The window's pop-up: the figure breakdown where it has one, else the cell hint.
+inline FlexGrid* PopupOf(Form& window) {
+  return window.MSFlexGrid200() ? window.MSFlexGrid200() : window.MSFlexGrid100();
+}
 
 class PlayedIntoTheSecondYear : public ::testing::Test {
  protected:

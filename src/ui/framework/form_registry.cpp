@@ -339,18 +339,20 @@ bool FormRegistry::TakeReleaseOrMove(QWidget* control, QMouseEvent* event) {
   const bool release = event->type() == QEvent::MouseButtonRelease;
   if (!release && event->buttons() == Qt::NoButton) return true;  // the pointer passing over
   QWidget* window = control->window();
+  // A parent is an ancestor within the same window only.
   if (release && release_ && release_->step && release_->step != control && control->isAncestorOf(release_->step) &&
-      release_->window == window && release_->timestamp == event->timestamp() &&
-      release_->global == event->globalPosition() && release_->button == int(event->button())) {
+      release_->timestamp == event->timestamp() && release_->global == event->globalPosition() &&
+      release_->button == int(event->button())) {
     release_->step = control;
     return release_->taken;  // the same release, passed on to a parent
   }
-  const bool taken = !GameWindowOf(control) || (held_.window == window && !held_.abandoned);
+  // Most of it goes to the window that holds the press, which is asked first.
+  const bool taken = (held_.window == window && !held_.abandoned) || !GameWindowOf(control);
   if (release && event->buttons() == Qt::NoButton) {
     // The last button is up: the press is over before the release's handlers run, so that what
     // they do (leaving the window, opening another) abandons nothing.
     held_ = {};
-    release_ = PassingRelease{control, window, event->timestamp(), event->globalPosition(), int(event->button()), taken};
+    release_ = PassingRelease{control, event->timestamp(), event->globalPosition(), int(event->button()), taken};
   }
   return taken;
 }

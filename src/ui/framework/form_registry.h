@@ -183,7 +183,6 @@ class FormRegistry : private KeysRequestWatcher {
   // step of it is taken as the first was.
   struct PassingRelease {
     QPointer<QWidget> step;  // the widget it was last offered to
-    QPointer<QWidget> window;
     unsigned long long timestamp = 0;
     QPointF global;
     int button = 0;

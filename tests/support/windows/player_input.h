@@ -114,12 +114,17 @@ inline void Type(QWidget* top, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
   QCoreApplication::processEvents();
 }
 
-// A key typed wherever the keys go now, whichever window that is: to the control that has the
-// keyboard focus, or to the active window when no control has it; the event loop runs once after.
-// Unlike Type, it finds no key catcher that the program did not give the keys to.
-inline void TypeWhereTheKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+// Where the keys go now, whichever window that is: the control that has the keyboard focus, or the
+// active window when no control has it (nullptr when no window has them).
+inline QWidget* WhereTheKeysGo() {
   QWidget* keys = QApplication::focusWidget();
-  if (!keys) keys = QApplication::activeWindow();
+  return keys ? keys : QApplication::activeWindow();
+}
+
+// A key typed wherever the keys go now; the event loop runs once after. Unlike Type, it finds no
+// key catcher that the program did not give the keys to.
+inline void TypeWhereTheKeysGo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  QWidget* keys = WhereTheKeysGo();
   ASSERT_NE(keys, nullptr) << "no window has the keys";
   for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent event(type, key, modifiers, text);

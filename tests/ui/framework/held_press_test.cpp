@@ -200,13 +200,6 @@ TEST_F(HeldPressTest, AReleaseWithoutItsPressRunsNothing) {
 // keys still reach the report: Esc, which the report's own key preview takes, and Alt+P, the
 // mnemonic of its button. Neither reaches the report. Once the desktop has caught up, both are the
 // player's again.
-// The control the desktop sends the keys to now: the one with the keyboard focus, else the active
-// window.
-QWidget* WhereTheKeysGo() {
-  QWidget* keys = QApplication::focusWidget();
-  return keys ? keys : QApplication::activeWindow();
-}
-
 TEST_F(HeldPressTest, KeysAndShortcutsSentWhileTheDesktopCatchesUpReachNobody) {
   button->setText("&Print");
   int escapes = 0;

@@ -74,10 +74,16 @@ inline uint32_t CellFore(FlexGrid* grid, int row, int col) {
   return grid->CellForeColor();
 }
 
+// The middle of a grid cell in the pixels of the grid's view, where the player points at it.
+inline QPoint CellMiddle(const FlexGrid* grid, int row, int col) {
+  return QPoint(grid->ColLeftPixels(col) + grid->ColWidthPixels(col) / 2,
+                grid->RowTopPixels(row) + grid->RowHeightPixels(row) / 2);
+}
+
 // A real mouse press (or release) on a grid cell, at its middle as the player's pointer gives it;
 // the cell must show.
 inline void MouseOnCell(FlexGrid* grid, int row, int col, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
-  const QPointF at(grid->ColLeftPixels(col) + grid->ColWidthPixels(col) / 2, grid->RowTopPixels(row) + grid->RowHeightPixels(row) / 2);
+  const QPointF at(CellMiddle(grid, row, col));
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(grid->viewport(), &event);
