@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include "platform/window_frame.h"
@@ -150,9 +151,19 @@ inline void ActivateAsTheDesktopDoes(QWidget* window) {
 
 // The desktop hands the window the focus before it answers what the game has just asked of it: an
 // activation it had in hand already, its order catching up with the game's. Qt takes it up at
-// once, ahead of the answer still to come; the game looks once the desktop's event is over.
+// once, ahead of the answer still to come, the way it takes any activation from the desktop: the
+// window on the screen becomes the focus window, then its widget the active window. The game looks
+// once the desktop's event is over.
+//
+// Given to Qt's widgets alone (QApplication::setActiveWindow), the activation would leave the focus
+// window behind, and the widget taking the keys would then ask the desktop for its window once more,
+// after the answer the game awaits: on a desktop whose program is already in front (any earlier test
+// of the binary that activated a window), that late request would win.
 inline void TheDesktopCatchesUpWith(QWidget* window) {
-  QApplication::setActiveWindow(window->window());
+  QWindow* onScreen = window->window()->windowHandle();
+  ASSERT_NE(onScreen, nullptr);
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+      onScreen, Qt::ActiveWindowFocusReason);
   LetTheDesktopSettle();
 }
 
