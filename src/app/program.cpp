@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include <QApplication>
+#include <QMetaObject>
+#include <QThread>
 
 #include "app/program_windows.h"
 #include "engine/game_context.h"
@@ -67,6 +69,10 @@ int RunProgram(QApplication& application) {
   MainWindowHooks hooks(env);
   game.SetHooks(&hooks);
   if (!Main(game)) return game.ExitStatus;
+  // The first thing the program's loop does is to tell the registry the level it runs at.
+  QMetaObject::invokeMethod(
+      &application, [&env] { env.Registry.SetProgramLoopLevel(QThread::currentThread()->loopLevel()); },
+      Qt::QueuedConnection);
   const int status = application.exec();
   // The game's own ways out end the program without coming back here; whatever else ends the event
   // loop leaves the files as they do.

@@ -104,12 +104,16 @@ VbLabel* Form::Label5(int index) const { return ControlAs<VbLabel>("Label5", ind
 FlexGrid* Form::MSFlexGrid200() const { return ControlAs<FlexGrid>("MSFlexGrid200"); }
 VbPictureBox* Form::Picture1() const { return ControlAs<VbPictureBox>("Picture1"); }
 
-void Form::AbandonPress() {
-  for (FlexGrid* popup : {MSFlexGrid100(), MSFlexGrid200()})
-    if (popup) popup->hide();  // a breakdown's slide stops with its pop-up hidden
+void Form::EndPress() {
   for (QAbstractButton* button : findChildren<QAbstractButton*>())
     if (button->isDown()) button->setDown(false);
-  emit PressAbandoned();
+  PutAwayPress();
+  emit PressEnded();
+}
+
+void Form::PutAwayPress() {
+  for (FlexGrid* popup : {MSFlexGrid100(), MSFlexGrid200()})
+    if (popup) popup->hide();  // a breakdown's slide stops with its pop-up hidden
 }
 
 void Form::changeEvent(QEvent* event) {

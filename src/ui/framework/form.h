@@ -54,11 +54,16 @@ class Form : public QWidget {
   virtual void formActivate() {}
   virtual void formUnload() {}
   bool IsLoaded() const { return loaded_; }
-  // The player brought another window forward while holding a mouse button pressed on this one:
-  // the press is given up, as the desktop gives up a press whose window loses the activation.
-  // What it put on show goes away as at a release (the hint, the breakdown, a pressed button's
-  // look, and what the window's own press showed: PressAbandoned), and nothing of the release runs.
-  void AbandonPress();
+  // The press the player holds on the window ends before its release: they left the window (another
+  // became the one they work in, or this one hides or goes), or a box came up and takes the release.
+  // What the press showed goes away (PutAwayPress) and a pressed button's look with it; the
+  // registry sees to it that nothing of the release runs.
+  void EndPress();
+  // What a press of the player's showed on the window goes away: the cell hint, the figure's
+  // breakdown, and what the window's own presses show (a window with a display of its own adds it
+  // here). The window's release handlers and the end of a press alike call it, so that the one
+  // never forgets what the other puts away.
+  virtual void PutAwayPress();
 
   // ---- capabilities ------------------------------------------------------------------------
   // The window's public method, or nullptr when the window does not offer it.
@@ -135,9 +140,9 @@ class Form : public QWidget {
   VbPictureBox* Picture1() const;
 
  signals:
-  // The player has left the window while holding a mouse button pressed on it (AbandonPress):
-  // what the window's own press put on show goes away as at a release.
-  void PressAbandoned();
+  // A press on the window has ended before its release (EndPress): the shell lets go of a panel
+  // being dragged, which stays where it was.
+  void PressEnded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
+#include <QAbstractEventDispatcher>
 
 #include "platform/key_catcher.h"
 #include "platform/window_scroller.h"
@@ -47,6 +49,7 @@ class InputWatch : public QObject {
       case QEvent::KeyPress:
       case QEvent::ShortcutOverride:
       case QEvent::WindowActivate:
+      case QEvent::Show:
         break;
       default:
         return false;
@@ -62,18 +65,26 @@ class InputWatch : public QObject {
 // The window of the game a control stands on, or nullptr for another window (a box, a menu).
 Form* GameWindowOf(QWidget* control) { return qobject_cast<Form*>(HostedWindow(control->window())); }
 
-// An abandoned press still ends, in the control that took it, what it began there (a scroll bar's
-// repeat, a panel's drag, a button held down): the control takes a release where the pointer is,
-// with its signals held and past every watch, so none of the window's handlers hears of it. A
-// window's own surface takes none: its release handler is the window's.
-void QuietRelease(QWidget* control, Qt::MouseButton button) {
+// A press that ends before its release still ends, in the control that took it, what it began
+// there (a scroll bar's repeat, a panel's drag, a button held down): the control takes a release of
+// each button held where the pointer is, with its signals held and past every watch, so none of the
+// window's handlers hears of it. A window's own surface takes none: its release handler is the
+// window's.
+void QuietRelease(QWidget* control, Qt::MouseButtons buttons) {
   if (!control || qobject_cast<Form*>(control)) return;
+  const QPointer<QWidget> alive = control;
   const QPointF global = QCursor::pos();
-  QMouseEvent release(QEvent::MouseButtonRelease, control->mapFromGlobal(global), global, button, Qt::NoButton,
-                      Qt::NoModifier);
-  const QSignalBlocker quiet(control);
-  static_cast<QObject*>(control)->event(&release);
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (!(buttons & button) || !alive) continue;
+    buttons &= ~button;
+    QMouseEvent release(QEvent::MouseButtonRelease, control->mapFromGlobal(global), global, button, buttons,
+                        Qt::NoModifier);
+    const QSignalBlocker quiet(control);
+    static_cast<QObject*>(control)->event(&release);
+  }
 }
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
 // How long the desktop may take to give the focus to a window the game put in front before an
 // activation of another window counts as the player's own again.
@@ -96,9 +107,12 @@ FormRegistry::FormRegistry(WindowEnvironment& env) : env_(env) {
 
 FormRegistry::~FormRegistry() {
   if (CurrentKeysRequestWatcher() == this) SetKeysRequestWatcher(nullptr);
+  QObject::disconnect(reaperBlocks_);
+  QObject::disconnect(reaperWakes_);
   settle_.reset();
   inputWatch_.reset();
   for (auto& [key, form] : instances_) delete form.data();
+  for (const QPointer<Form>& form : gone_) delete form.data();
 }
 
 std::string FormRegistry::Key(std::string_view className) const { return FoldCase(className); }
@@ -175,7 +189,6 @@ void FormRegistry::Show(Form* form) {
 
 void FormRegistry::Activate(Form* form) {
   if (!form || active_ == form) return;
-  LeavePressFor(form->window());
   active_ = form;
   // The keys start at the window's key catcher, so that its keys (Ctrl+Shift+C for the cash
   // flow) work as soon as the window opens; the window's own activation may give them elsewhere.
@@ -185,7 +198,7 @@ void FormRegistry::Activate(Form* form) {
 
 void FormRegistry::Hide(Form* form) {
   if (!form) return;
-  if (held_.window == form->window()) LeavePressFor(nullptr);
+  LeaveThePressOf(form);
   form->hide();
   if (active_ == form) active_ = nullptr;
 }
@@ -201,14 +214,43 @@ void FormRegistry::Unload(Form* form) {
     // The main window's activation may have unloaded this window already (the introduction).
     if (Existing(form->ClassName()) != form) return;
   }
-  if (held_.window == form->window()) LeavePressFor(nullptr);
+  LeaveThePressOf(form);
   instances_.erase(Key(form->ClassName()));
   if (form->loaded_) form->formUnload();
   form->hide();
   if (active_ == form) active_ = nullptr;
   if (current_ == form) current_ = nullptr;
-  // The window may be unloading itself from one of its own handlers: let it return first.
-  form->deleteLater();
+  // Nothing of a window that is gone runs: its watches over the program's input go with it, and so
+  // do its clocks.
+  RemoveApplicationWatchesOf(form);
+  for (QTimer* timer : form->findChildren<QTimer*>()) timer->stop();
+  Bury(form);
+}
+
+void FormRegistry::Bury(Form* form) {
+  // The window may be unloading itself from one of its own handlers: it is destroyed once that has
+  // returned. Qt destroys it when control is back in the event loop the unload ran in; where that is
+  // a box's or a menu's loop, the handler that opened the box may be the window's own, so it waits
+  // until the program's own loop runs again.
+  if (LoopLevel() <= programLoopLevel_) {
+    form->deleteLater();
+    return;
+  }
+  gone_.emplace_back(form);
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || reaperBlocks_) return;
+  reaperBlocks_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { LetTheGoneGo(); });
+  reaperWakes_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { LetTheGoneGo(); });
+}
+
+void FormRegistry::LetTheGoneGo() {
+  if (LoopLevel() > programLoopLevel_) return;
+  QObject::disconnect(reaperBlocks_);
+  QObject::disconnect(reaperWakes_);
+  reaperBlocks_ = {};
+  reaperWakes_ = {};
+  for (const QPointer<Form>& form : std::exchange(gone_, {}))
+    if (form) form->deleteLater();
 }
 
 namespace {
@@ -220,7 +262,8 @@ bool OnShow(const QWidget* window) { return window->isVisible() && !window->wind
 
 void FormRegistry::SetCurrentForm(Form* form) {
   if (form && form != current_) {
-    LeavePressFor(form->window());
+    // The player works in another window now: a press held on any other ends.
+    if (held_.window != form->window()) EndHeldPress();
     form->openedFrom_ = current_;
   }
   current_ = form;
@@ -285,18 +328,22 @@ void FormRegistry::SettleOnTheDesktopsWindow() {
   if (form && form != active_) DesktopActivated(form);
 }
 
-void FormRegistry::LeavePressFor(const QWidget* window) {
-  if (!held_.window || held_.abandoned || (window && held_.window == window)) return;
-  held_.abandoned = true;
-  if (Form* pressed = GameWindowOf(held_.window)) pressed->AbandonPress();
-  QuietRelease(held_.control, held_.button);
+void FormRegistry::LeaveThePressOf(const Form* form) {
+  if (held_.window == form->window()) EndHeldPress();
+}
+
+void FormRegistry::EndHeldPress() {
+  if (!held_.window || !held_.buttons) return;
+  const HeldPress ended = std::exchange(held_, {held_.window, {}, {}});
+  if (Form* pressed = GameWindowOf(ended.window)) pressed->EndPress();
+  QuietRelease(ended.control, ended.buttons);
 }
 
 bool FormRegistry::Watch(QWidget* widget, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      return !TakePress(widget, static_cast<QMouseEvent*>(event)->button());
+      return !TakePress(widget, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       if (TakeReleaseOrMove(widget, static_cast<QMouseEvent*>(event))) return false;
@@ -316,22 +363,34 @@ bool FormRegistry::Watch(QWidget* widget, QEvent* event) {
       // the player takes the focus elsewhere before the game looks.
       if (widget == awaited_) awaited_ = nullptr;
       return false;
+    case QEvent::Show:
+      // A box (or another modal window) that comes up while a button is held takes the release
+      // the desktop gives: the press ends now, and what it showed goes with it.
+      if (widget->isWindow() && widget->isModal() && widget != held_.window) EndHeldPress();
+      return false;
     default:
       return false;
   }
 }
 
-bool FormRegistry::TakePress(QWidget* control, Qt::MouseButton button) {
+bool FormRegistry::TakePress(QWidget* control, const QMouseEvent* event) {
   release_.reset();
-  // A press the player left unreleased elsewhere (the release went to another program) is over.
-  held_ = {};
   const QPointer<QWidget> alive = control;
   const QPointer<QWidget> window = control->window();
+  // A second button pressed while the window's press is on joins it. A press on another window
+  // ends the one held there (its release went to another program), and a button held from a press
+  // that has ended stays out: its release is nobody's.
+  Qt::MouseButtons buttons = event->button();
+  if (held_.window == window)
+    buttons |= held_.buttons & event->buttons();
+  else
+    EndHeldPress();
+  held_ = {};
   TakeInput(control, false);
   // A control the activation took away takes nothing, and its window holds no press.
   if (!alive) return false;
   // Qt offers the press to the control's parents until one takes it: the last one offered holds it.
-  held_ = {window, control, button, false};
+  held_ = {window, control, buttons};
   return true;
 }
 
@@ -346,13 +405,16 @@ bool FormRegistry::TakeReleaseOrMove(QWidget* control, QMouseEvent* event) {
     release_->step = control;
     return release_->taken;  // the same release, passed on to a parent
   }
-  // Most of it goes to the window that holds the press, which is asked first.
-  const bool taken = (held_.window == window && !held_.abandoned) || !GameWindowOf(control);
-  if (release && event->buttons() == Qt::NoButton) {
-    // The last button is up: the press is over before the release's handlers run, so that what
-    // they do (leaving the window, opening another) abandons nothing.
-    held_ = {};
-    release_ = PassingRelease{control, event->timestamp(), event->globalPosition(), int(event->button()), taken};
+  // Most of it goes to the window that holds the press, which is asked first: a move while any of
+  // its buttons is held, a release of one of them.
+  const Qt::MouseButtons mine = release ? Qt::MouseButtons(event->button()) : event->buttons();
+  const bool taken = (held_.window == window && (held_.buttons & mine)) || !GameWindowOf(control);
+  if (release) {
+    // The button is up: its part of the press is over before the release's handlers run, so that
+    // what they do (leaving the window, opening another) ends nothing.
+    if (held_.window == window) held_.buttons &= ~event->button();
+    if (event->buttons() == Qt::NoButton) held_ = {};
+    release_ = PassingRelease{control, control, event->timestamp(), event->globalPosition(), int(event->button()), taken};
   }
   return taken;
 }
@@ -385,8 +447,6 @@ bool FormRegistry::TakeInput(QWidget* control, bool key) {
 
 void FormRegistry::DesktopActivated(Form* form) {
   if (!form || !form->loaded_ || Existing(form->ClassName()) != form) return;
-  // The window the player pressed has lost the activation: the press is given up.
-  LeavePressFor(form->window());
   if (DesktopCatchingUp(form)) return HoldActivation();
   if (current_ == form) {
     // Back from another window of the game: the window runs its activation again, as a window
@@ -399,6 +459,12 @@ void FormRegistry::DesktopActivated(Form* form) {
   if (active_ != form) active_ = nullptr;
   if (!CanBeCurrent(form)) return;
   BringForward(form);
+}
+
+bool FormRegistry::PassedOnFromInside(const QWidget* widget, const QMouseEvent& release) const {
+  return release_ && release_->step == widget && release_->origin && release_->origin != widget &&
+         release_->timestamp == release.timestamp() && release_->global == release.globalPosition() &&
+         release_->button == int(release.button());
 }
 
 std::string FormRegistry::CurrentFormTag() const { return current_ ? current_->Tag() : std::string(); }

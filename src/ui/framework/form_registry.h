@@ -15,15 +15,20 @@
 // another window of the game is the desktop catching up, and activates nothing (DesktopActivated);
 // when that wait ends, the window the desktop holds active is the one the player works in.
 //
-// A click is the window's that took its press, from the press to the release. When another window
-// of the game comes forward or becomes current while a button is held, the press is abandoned
-// (Form::AbandonPress): its release, and its moves meanwhile, reach none of the handlers, as does a
-// release on a window that took no press of it. The registry's watch sees every press, release and
-// key before any window's own watch does (application_watch.h).
+// A click is the window's that took its press, from the press to the release, and a press ends
+// only when the player leaves its window: when another window becomes the one they work in
+// (CurrentForm, which is where the player's bringing a window forward lands too), when the pressed
+// window hides or goes, or when a box comes up and takes the release. A tool window taking the
+// focus for the window (the cash-flow window) and the desktop catching up change nothing. A press
+// that ends before its release puts away what it showed (Form::EndPress), and its release, and its
+// moves meanwhile, reach none of the handlers, as does a release on a window that took no press
+// of it. The registry's watch sees every press, release and key before any window's own watch
+// does (application_watch.h).
 //
 // Every way of leaving a window ends in Unload, and Unload never leaves CurrentForm on a window
 // that is gone: the player lands on a window that becomes current, so the clock and the badge go
-// on moving on the window in sight.
+// on moving on the window in sight. A window that is gone runs nothing: its watches and clocks stop
+// at its unload, and it is destroyed only once none of its handlers is still running.
 #pragma once
 
 #include <functional>
@@ -90,6 +95,11 @@ class FormRegistry : private KeysRequestWatcher {
   void Unload(std::string_view className);
   void Unload(Form* form);
 
+  // The level of the event loop the program runs in (QThread::loopLevel); a box's or a menu's loop
+  // runs above it, inside the handler that opened it. 0 until the program's loop runs: whoever
+  // turns the loop before (the start-up, a test) does it at the bottom of the stack.
+  void SetProgramLoopLevel(int level) { programLoopLevel_ = level; }
+
   // The class of the main window, the hub every window returns to.
   static constexpr std::string_view kMainWindowClass = "KRVGDemo";
 
@@ -109,6 +119,9 @@ class FormRegistry : private KeysRequestWatcher {
   //   the desktop. A window come back to from a box it raised or from another program never lost
   //   the game's activation, and nothing runs.
   void DesktopActivated(Form* form);
+  // Whether the release offered to `widget` is one that a control inside it took first and passes on
+  // to it, as Qt offers a release to each parent in turn: the control's, not the widget's.
+  bool PassedOnFromInside(const QWidget* widget, const QMouseEvent& release) const;
   // The Tag of CurrentForm, or "" when there is none.
   std::string CurrentFormTag() const;
   // The game's active window: the last one whose activation ran, until another window of the
@@ -133,13 +146,18 @@ class FormRegistry : private KeysRequestWatcher {
   bool Watch(QWidget* widget, QEvent* event);
   // A press of a mouse button, double click included: the window that takes it holds it until
   // the release. Returns false when no control takes it.
-  bool TakePress(QWidget* control, Qt::MouseButton button);
+  bool TakePress(QWidget* control, const QMouseEvent* event);
   // A release, or a move with a button held: a control of the game's windows takes it only while
-  // its window holds a press the player has not abandoned.
+  // its window holds a press of that button that has not ended.
   bool TakeReleaseOrMove(QWidget* control, QMouseEvent* event);
-  // The player now works in the top-level window `window` (nullptr: in none of the pressed one):
-  // a press held on another window is abandoned.
-  void LeavePressFor(const QWidget* window);
+  // The press held ends before its release: what it showed goes, the control that took it lets go
+  // quietly, and the buttons still held are nobody's.
+  void EndHeldPress();
+  // The window hides or goes: a press held on it ends.
+  void LeaveThePressOf(const Form* form);
+  // The window unloaded is destroyed once none of its handlers can still be running.
+  void Bury(Form* form);
+  void LetTheGoneGo();
   // Whether the game still waits for the desktop to give the focus to the window it asked for;
   // the wait ends when the desktop has done so, when that window has left the screen or when
   // the wait has lasted its second.
@@ -171,18 +189,18 @@ class FormRegistry : private KeysRequestWatcher {
   QPointer<QWidget> awaited_;
   double awaitedSince_ = 0.0;
   // The press of the mouse the player holds: the top-level window of the control that took it, the
-  // control and its button, and whether the player has left that window since.
+  // control, and the buttons of it still held (none once the press has ended).
   struct HeldPress {
     QPointer<QWidget> window;
     QPointer<QWidget> control;
-    Qt::MouseButton button = Qt::NoButton;
-    bool abandoned = false;
+    Qt::MouseButtons buttons;
   };
   HeldPress held_;
   // The last release of a press, as Qt passes it from the control up through its parents: each
   // step of it is taken as the first was.
   struct PassingRelease {
-    QPointer<QWidget> step;  // the widget it was last offered to
+    QPointer<QWidget> origin;  // the control it was given to first
+    QPointer<QWidget> step;    // the widget it was last offered to
     unsigned long long timestamp = 0;
     QPointF global;
     int button = 0;
@@ -192,6 +210,12 @@ class FormRegistry : private KeysRequestWatcher {
   // An activation the desktop gave while it was catching up, to settle once the wait is over.
   bool activationHeld_ = false;
   std::unique_ptr<QTimer> settle_;
+  // Windows unloaded inside a box's or a menu's loop, destroyed once the program's own loop runs
+  // again (Bury), and the watch over the loop that waits for it.
+  std::vector<QPointer<Form>> gone_;
+  int programLoopLevel_ = 0;
+  QMetaObject::Connection reaperBlocks_;
+  QMetaObject::Connection reaperWakes_;
   // Sees the presses, releases and keys of the whole program first (Watch).
   std::unique_ptr<QObject> inputWatch_;
 };

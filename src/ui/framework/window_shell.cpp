@@ -110,13 +110,8 @@ WindowShell::WindowShell(Form& form, QWidget* surface)
   // The right button on its surface and frames: every event passes the application's filters,
   // once for each widget it is offered to.
   InstallApplicationWatch(this);
-  // A panel dragged while the player brings another window forward stays where it was.
-  connect(&form, &Form::PressAbandoned, this, [this] {
-    if (!dragging_) return;
-    dragging_ = false;
-    panelUnderPointer_ = nullptr;
-    if (outline_) outline_->hide();
-  });
+  // A panel dragged while the player leaves the window stays where it was.
+  connect(&form, &Form::PressEnded, this, [this] { EndDrag(); });
 }
 
 WindowShell::~WindowShell() = default;
@@ -246,11 +241,16 @@ void WindowShell::OnPanelDragMoved(FloatingPanel* panel, QPoint global) {
   panelUnderPointer_ = over;
 }
 
-void WindowShell::OnPanelReleased(FloatingPanel* panel, QPoint global) {
-  if (!dragging_) return;
+bool WindowShell::EndDrag() {
+  if (!dragging_) return false;
   dragging_ = false;
   panelUnderPointer_ = nullptr;
   if (outline_) outline_->hide();
+  return true;
+}
+
+void WindowShell::OnPanelReleased(FloatingPanel* panel, QPoint global) {
+  if (!EndDrag()) return;
   QWidget* target = DropTargetAt(global);
   const QPointF at = target ? TwipsIn(target, global) : QPointF();
   DragDrop(target, float(at.x()), float(at.y()));
@@ -354,8 +354,10 @@ bool WindowShell::eventFilter(QObject* watched, QEvent* event) {
       auto it = widget ? registered_.find(widget) : registered_.end();
       if (it == registered_.end() || !it->second.PopsUpMenu()) break;
       auto* mouse = static_cast<QMouseEvent*>(event);
-      // A release that a control inside passed on is that control's: no menu.
-      if (widget->childAt(mouse->position().toPoint())) break;
+      // A release that a control inside passed on is that control's: no menu, wherever the pointer
+      // is by then (off the window, on its title bar, the release still goes to the pressed control
+      // and up through its parents).
+      if (Env().Registry.PassedOnFromInside(widget, *mouse)) break;
       MouseUp(MouseUpSource::Window, VbMouseButton(mouse->button()));
       break;
     }

@@ -151,6 +151,8 @@ class WindowShell : public QObject {
   void OnPanelPressed(FloatingPanel* panel, QPoint global);
   void OnPanelDragMoved(FloatingPanel* panel, QPoint global);
   void OnPanelReleased(FloatingPanel* panel, QPoint global);
+  // The outline of a drag under way goes and the drag ends; false when none was under way.
+  bool EndDrag();
   void HideHint();
   void ShowMenu();
   WindowEnvironment& Env() const;

@@ -101,8 +101,6 @@ void PendingDecisions::WireControls() {
   connect(XL[0], &QPushButton::clicked, this, [this] { XL_Click(0); });
   connect(MsflexGrid2, &FlexGrid::MouseDown, this, [this](int button, int, float, float) { MsflexGrid2_MouseDown(button); });
   connect(MsflexGrid2, &FlexGrid::MouseUp, this, [this](int button, int, float, float) { MsflexGrid2_MouseUp(button); });
-  // A press the player leaves for another window puts the zoomed cell away, as its release does.
-  connect(this, &Form::PressAbandoned, Picture1, &QWidget::hide);
   connect(&Timer1, &QTimer::timeout, this, &PendingDecisions::Timer1_Timer);
   MsflexGrid2->viewport()->installEventFilter(this);
   MsflexGrid2->verticalScrollBar()->installEventFilter(this);
@@ -341,8 +339,13 @@ void PendingDecisions::MsflexGrid2_MouseDown(int) {
   }
 }
 
-void PendingDecisions::MsflexGrid2_MouseUp(int Button) {
+void PendingDecisions::PutAwayPress() {
+  Form::PutAwayPress();
   Picture1->hide();
+}
+
+void PendingDecisions::MsflexGrid2_MouseUp(int Button) {
+  PutAwayPress();
   if (Button == kRightButton) ShowShortcutMenu(Env());
 }
 

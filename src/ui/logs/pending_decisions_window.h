@@ -36,6 +36,8 @@ class PendingDecisions : public Form, public IUpdateCalendar {
 
   void formLoad() override;
   void formActivate() override;
+  // The zoomed cell shows only while the calendar is held.
+  void PutAwayPress() override;
   // Moves the tint of the game day in the calendar's headings.
   void update_calendar() override;
 

@@ -310,8 +310,6 @@ void KRVGDemo::BuildControls() {
     connect(Label7[i], &VbLabel::MouseDown, this, [this, i](int, int, float, float) { Label7_MouseDown(i); });
     connect(Label7[i], &VbLabel::MouseUp, this, [this, i](int, int, float, float) { Label7_MouseUp(i); });
   }
-  // A press the player leaves for another window puts the description away, as its release does.
-  connect(this, &Form::PressAbandoned, Picture2, &QWidget::hide);
   MsflexGrid3 = BuiltControl<FlexGrid>(*this, "MsflexGrid3");
   MsflexGrid1 = BuiltControl<FlexGrid>(*this, "MsflexGrid1");
   for (int i = 0; i < 3; ++i) Image3[i] = BuiltControl<VbImage>(*this, "Image3", i);
@@ -511,7 +509,12 @@ void KRVGDemo::Label7_MouseDown(int Index) {
   CenterFormOnScreen(Env(), Picture2);
 }
 
-void KRVGDemo::Label7_MouseUp(int) { Picture2->hide(); }
+void KRVGDemo::Label7_MouseUp(int) { PutAwayPress(); }
+
+void KRVGDemo::PutAwayPress() {
+  Form::PutAwayPress();
+  Picture2->hide();
+}
 
 void KRVGDemo::stopbutton_Click() { EndProgramNormally(Env()); }
 

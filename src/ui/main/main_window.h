@@ -43,6 +43,8 @@ class KRVGDemo : public Form, public IQuitGame {
   void formLoad() override;
   void formActivate() override;
   void formUnload() override;
+  // The scenario description shows only while its label is held.
+  void PutAwayPress() override;
   // Another window became the one the player works in: the settings panels close.
   void Form_Deactivate();
 

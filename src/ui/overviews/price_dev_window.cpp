@@ -73,10 +73,6 @@ void PriceDev::WireControls() {
   connect(Picture1, &VbPictureBox::MouseDown, this,
           [this](int Button, int, float X, float) { Picture1_MouseDown(Button, X); });
   connect(Picture1, &VbPictureBox::MouseUp, this, [this](int, int, float, float) { Picture1_MouseUp(); });
-  // A press the player leaves for another window puts the values away, as its release does.
-  connect(this, &Form::PressAbandoned, this, [this] {
-    if (Frame5->isVisible()) Picture1_MouseUp();
-  });
 }
 
 void PriceDev::formLoad() {
@@ -196,7 +192,10 @@ void PriceDev::Picture1_MouseDown(int, float X) {
   }
 }
 
-void PriceDev::Picture1_MouseUp() {
+void PriceDev::Picture1_MouseUp() { PutAwayPress(); }
+
+void PriceDev::PutAwayPress() {
+  Form::PutAwayPress();
   Frame5->hide();
   display();
 }

@@ -33,6 +33,8 @@ class PriceDev : public Form, public IDisplay {
 
   void formLoad() override;
   void formActivate() override;
+  // The values at the pressed point show only while the chart is held.
+  void PutAwayPress() override;
 
   // Redraws the whole chart of the chosen series.
   void display() override;

@@ -136,6 +136,10 @@ BalanceSheetWindow::BalanceSheetWindow(WindowEnvironment& env) : Form(env, kBala
   }
   for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1]}) grid->SetMergeCells(1);
 
+  // A release on a grid or the pop-up hides the breakdown, before the right button's shortcut menu
+  // (the shell's, wired next) comes up.
+  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid1[2], MSFlexGrid200()})
+    connect(grid, &FlexGrid::MouseUp, this, [this](int, int, float, float) { PutAwayPress(); });
   shell_ = new WindowShell(*this);
   shell_->AddRightButtonSource(background_label);
   for (FlexGrid* grid : MsflexGrid1) shell_->AddGrid(grid);
@@ -151,13 +155,10 @@ BalanceSheetWindow::BalanceSheetWindow(WindowEnvironment& env) : Form(env, kBala
   }
   connect(uparrow, &QPushButton::clicked, this, [this] { ShowNextCompetitor(); });
   connect(downarrow, &QPushButton::clicked, this, [this] { ShowPreviousCompetitor(); });
-  // A press on a figure shows its breakdown; a release on a grid or the pop-up hides it (before
-  // the right button's shortcut menu comes up).
+  // A press on a figure shows its breakdown.
   for (int i = 0; i < 3; ++i)
     connect(MsflexGrid1[size_t(i)], &FlexGrid::MouseDown, this,
             [this, i](int, int, float x, float y) { MsflexGrid1_MouseDown(i, x, y); });
-  for (FlexGrid* grid : {MsflexGrid1[0], MsflexGrid1[1], MsflexGrid1[2], MSFlexGrid200()})
-    connect(grid, &FlexGrid::MouseUp, this, [this](int, int, float, float) { HideFigurePopup(Env()); });
   for (int i = 0; i < 2; ++i) {
     connect(Action1[size_t(i)], &QPushButton::clicked, this, [this, i] { Action1_Click(i); });
     connect(logbutton[size_t(i)], &QPushButton::clicked, this, [this, i] { logbutton_Click(i); });

@@ -526,10 +526,7 @@ void TransportWindow::Activity_MouseDown(int Index, int Button) {
   pressedActivity_ = Index;
 }
 
-void TransportWindow::Activity_MouseUp(int Index) {
-  SwapRowColours(Index + 1, false);
-  pressedActivity_ = -1;
-}
+void TransportWindow::Activity_MouseUp(int) { PutAwayPress(); }
 
 // ---- the log panel -----------------------------------------------------------------------------------
 

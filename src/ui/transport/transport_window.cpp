@@ -190,11 +190,6 @@ void TransportWindow::WireControls() {
   shell_->WireCommentsButton(CommentsButton(), 17);
   // Installed after the shell's, so a release hides the pop-ups before the shell's menu comes up.
   installEventFilter(this);
-  // A press the player leaves for another window puts back what it showed, as its release does.
-  connect(this, &Form::PressAbandoned, this, [this] {
-    HideUnitInfo();
-    if (pressedActivity_ >= 0) Activity_MouseUp(pressedActivity_);
-  });
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -521,10 +516,6 @@ void TransportWindow::ShowUnitInfo(int unit, float X, float Y) {
 
 void TransportWindow::HideUnitInfo() { MsflexGrid150->hide(); }
 
-void TransportWindow::HideHint() {
-  if (FlexGrid* hint = MSFlexGrid100()) hint->hide();
-}
-
 void TransportWindow::Form_MouseDown(int, float X, float Y) {
   const int units = std::min(TranspCountsOf(Env().Game).Units, int(circles_.size()));
   for (int i = 0; i < units; ++i)
@@ -534,9 +525,14 @@ void TransportWindow::Form_MouseDown(int, float X, float Y) {
     }
 }
 
-void TransportWindow::Form_MouseUp(int, float, float) {
-  HideHint();
+void TransportWindow::Form_MouseUp(int, float, float) { PutAwayPress(); }
+
+void TransportWindow::PutAwayPress() {
+  Form::PutAwayPress();
   HideUnitInfo();
+  // The pressed activity's row takes back its colours.
+  if (pressedActivity_ >= 0) SwapRowColours(pressedActivity_ + 1, false);
+  pressedActivity_ = -1;
 }
 
 void TransportWindow::Label6_MouseDown(int Index) {
@@ -544,7 +540,7 @@ void TransportWindow::Label6_MouseDown(int Index) {
   ShowUnitInfo(Index, float(labels_[size_t(Index)].Left), float(labels_[size_t(Index)].Top));
 }
 
-void TransportWindow::Label6_MouseUp(int) { HideUnitInfo(); }
+void TransportWindow::Label6_MouseUp(int) { PutAwayPress(); }
 
 bool TransportWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TextGrid()) {

@@ -57,6 +57,8 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
 
   void formLoad() override;
   void formActivate() override;
+  // A unit's figures and a pressed activity's row colours show only while the button is held.
+  void PutAwayPress() override;
 
   // ---- display --------------------------------------------------------------------------------
   // Special True (-1) as the window is left through the shortcut menu.
@@ -195,7 +197,6 @@ class TransportWindow : public Form, public IUpdateDisplaySpecial {
   VbLine* MakeRouteLine(int index);
   int Units() const;
   int Products() const;
-  void HideHint();
   void PaintBackground();
   // The hill's box in twips: against the right end of the map, which is the screen's edge or, on
   // a window wider than the screen that scrolls, the window's own right edge.

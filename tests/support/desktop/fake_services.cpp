@@ -1,5 +1,8 @@
 #include "support/desktop/fake_services.h"
 
+#include <QDialog>
+#include <QString>
+
 namespace krvg {
 
 int FakeMessageBox::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -10,7 +13,16 @@ int FakeMessageBox::MsgBox(const std::string& prompt, int style, const std::stri
   call.Buttons = MsgBoxButtons(style);
   call.Icon = MsgBoxIcon(style);
   call.DefaultButton = MsgBoxDefaultButton(style);
-  if (WhileOpen) WhileOpen(call);
+  if (OnScreen) {
+    QDialog box;
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    if (WhileOpen) WhileOpen(call);
+    box.hide();
+  } else if (WhileOpen) {
+    WhileOpen(call);
+  }
   if (!answers_.empty()) {
     call.Answer = answers_.front();
     answers_.pop_front();

@@ -39,6 +39,9 @@ class FakeMessageBox : public IMessageBox {
   // Runs while the box is "open", before it answers: the game goes on meanwhile (timers fire),
   // and a test can make that happen here.
   std::function<void(const MessageBoxCall&)> WhileOpen;
+  // The box stands on the screen while it is open, a modal window as the desktop's box is: the
+  // game's windows take no click meanwhile, and a release the player gives then is the box's.
+  bool OnScreen = false;
 
  private:
   std::deque<int> answers_;

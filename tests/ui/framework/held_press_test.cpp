@@ -7,6 +7,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -89,17 +91,21 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
        {"QA MouseUp(2)"}},
       {"a button", false, Qt::LeftButton, {"QA clicked"}},
   };
+  enum class How { ByTheDesktop, GameOpensIt, GameShowsIt };
   struct Away {
     const char* name;
     const char* comesForward;  // nullptr: the report stays in front
-    bool byTheDesktop;         // else the game opens the window
-    const char* current;       // the window current after the release
+    How how;
+    bool leaves;          // the player leaves the report: the press ends
+    const char* current;  // the window current after the release
   };
   const Away aways[] = {
-      {"nothing comes forward", nullptr, true, "QA"},
-      {"the main window by Alt+Tab", "KRVGDemo", true, "KRVGDemo"},
-      {"the cash-flow tool window by Alt+Tab", "CashFlow", true, "QA"},
-      {"a window the game opens (the heartbeat's, a key's)", "Bank", false, "Bank"},
+      {"nothing comes forward", nullptr, How::ByTheDesktop, false, "QA"},
+      {"the main window by Alt+Tab", "KRVGDemo", How::ByTheDesktop, true, "KRVGDemo"},
+      {"a window the game opens (the heartbeat's, a key's)", "Bank", How::GameOpensIt, true, "Bank"},
+      // A tool window that takes the focus for the report is no change of window.
+      {"the cash-flow tool window by Alt+Tab", "CashFlow", How::ByTheDesktop, false, "QA"},
+      {"the cash-flow tool window the game brings up (a redraw, its key)", "CashFlow", How::GameShowsIt, false, "QA"},
   };
   QWidget* top = report->window();
   for (const Press& p : presses) {
@@ -114,21 +120,28 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
 
       Form* forward = nullptr;
       if (a.comesForward) {
-        if (a.byTheDesktop) {
-          forward = env.Registry.Load(a.comesForward);
-          forward->show();
-          ActivateAsTheDesktopDoes(forward);
-        } else {
+        if (a.how == How::GameOpensIt) {
           forward = Open(a.comesForward);
-          LetTheDesktopSettle();
+        } else {
+          forward = env.Registry.Load(a.comesForward);
+          if (a.how == How::GameShowsIt) {
+            env.Registry.Show(forward);
+          } else {
+            forward->show();
+            ActivateAsTheDesktopDoes(forward);
+          }
         }
-        // What the press showed goes when its window loses the player, as at a release.
-        EXPECT_FALSE(hint->isVisible());
-        EXPECT_FALSE(button->isDown());
+        LetTheDesktopSettle();
       }
+      // What the press showed goes when the player leaves its window, as at a release, and stays
+      // while they do not; but a push button lets go of its press itself when the focus leaves it,
+      // for a tool window as for any other.
+      const bool kept = !a.leaves && (control == grid || !a.comesForward);
+      EXPECT_EQ(hint->isVisible(), control == grid && kept);
+      EXPECT_EQ(button->isDown(), control == button && kept);
       ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease, p.button));
       LetTheDesktopSettle();
-      EXPECT_EQ(ReportTookSince(from), a.comesForward ? std::vector<std::string>{} : p.release);
+      EXPECT_EQ(ReportTookSince(from), kept ? p.release : std::vector<std::string>{});
       EXPECT_FALSE(hint->isVisible());
       EXPECT_FALSE(button->isDown());
       ASSERT_NE(env.Registry.CurrentForm(), nullptr);
@@ -136,8 +149,8 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
       EXPECT_TRUE(env.Breaches.empty());
 
       // Back on the report, its next click is whole.
-      if (forward && !a.byTheDesktop) env.Registry.Unload(forward);
-      if (forward && a.byTheDesktop) forward->hide();
+      if (forward && a.how == How::GameOpensIt) env.Registry.Unload(forward);
+      if (forward && a.how != How::GameOpensIt) forward->hide();
       ActivateAsTheDesktopDoes(report);
       ASSERT_EQ(env.Registry.CurrentForm(), report);
       const size_t again = journal->size();
@@ -145,6 +158,89 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
       EXPECT_EQ(ReportTookSince(again), p.release);
     }
   }
+}
+
+// The game hides the report while the player holds a button on it (the window that stands in for
+// it comes up; the report stays current): the press ends there, and its release runs nothing.
+TEST_F(HeldPressTest, AWindowHiddenWhileAButtonIsHeldOnItEndsThePress) {
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, grid);
+  const size_t from = journal->size();
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+  ASSERT_TRUE(hint->isVisible());
+  env.Registry.Hide(report);
+  EXPECT_FALSE(hint->isVisibleTo(report));
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+  LetTheDesktopSettle();
+  EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+  EXPECT_EQ(env.Registry.CurrentForm(), report);
+}
+
+// A box that comes up while the player holds a button takes the release the desktop gives: what the
+// press showed goes as the box comes up, the release runs nothing of the report's, and the report's
+// next click is whole.
+TEST_F(HeldPressTest, ABoxThatComesUpWhileAButtonIsHeldEndsThePress) {
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, grid);
+  const size_t from = journal->size();
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+  ASSERT_TRUE(hint->isVisible());
+  {
+    QDialog box(report);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    LetTheDesktopSettle();
+    EXPECT_FALSE(hint->isVisible());
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+    box.hide();
+  }
+  ActivateAsTheDesktopDoes(report);
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(SendClickAt(top, at));
+  EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
+}
+
+// The game has just put the report in front; the player presses on it before the desktop has given
+// it the focus, and the desktop's late activation of the window left comes in while the button is
+// down: that is the desktop catching up, and the click is the report's.
+TEST_F(HeldPressTest, AClickOnTheWindowJustOpenedWhileTheDesktopCatchesUpClicks) {
+  ActivateAsTheDesktopDoes(main);
+  ASSERT_EQ(env.Registry.CurrentForm(), main);
+  Open("QA");
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, grid);
+  const size_t from = journal->size();
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+  TheDesktopCatchesUpWith(main);
+  EXPECT_TRUE(hint->isVisible());
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+  ActivateAsTheDesktopDoes(report);
+  EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
+  EXPECT_EQ(env.Registry.CurrentForm(), report);
+}
+
+// The left button held on the report, Alt+Tab, the right button pressed back on the report, then the
+// left let go: the left's press ended at the Alt+Tab, so its release is nobody's; the right's is the
+// report's.
+TEST_F(HeldPressTest, AButtonWhosePressHasEndedStaysOutOfTheNextPress) {
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, grid);
+  const QPointF global = top->windowHandle()->mapToGlobal(QPointF(at));
+  const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  ActivateAsTheDesktopDoes(main);
+  ASSERT_EQ(env.Registry.CurrentForm(), main);
+  const size_t from = journal->size();
+  send(QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  ASSERT_EQ(env.Registry.CurrentForm(), report);
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton);
+  EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+  send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{"QA MouseUp(2)"});
 }
 
 // A double click whose second release the player takes to another window: the grid's next click
@@ -194,6 +290,32 @@ TEST_F(HeldPressTest, AReleaseWithoutItsPressRunsNothing) {
   const size_t from = journal->size();
   ASSERT_NO_FATAL_FAILURE(SendClickAt(report->window(), WhereItShows(report->window(), grid)));
   EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
+}
+
+// A label that takes no click passes the press and the release up to the window it stands on, as
+// the desktop's windows do: the window's own handlers take both steps of the click.
+TEST_F(HeldPressTest, AClickOnAPlainLabelReachesItsWindow) {
+  auto* label = new QLabel("Units", report);
+  label->setGeometry(400, 120, 80, 20);
+  label->show();
+  struct Seen : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseButtonPress) ++presses;
+      if (event->type() == QEvent::MouseButtonRelease) ++releases;
+      return false;
+    }
+    int presses = 0;
+    int releases = 0;
+  } seen;
+  report->installEventFilter(&seen);
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(b == Qt::LeftButton ? "left" : "right");
+    seen.presses = seen.releases = 0;
+    ASSERT_NO_FATAL_FAILURE(SendClickAt(report->window(), WhereItShows(report->window(), label), b));
+    EXPECT_EQ(seen.presses, 1);
+    EXPECT_EQ(seen.releases, 1);
+  }
+  report->removeEventFilter(&seen);
 }
 
 // The game puts the bank statement in front; before the desktop has given it the focus, the player's

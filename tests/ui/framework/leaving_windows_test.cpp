@@ -3,8 +3,15 @@
 #include <functional>
 #include <string>
 
+#include <QEventLoop>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
 #include "data/text_helpers.h"
 #include "support/windows/clock_check.h"
+#include "support/windows/player_input.h"
+#include "ui/framework/application_watch.h"
 #include "ui/framework/shortcut_menu.h"
 #include "ui/framework/window_shell.h"
 #include "window_test_support.h"
@@ -110,6 +117,49 @@ TEST_F(LeavingWindowsTest, TheLoginsCloseBoxLeavesTheIntroductionCurrent) {
   EXPECT_FALSE(env.Registry.IsLoaded("CompanyLogin"));
   EXPECT_EQ(env.Registry.CurrentForm(), intro);
   EXPECT_FALSE(env.Registry.IsLoaded("KRVGDemo"));
+}
+
+// Nothing of a window that is gone runs. Its watches over the program's input go with its unload,
+// before Qt gets round to destroying it: the next click, on the window the player lands on, reaches
+// none of them. And a window left from inside a box's or a menu's loop that one of its own handlers
+// opened (its shortcut menu's choice) stands until that handler has returned.
+TEST_F(LeavingWindowsTest, AWindowThatIsGoneRunsNothing) {
+  Form* main = ShowMain();
+  {
+    SCOPED_TRACE("its watches");
+    Form* report = Open("QA");
+    int seen = 0;
+    struct Watch : QObject {
+      explicit Watch(QObject* owner, int& seen) : QObject(owner), seen_(seen) {}
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++seen_;
+        return false;
+      }
+      int& seen_;
+    };
+    InstallApplicationWatch(new Watch(report, seen));
+    env.Registry.Unload(report);
+    ASSERT_NO_FATAL_FAILURE(SendClickAt(main->window(), QPoint(5, 5)));
+    EXPECT_EQ(seen, 0);
+    LetTheDesktopSettle();
+  }
+  {
+    SCOPED_TRACE("a box's loop under its own handler");
+    QPointer<Form> report = Open("QA");
+    bool standsAfterTheLoop = false;
+    QTimer::singleShot(0, report, [&] {
+      QEventLoop box;
+      QMetaObject::invokeMethod(&box, [&] {
+        env.Registry.Unload(report);
+        box.quit();
+      }, Qt::QueuedConnection);
+      box.exec();
+      standsAfterTheLoop = !report.isNull();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }, 2000));
+    EXPECT_TRUE(standsAfterTheLoop);
+    EXPECT_EQ(env.Registry.CurrentForm(), main);
+  }
 }
 
 }  // namespace

@@ -146,16 +146,17 @@ TEST_F(WindowShellTest, TheMouseDragsAPanelByItsSurface) {
   EXPECT_EQ(PanelPlace().Left, 4500);
 }
 
-// The player drags a panel and, before letting go, brings the cash-flow window forward: the panel
-// stays where it was, its outline goes, and its next drag moves it as ever.
+// The player drags a panel and, before letting go, brings the main window forward: the panel stays
+// where it was, its outline goes, and its next drag moves it as ever.
 TEST_F(WindowShellTest, APanelDraggedWhileAnotherWindowComesForwardStaysWhereItWas) {
   const QPoint grab(20, 10);
   const TwipsRect before = PanelPlace();
   Mouse(panel, QEvent::MouseButtonPress, grab);
   Mouse(panel, QEvent::MouseMove, grab + QPoint(100, 100));
-  Form* cashFlow = env.Registry.Load("CashFlow");
-  cashFlow->show();
-  ActivateAsTheDesktopDoes(cashFlow);
+  Form* main = env.Registry.Load("KRVGDemo");
+  main->show();
+  ActivateAsTheDesktopDoes(main);
+  ASSERT_EQ(env.Registry.CurrentForm(), main);
   Mouse(panel, QEvent::MouseMove, grab + QPoint(200, 300));
   Mouse(panel, QEvent::MouseButtonRelease, grab + QPoint(200, 300));
   EXPECT_EQ(PanelPlace().Left, before.Left);
