@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -10,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
-#include <QAbstractEventDispatcher>
 
 #include "platform/key_catcher.h"
 #include "platform/window_scroller.h"

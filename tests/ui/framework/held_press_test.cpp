@@ -1,9 +1,11 @@
-// A click is the window's that took its press, from the press to the release. The player holds a
-// mouse button on a report and, before letting go, another window of the game comes forward: the
-// press is abandoned. Its release runs nothing of the report's, what the press showed goes away,
-// and the report takes its next click as ever. Keys the desktop sends while it catches up with the
-// window the game put in front reach nobody, ahead of any window's own key handling; the player's
-// own Alt+Tab in that second is theirs.
+// A click is the window's that took its press, from the press to the release, and the press ends
+// only when the player leaves its window. The player holds a mouse button on a report and, before
+// letting go, another window of the game becomes the one they work in, the report hides, or a box
+// comes up: the press ends. Its release runs nothing of the report's, what the press showed goes
+// away, and the report takes its next click as ever. The cash-flow tool window taking the focus and
+// the desktop catching up end nothing. Keys the desktop sends while it catches up with the window
+// the game put in front reach nobody, ahead of any window's own key handling; the player's own
+// Alt+Tab in that second is theirs.
 #include <string>
 
 #include <QApplication>
