@@ -48,7 +48,9 @@ class FinOverviewBreakdownTest : public testing::WindowTest {
   void Press(int row, int col = kBeta, Qt::MouseButton button = Qt::LeftButton) {
     Mouse(QEvent::MouseButtonPress, row, col, button);
   }
-  void Release(int row, int col = kBeta) { Mouse(QEvent::MouseButtonRelease, row, col); }
+  void Release(int row, int col = kBeta, Qt::MouseButton button = Qt::LeftButton) {
+    Mouse(QEvent::MouseButtonRelease, row, col, button);
+  }
 
   FlexGrid* Popup() const { return w->MSFlexGrid200(); }
   bool Shown() const { return !Popup()->isHidden(); }
@@ -100,7 +102,7 @@ TEST_F(FinOverviewBreakdownTest, OnlyAFigureOfACorporationInTheStatementOnShowOp
   // The right button opens a breakdown as the left one does.
   Press(1, kBeta, Qt::RightButton);
   EXPECT_TRUE(Shown());
-  Release(1);
+  Release(1, kBeta, Qt::RightButton);
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(env.Breaches.empty());
 }
