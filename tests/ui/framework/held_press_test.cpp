@@ -7,6 +7,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -228,6 +230,27 @@ TEST_F(HeldPressTest, ABoxThatComesUpWhileAButtonIsHeldEndsThePress) {
   EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
   ASSERT_NO_FATAL_FAILURE(SendClickAt(top, at));
   EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
+}
+
+// A check box held when a box comes up, the pointer still on it: the box takes the release, and the
+// check box is neither down nor ticked.
+TEST_F(HeldPressTest, ACheckBoxHeldWhenABoxComesUpKeepsItsState) {
+  auto* check = new QCheckBox("Air freight", report);
+  check->setGeometry(400, 160, 120, 20);
+  check->show();
+  LetTheDesktopSettle();
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, check);
+  QCursor::setPos(top->windowHandle()->mapToGlobal(at));
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+  ASSERT_TRUE(check->isDown());
+  QDialog box(report);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  LetTheDesktopSettle();
+  EXPECT_FALSE(check->isDown());
+  EXPECT_FALSE(check->isChecked());
+  box.hide();
 }
 
 // The game has just put the report in front; the player presses on it before the desktop has given
