@@ -224,15 +224,17 @@ TEST_F(HoldingAPressAcrossWindowsTable, AReleaseAfterAnotherWindowCameForwardRun
 }
 
 // What a window's own press shows (the main window's scenario description, the pending-decisions
-// calendar's zoomed cell, a corporate unit's figures on the transport map, the price chart's values) goes when another window comes forward while
-// the button is held, as at a release, and the release brings up nothing.
+// calendar's zoomed cell, a corporate unit's figures on the transport map, the row a vehicle on the
+// map lights up in the activities list, the price chart's values) goes when another window comes
+// forward while the button is held, as at a release, and the release brings up nothing.
 TEST_F(HoldingAPressAcrossWindowsTable, WhatAWindowsOwnPressShowedGoesWhenAnotherWindowComesForward) {
   env.PopupMenu = [this](QMenu&) { ++menus; };
   struct Shown {
     QWidget* control;
     QPoint at;
-    QWidget* shows;
+    std::function<bool()> shows;
   };
+  const auto visible = [](QWidget* w) { return [w] { return w->isVisible(); }; };
   struct Row {
     const char* name;
     const char* menuItem;  // nullptr: the main window
@@ -241,25 +243,34 @@ TEST_F(HoldingAPressAcrossWindowsTable, WhatAWindowsOwnPressShowedGoesWhenAnothe
   };
   const Row rows[] = {
       {"the main window's scenario description", nullptr, "Quarterly Bank &Statement",
-       [](Form& w) {
+       [&](Form& w) {
          auto& main = dynamic_cast<KRVGDemo&>(w);
-         return Shown{main.Label7[2], main.Label7[2]->rect().center(), main.Picture2};
+         return Shown{main.Label7[2], main.Label7[2]->rect().center(), visible(main.Picture2)};
        }},
       {"a day of the pending-decisions calendar", "&Pending Decisions", nullptr,
-       [](Form& w) {
+       [&](Form& w) {
          auto& pending = dynamic_cast<PendingDecisions&>(w);
-         return Shown{pending.MsflexGrid2->viewport(), CellMiddle(pending.MsflexGrid2, 1, 1), pending.Picture1};
+         return Shown{pending.MsflexGrid2->viewport(), CellMiddle(pending.MsflexGrid2, 1, 1), visible(pending.Picture1)};
        }},
       {"a corporate unit on the transport map", "&Transport Decisions ...", nullptr,
-       [](Form& w) {
+       [&](Form& w) {
          auto& transport = dynamic_cast<TransportWindow&>(w);
          VbLabel* unit = transport.Label6.at(0);
-         return Shown{unit, unit->rect().center(), transport.MsflexGrid150};
+         return Shown{unit, unit->rect().center(), visible(transport.MsflexGrid150)};
+       }},
+      {"a vehicle on the transport map", "&Transport Decisions ...", nullptr,
+       [](Form& w) {
+         auto& transport = dynamic_cast<TransportWindow&>(w);
+         if (!transport.ActivitiesShown()) transport.Command5_Click();
+         VbLabel* vehicle = transport.Label1.at(0);
+         FlexGrid* list = transport.MsflexGrid3[0];
+         const uint32_t back = CellBack(list, 1, 2);
+         return Shown{vehicle, vehicle->rect().center(), [list, back] { return CellBack(list, 1, 2) != back; }};
        }},
       {"the price chart", "Price &Index and Prime Rate Development", nullptr,
-       [](Form& w) {
+       [&](Form& w) {
          auto& chart = dynamic_cast<PriceDev&>(w);
-         return Shown{chart.Picture1, chart.Picture1->rect().center(), chart.Frame5};
+         return Shown{chart.Picture1, chart.Picture1->rect().center(), visible(chart.Frame5)};
        }},
   };
   for (const Row& r : rows) {
@@ -278,12 +289,12 @@ TEST_F(HoldingAPressAcrossWindowsTable, WhatAWindowsOwnPressShowedGoesWhenAnothe
     };
     const int menusBefore = menus;
     mouse(QEvent::MouseButtonPress);
-    ASSERT_TRUE(press.shows->isVisible()) << "the press shows nothing";
+    ASSERT_TRUE(press.shows()) << "the press shows nothing";
     ActivateAsTheDesktopDoes(forward);
-    EXPECT_FALSE(press.shows->isVisible());
+    EXPECT_FALSE(press.shows());
     mouse(QEvent::MouseButtonRelease);
     LetTheDesktopSettle();
-    EXPECT_FALSE(press.shows->isVisible());
+    EXPECT_FALSE(press.shows());
     EXPECT_EQ(env.Registry.CurrentForm(), forward);
     EXPECT_EQ(menus, menusBefore);
     ASSERT_TRUE(env.Breaches.empty()) << env.Breaches.front();

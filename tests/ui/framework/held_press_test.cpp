@@ -9,6 +9,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +95,7 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
        {"QA MouseUp(2)"}},
       {"a button", false, Qt::LeftButton, {"QA clicked"}},
   };
-  enum class How { ByTheDesktop, GameOpensIt, GameShowsIt };
+  enum class How { ByTheDesktop, GameOpensIt, GameShowsIt, PlayerClicksIt };
   struct Away {
     const char* name;
     const char* comesForward;  // nullptr: the report stays in front
@@ -104,6 +106,9 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
   const Away aways[] = {
       {"nothing comes forward", nullptr, How::ByTheDesktop, false, "QA"},
       {"the main window by Alt+Tab", "KRVGDemo", How::ByTheDesktop, true, "KRVGDemo"},
+      // The button let go over another program (its release went there), then a click on the main
+      // window: the report's press has ended by the time that click comes.
+      {"the main window by a click on it", "KRVGDemo", How::PlayerClicksIt, true, "KRVGDemo"},
       {"a window the game opens (the heartbeat's, a key's)", "Bank", How::GameOpensIt, true, "Bank"},
       // A tool window that takes the focus for the report is no change of window.
       {"the cash-flow tool window by Alt+Tab", "CashFlow", How::ByTheDesktop, false, "QA"},
@@ -124,6 +129,11 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
       if (a.comesForward) {
         if (a.how == How::GameOpensIt) {
           forward = Open(a.comesForward);
+        } else if (a.how == How::PlayerClicksIt) {
+          forward = env.Registry.Existing(a.comesForward);
+          forward->show();
+          ASSERT_NO_FATAL_FAILURE(SendClickAt(forward->window(), QPoint(5, 5)));
+          ActivateAsTheDesktopDoes(forward);  // the desktop's answer to the click
         } else {
           forward = env.Registry.Load(a.comesForward);
           if (a.how == How::GameShowsIt) {
@@ -162,20 +172,41 @@ TEST_F(HeldPressTest, APressHeldWhileAnotherWindowComesForwardRunsNothingAtItsRe
   }
 }
 
-// The game hides the report while the player holds a button on it (the window that stands in for
-// it comes up; the report stays current): the press ends there, and its release runs nothing.
-TEST_F(HeldPressTest, AWindowHiddenWhileAButtonIsHeldOnItEndsThePress) {
+// The game hides or unloads the report while the player holds a button on it: the press ends there,
+// and its release runs nothing. Hidden, the window that stands in for it comes up and the report
+// stays current; unloaded, the player lands on the bank statement it was opened over, and the release
+// the desktop gives comes before Qt gets round to destroying the report.
+TEST_F(HeldPressTest, AWindowHiddenOrUnloadedWhileAButtonIsHeldOnItEndsThePress) {
   QWidget* top = report->window();
   const QPoint at = WhereItShows(top, grid);
-  const size_t from = journal->size();
-  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
-  ASSERT_TRUE(hint->isVisible());
-  env.Registry.Hide(report);
-  EXPECT_FALSE(hint->isVisibleTo(report));
-  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
-  LetTheDesktopSettle();
-  EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
-  EXPECT_EQ(env.Registry.CurrentForm(), report);
+  {
+    SCOPED_TRACE("hidden");
+    const size_t from = journal->size();
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+    ASSERT_TRUE(hint->isVisible());
+    env.Registry.Hide(report);
+    EXPECT_FALSE(hint->isVisibleTo(report));
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+    LetTheDesktopSettle();
+    EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+    EXPECT_EQ(env.Registry.CurrentForm(), report);
+  }
+  {
+    SCOPED_TRACE("unloaded");
+    env.Registry.Show(report);
+    Form* bank = Open("Bank");
+    LetTheDesktopSettle();
+    ActivateAsTheDesktopDoes(report);
+    ASSERT_EQ(env.Registry.CurrentForm(), report);
+    const size_t from = journal->size();
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+    ASSERT_TRUE(hint->isVisible());
+    env.Registry.Unload(report);
+    EXPECT_FALSE(hint->isVisibleTo(report));
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+    EXPECT_EQ(ReportTookSince(from), std::vector<std::string>{});
+    EXPECT_EQ(env.Registry.CurrentForm(), bank);
+  }
 }
 
 // A box that comes up while the player holds a button takes the release the desktop gives: what the
@@ -203,6 +234,27 @@ TEST_F(HeldPressTest, ABoxThatComesUpWhileAButtonIsHeldEndsThePress) {
   EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
 }
 
+// A check box held when a box comes up, the pointer still on it: the box takes the release, and the
+// check box is neither down nor ticked.
+TEST_F(HeldPressTest, ACheckBoxHeldWhenABoxComesUpKeepsItsState) {
+  auto* check = new QCheckBox("Air freight", report);
+  check->setGeometry(400, 160, 120, 20);
+  check->show();
+  LetTheDesktopSettle();
+  QWidget* top = report->window();
+  const QPoint at = WhereItShows(top, check);
+  QCursor::setPos(top->windowHandle()->mapToGlobal(at));
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
+  ASSERT_TRUE(check->isDown());
+  QDialog box(report);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  LetTheDesktopSettle();
+  EXPECT_FALSE(check->isDown());
+  EXPECT_FALSE(check->isChecked());
+  box.hide();
+}
+
 // The game has just put the report in front; the player presses on it before the desktop has given
 // it the focus, and the desktop's late activation of the window left comes in while the button is
 // down: that is the desktop catching up, and the click is the report's.
@@ -222,10 +274,10 @@ TEST_F(HeldPressTest, AClickOnTheWindowJustOpenedWhileTheDesktopCatchesUpClicks)
   EXPECT_EQ(env.Registry.CurrentForm(), report);
 }
 
-// The left button held on the report, Alt+Tab, the right button pressed back on the report, then the
-// left let go: the left's press ended at the Alt+Tab, so its release is nobody's; the right's is the
-// report's.
-TEST_F(HeldPressTest, AButtonWhosePressHasEndedStaysOutOfTheNextPress) {
+// The left button held on the report and the right pressed too: both releases are the report's. The
+// left held, Alt+Tab, the right pressed back on the report, then the left let go: the left's press
+// ended at the Alt+Tab, so its release is nobody's; the right's is the report's.
+TEST_F(HeldPressTest, ASecondButtonJoinsAPressThatGoesOnButNotOneWhosePressHasEnded) {
   QWidget* top = report->window();
   const QPoint at = WhereItShows(top, grid);
   const QPointF global = top->windowHandle()->mapToGlobal(QPointF(at));
@@ -233,6 +285,15 @@ TEST_F(HeldPressTest, AButtonWhosePressHasEndedStaysOutOfTheNextPress) {
     QMouseEvent event(type, QPointF(at), global, button, held, Qt::NoModifier);
     QApplication::sendEvent(top->windowHandle(), &event);
   };
+  {
+    SCOPED_TRACE("both held on the report");
+    const size_t from = journal->size();
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click", "QA MouseUp(2)"}));
+  }
   send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
   ActivateAsTheDesktopDoes(main);
   ASSERT_EQ(env.Registry.CurrentForm(), main);

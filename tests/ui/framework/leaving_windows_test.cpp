@@ -1,6 +1,7 @@
 // Every way of leaving a window brings the player back the same way: the window they land on is
 // the current window, and the next heartbeat moves its clock and its badge.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QEventLoop>
@@ -122,7 +123,8 @@ TEST_F(LeavingWindowsTest, TheLoginsCloseBoxLeavesTheIntroductionCurrent) {
 // Nothing of a window that is gone runs. Its watches over the program's input go with its unload,
 // before Qt gets round to destroying it: the next click, on the window the player lands on, reaches
 // none of them. And a window left from inside a box's or a menu's loop that one of its own handlers
-// opened (its shortcut menu's choice) stands until that handler has returned.
+// opened (its shortcut menu's choice) stands until that handler has returned, however long the box
+// stays up, its clocks stopped meanwhile.
 TEST_F(LeavingWindowsTest, AWindowThatIsGoneRunsNothing) {
   Form* main = ShowMain();
   {
@@ -146,18 +148,26 @@ TEST_F(LeavingWindowsTest, AWindowThatIsGoneRunsNothing) {
   {
     SCOPED_TRACE("a box's loop under its own handler");
     QPointer<Form> report = Open("QA");
+    // A clock of the window's, going when the window is left.
+    auto ticks = std::make_shared<int>(0);
+    auto* beat = new QTimer(report);
+    QObject::connect(beat, &QTimer::timeout, [ticks] { ++*ticks; });
+    beat->start(5);
     bool standsAfterTheLoop = false;
     QTimer::singleShot(0, report, [&] {
       QEventLoop box;
       QMetaObject::invokeMethod(&box, [&] {
         env.Registry.Unload(report);
-        box.quit();
+        *ticks = 0;
+        // The box stays up a while after the window has gone, its loop turning.
+        QTimer::singleShot(60, &box, &QEventLoop::quit);
       }, Qt::QueuedConnection);
       box.exec();
       standsAfterTheLoop = !report.isNull();
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }, 2000));
     EXPECT_TRUE(standsAfterTheLoop);
+    EXPECT_EQ(*ticks, 0) << "the clock of the window left went on";
     EXPECT_EQ(env.Registry.CurrentForm(), main);
   }
 }
