@@ -38,13 +38,6 @@ constexpr int vbNo = 7;
 
 class EndingAPress : public PlayedIntoTheSecondYear {
  protected:
-  // A press, move or release of `button` given to the control itself at `at`, in its pixels, as the
-  // desktop's pointer grab gives the release to the control that took the press.
-  static void MouseOn(QWidget* control, QPoint at, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), control->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(control, &event);
-  }
   Form* Open(const char* menuItem) {
     ActivateAsTheDesktopDoes(main);
     Form* opened = OpenFromTheMenu(env, menuItem);
@@ -145,7 +138,7 @@ TEST_F(EndingAPress, ABoxThatComesUpWhileAButtonIsHeldPutsAwayWhatThePressShowed
     auto* demo = dynamic_cast<KRVGDemo*>(main);
     ASSERT_NE(demo, nullptr);
     VbLabel* label = demo->Label7[2];
-    MouseOn(label, label->rect().center(), QEvent::MouseButtonPress);
+    Mouse(label, QEvent::MouseButtonPress, label->rect().center());
     ASSERT_TRUE(demo->Picture2->isVisible());
     bool shownWhileAsked = true;
     fakes.MessageBox.WhileOpen = [&](const MessageBoxCall&) { shownWhileAsked = demo->Picture2->isVisible(); };
@@ -156,7 +149,7 @@ TEST_F(EndingAPress, ABoxThatComesUpWhileAButtonIsHeldPutsAwayWhatThePressShowed
     EXPECT_FALSE(shownWhileAsked);
     EXPECT_FALSE(demo->Picture2->isVisible());
     // The release, had it come, was the box's: one that comes now shows nothing either.
-    MouseOn(label, label->rect().center(), QEvent::MouseButtonRelease);
+    Mouse(label, QEvent::MouseButtonRelease, label->rect().center());
     EXPECT_FALSE(demo->Picture2->isVisible());
   }
   {
@@ -174,8 +167,8 @@ TEST_F(EndingAPress, ABoxThatComesUpWhileAButtonIsHeldPutsAwayWhatThePressShowed
       const size_t asked = fakes.MessageBox.Count();
       const QPoint at = CellMiddle(orders, 1, col);
       fakes.MessageBox.ScriptAnswer(vbNo);
-      MouseOn(orders->viewport(), at, QEvent::MouseButtonPress);
-      MouseOn(orders->viewport(), at, QEvent::MouseButtonRelease);
+      Mouse(orders->viewport(), QEvent::MouseButtonPress, at);
+      Mouse(orders->viewport(), QEvent::MouseButtonRelease, at);
       if (fakes.MessageBox.Count() > asked) cancel = at;
       else fakes.MessageBox.Clear();
     }
@@ -187,11 +180,11 @@ TEST_F(EndingAPress, ABoxThatComesUpWhileAButtonIsHeldPutsAwayWhatThePressShowed
     fakes.MessageBox.WhileOpen = [&](const MessageBoxCall&) { hintWhileAsked = hint->isVisible(); };
     fakes.MessageBox.ScriptAnswer(vbNo);
     const size_t asked = fakes.MessageBox.Count();
-    MouseOn(orders->viewport(), *cancel, QEvent::MouseButtonPress);
+    Mouse(orders->viewport(), QEvent::MouseButtonPress, *cancel);
     ASSERT_EQ(fakes.MessageBox.Count(), asked + 1);
     EXPECT_FALSE(hintWhileAsked);
     EXPECT_FALSE(hint->isVisible());
-    MouseOn(orders->viewport(), *cancel, QEvent::MouseButtonRelease);
+    Mouse(orders->viewport(), QEvent::MouseButtonRelease, *cancel);
     EXPECT_FALSE(hint->isVisible());
   }
   fakes.MessageBox.WhileOpen = nullptr;

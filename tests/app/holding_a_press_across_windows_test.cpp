@@ -279,20 +279,14 @@ TEST_F(HoldingAPressAcrossWindowsTable, WhatAWindowsOwnPressShowedGoesWhenAnothe
     Form* pressed = OpenOrMain(r.menuItem);
     ASSERT_TRUE(forward && pressed && forward != pressed);
     const Shown press = r.press(*pressed);
+    const int menusBefore = menus;
     // Given to the control itself, as the desktop's pointer grab gives it the release too: the
     // main window's description lies beyond the small test screen.
-    const auto mouse = [&press](QEvent::Type type) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-      QMouseEvent event(type, QPointF(press.at), press.control->mapToGlobal(QPointF(press.at)), Qt::LeftButton, held,
-                        Qt::NoModifier);
-      QApplication::sendEvent(press.control, &event);
-    };
-    const int menusBefore = menus;
-    mouse(QEvent::MouseButtonPress);
+    Mouse(press.control, QEvent::MouseButtonPress, press.at);
     ASSERT_TRUE(press.shows()) << "the press shows nothing";
     ActivateAsTheDesktopDoes(forward);
     EXPECT_FALSE(press.shows());
-    mouse(QEvent::MouseButtonRelease);
+    Mouse(press.control, QEvent::MouseButtonRelease, press.at);
     LetTheDesktopSettle();
     EXPECT_FALSE(press.shows());
     EXPECT_EQ(env.Registry.CurrentForm(), forward);
@@ -311,9 +305,7 @@ TEST_F(HoldingAPressAcrossWindowsTable, AReleaseWithoutItsPressOpensNoEntry) {
   const std::optional<PressPlace> cell =
       FirstCellWhere(*transport, [editor] { return Shows(editor); }, [editor] { editor->hide(); }, false);
   ASSERT_TRUE(cell.has_value());
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell->at), cell->control->mapToGlobal(QPointF(cell->at)),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(cell->control, &release);
+  Mouse(cell->control, QEvent::MouseButtonRelease, cell->at);
   LetTheDesktopSettle();
   EXPECT_FALSE(editor->isVisible());
   ASSERT_NO_FATAL_FAILURE(SendClickAt(transport->window(), WhereItShows(transport->window(), cell->control, cell->at)));

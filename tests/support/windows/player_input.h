@@ -86,11 +86,11 @@ inline void SendRightClickOnTheSurface(Form& form) {
   SendClickAt(top, form.mapTo(top, *bare), Qt::RightButton);
 }
 
-// A press, move or release of the left button at `at` in `to`, in its pixels, given to the widget
-// itself.
-inline void Mouse(QWidget* to, QEvent::Type type, QPoint at) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+// A press, move or release of `button` at `at` in `to`, in its pixels, given to the widget itself,
+// as the desktop's pointer grab gives the release to the control that took the press.
+inline void Mouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(to, &event);
 }
 

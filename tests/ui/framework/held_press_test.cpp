@@ -6,6 +6,7 @@
 // the desktop catching up end nothing. Keys the desktop sends while it catches up with the window
 // the game put in front reach nobody, ahead of any window's own key handling; the player's own
 // Alt+Tab in that second is theirs.
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -66,6 +67,14 @@ class HeldPressTest : public WindowTest {
   }
 
   void Note(const std::string& what) { journal->push_back("QA " + what); }
+  // A box over the report, modal as the desktop's boxes are, up until the box returned goes.
+  std::unique_ptr<QDialog> ABoxComesUp() {
+    auto box = std::make_unique<QDialog>(report);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    LetTheDesktopSettle();
+    return box;
+  }
   // What the report's handlers took since `from` in the journal.
   std::vector<std::string> ReportTookSince(size_t from) const {
     std::vector<std::string> took;
@@ -219,13 +228,9 @@ TEST_F(HeldPressTest, ABoxThatComesUpWhileAButtonIsHeldEndsThePress) {
   ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
   ASSERT_TRUE(hint->isVisible());
   {
-    QDialog box(report);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.show();
-    LetTheDesktopSettle();
+    const std::unique_ptr<QDialog> box = ABoxComesUp();
     EXPECT_FALSE(hint->isVisible());
     ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
-    box.hide();
   }
   ActivateAsTheDesktopDoes(report);
   EXPECT_FALSE(hint->isVisible());
@@ -246,13 +251,9 @@ TEST_F(HeldPressTest, ACheckBoxHeldWhenABoxComesUpKeepsItsState) {
   QCursor::setPos(top->windowHandle()->mapToGlobal(at));
   ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
   ASSERT_TRUE(check->isDown());
-  QDialog box(report);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.show();
-  LetTheDesktopSettle();
+  const std::unique_ptr<QDialog> box = ABoxComesUp();
   EXPECT_FALSE(check->isDown());
   EXPECT_FALSE(check->isChecked());
-  box.hide();
 }
 
 // The game has just put the report in front; the player presses on it before the desktop has given
