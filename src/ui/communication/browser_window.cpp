@@ -208,7 +208,8 @@ void frmBrowser::OpenAt(const QString& address) {
 void frmBrowser::ShowAsOpened(bool modal) {
   FormRegistry& registry = Env().Registry;
   registry.Hide(this);
-  setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  if (modal) return registry.ShowModal(this);
+  setWindowModality(Qt::NonModal);
   registry.Show(this);
 }
 

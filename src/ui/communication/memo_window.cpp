@@ -244,9 +244,8 @@ int Memorandum::SelectedIndex(QTreeWidget* list) const {
 // ---- reading -----------------------------------------------------------------------------------
 
 void Memorandum::ShowDialogModally() {
-  Form* dialog = Env().Registry.Instance(kMemoDialogClass);
-  dialog->setWindowModality(Qt::ApplicationModal);
-  Env().Registry.Show(dialog);
+  FormRegistry& registry = Env().Registry;
+  registry.ShowModal(registry.Instance(kMemoDialogClass));
 }
 
 void Memorandum::ReadButton_Click() {

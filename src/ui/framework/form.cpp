@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -55,6 +56,15 @@ void Form::Resize(double width, double height) {
 
 void Form::ShowMaximised() {
   ShowMaximisedWhole(*this, MaximisedRoom(env_.Platform.Screen, *this), [this] { return DesignExtent(); });
+}
+
+void Form::SetOwner(const QWidget* owner) {
+  QWindow* over = owner ? owner->window()->windowHandle() : nullptr;
+  // The desktop knows the window by what it sees: the scroll area that holds it, where it scrolls.
+  QWidget* top = TopLevelOf(this);
+  // A window not yet shown gets its place on the desktop now, so that it comes up with its owner.
+  if (!top->windowHandle() && top == this && over) create();
+  if (QWindow* own = top->windowHandle()) own->setTransientParent(over);
 }
 
 void Form::MarkAsScenery(QWidget* control) {

@@ -98,6 +98,10 @@ class Form : public QWidget {
   // Marks a control as scenery: a picture that travels over the window and off it (a vehicle of
   // the map's scene), which the player never has to reach.
   static void MarkAsScenery(QWidget* control);
+  // Names the window this one is shown over (its owner; nullptr for none), so that the desktop
+  // keeps it above that window whatever its window manager's habits. The desktop reads it as the
+  // window comes up: name it before the window is shown.
+  void SetOwner(const QWidget* owner);
 
   // ---- controls by name ----------------------------------------------------------------------
   // Index -1 for a single control, 0 and up for an element of a control array.

@@ -86,6 +86,9 @@ void QuietRelease(QWidget* control, Qt::MouseButtons buttons) {
 
 int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
+// The window stands where the player can see it: shown, and not iconified by the desktop.
+bool OnShow(const QWidget* window) { return window->isVisible() && !window->window()->isMinimized(); }
+
 // How long the desktop may take to give the focus to a window the game put in front before an
 // activation of another window counts as the player's own again.
 constexpr double kDesktopCatchUpSeconds = 1.0;
@@ -187,6 +190,23 @@ void FormRegistry::Show(Form* form) {
   }
 }
 
+void FormRegistry::ShowModal(Form* form) {
+  if (!form) return;
+  // Chosen before the window loads: its Load may make it CurrentForm (the login).
+  const QPointer<QWidget> beneath = WindowBeneath(form);
+  form->setWindowModality(Qt::ApplicationModal);
+  Load(form);
+  if (Existing(form->ClassName()) != form) return;  // the window unloaded itself while loading
+  form->SetOwner(beneath);
+  Show(form);
+}
+
+QWidget* FormRegistry::WindowBeneath(const Form* form) const {
+  for (Form* candidate : {active_.data(), current_.data(), form->openedFrom_.data()})
+    if (candidate && candidate != form && OnShow(candidate)) return candidate->window();
+  return nullptr;
+}
+
 void FormRegistry::Activate(Form* form) {
   if (!form || active_ == form) return;
   active_ = form;
@@ -252,13 +272,6 @@ void FormRegistry::LetTheGoneGo() {
   for (const QPointer<Form>& form : std::exchange(gone_, {}))
     if (form) form->deleteLater();
 }
-
-namespace {
-
-// The window stands where the player can see it: shown, and not iconified by the desktop.
-bool OnShow(const QWidget* window) { return window->isVisible() && !window->window()->isMinimized(); }
-
-}  // namespace
 
 void FormRegistry::SetCurrentForm(Form* form) {
   if (form && form != current_) {

@@ -81,6 +81,10 @@ class FormRegistry : private KeysRequestWatcher {
   // when it was not the active window; either way it ends with the keys (GiveKeysBackTo).
   Form* Show(std::string_view className);
   void Show(Form* form);
+  // Shows the window modally over the window the player is in, which it names as its owner so
+  // that the desktop keeps it above that window (Form::SetOwner); the first window of the game
+  // stands over none. Returns at once: the caller waits for it as it needs to.
+  void ShowModal(Form* form);
   // Hides the window; it stays loaded and is activated again when it is next shown. A hidden
   // window stays CurrentForm (the comments window stands in for the window it hides).
   void Hide(Form* form);
@@ -130,6 +134,10 @@ class FormRegistry : private KeysRequestWatcher {
 
  private:
   std::string Key(std::string_view className) const;
+  // The top-level window on show that a window opened now stands over: the game's active window,
+  // else CurrentForm, else the window current before it (a window made current as it opens, the
+  // About box); nullptr when none of them is on show.
+  QWidget* WindowBeneath(const Form* form) const;
   // Runs the window's activation unless it is the active window already.
   void Activate(Form* form);
   // A mouse button pressed, or a key pressed, on a control of the game's windows, before the

@@ -23,6 +23,7 @@
 #include "ui/framework/window_environment.h"
 #include "ui/main/company_login_logic.h"
 #include "ui/main/intro_logic.h"
+#include "ui/main/main_services.h"
 #include "ui/main/main_window_logic.h"
 
 namespace krvg {
@@ -274,6 +275,6 @@ bool CompanyLogin::Form_KeyDown(int KeyCode) {
   return false;
 }
 
-void CompanyLogin::ShowModally() { ShowIntroWindowModally(*this, services_); }
+void CompanyLogin::ShowModally() { ShowModalAndWait(*this, services_.WaitWhileModal); }
 
 }  // namespace krvg

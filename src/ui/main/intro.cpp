@@ -431,18 +431,7 @@ void Intro::keyPressEvent(QKeyEvent* event) {
   if (const int ascii = VbKeyAscii(*event)) Form_KeyPress(ascii);
 }
 
-void ShowIntroWindowModally(Form& form, const IntroServices& services) {
-  QPointer<Form> self(&form);
-  form.setWindowModality(Qt::ApplicationModal);
-  form.Env().Registry.Show(&form);
-  if (!self || !form.isVisible()) return;
-  if (services.WaitWhileModal)
-    services.WaitWhileModal(form);
-  else
-    WaitUntilFormCloses(form);
-}
-
-void Intro::ShowModally() { ShowIntroWindowModally(*this, services_); }
+void Intro::ShowModally() { ShowModalAndWait(*this, services_.WaitWhileModal); }
 
 void RegisterIntroWindows(WindowEnvironment& env, IntroServices services) {
   if (!services.LoggedIn) services.LoggedIn = std::make_shared<bool>(false);

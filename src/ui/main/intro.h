@@ -34,10 +34,6 @@ struct IntroServices {
   std::shared_ptr<bool> LoggedIn;
 };
 
-// Shows the window (the introduction or the login) modally and waits while it is open, by the
-// services' wait or an event loop of its own; returns at once when it did not stay on screen.
-void ShowIntroWindowModally(Form& form, const IntroServices& services);
-
 class Intro : public Form {
   Q_OBJECT
  public:

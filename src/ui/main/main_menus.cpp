@@ -27,19 +27,6 @@ std::string MenuKey(const std::string& name, int index) {
   return FoldCase(name) + (index >= 0 ? "(" + std::to_string(index) + ")" : "");
 }
 
-// Shows the window modally and waits until it has been closed or unloaded (the services' wait, or
-// an event loop of its own); returns at once when it went away while being shown.
-void ShowModalAndWait(FormRegistry& registry, Form* form, const MainWindowServices& services) {
-  form->setWindowModality(Qt::ApplicationModal);
-  QPointer<Form> shown(form);
-  registry.Show(form);
-  if (!shown) return;
-  if (services.WaitWhileModal)
-    services.WaitWhileModal(*shown);
-  else
-    WaitUntilFormCloses(*shown);
-}
-
 }  // namespace
 
 void KRVGDemo::BuildMenus() {
@@ -191,7 +178,7 @@ void KRVGDemo::MenuFlash_Click() {
   for (const char* box : {"FlashHeader", "FlashBody"})
     if (QObject* text = flash->Control(box)) text->setProperty("plainText", QString());
   if (auto* time = flash->ControlAs<QWidget>("TIMELABEL")) time->hide();
-  ShowModalAndWait(registry, flash, services_);
+  ShowModalAndWait(*flash, services_.WaitWhileModal);
   PlaySoundEffect(env, 2);
 }
 
@@ -208,7 +195,7 @@ void KRVGDemo::Menu_HelpSelection_Click(int Index) {
       FormRegistry& registry = env.Registry;
       Form* about = registry.Instance("AboutBox");
       registry.SetCurrentForm(about);
-      ShowModalAndWait(registry, about, services_);
+      ShowModalAndWait(*about, services_.WaitWhileModal);
       PlaySoundEffect(env, 2);
       return;
     }

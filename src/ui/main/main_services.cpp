@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 
 #include "platform/printer_setup.h"
 #include "ui/framework/form.h"
+#include "ui/framework/window_environment.h"
 
 namespace krvg {
 
@@ -33,6 +35,16 @@ void WaitUntilFormCloses(Form& form) {
   HideWatcher watcher(&form, &loop);
   QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void ShowModalAndWait(Form& form, const std::function<void(Form&)>& wait) {
+  const QPointer<Form> shown(&form);
+  form.Env().Registry.ShowModal(&form);
+  if (!shown || !shown->isVisible()) return;
+  if (wait)
+    wait(*shown);
+  else
+    WaitUntilFormCloses(*shown);
 }
 
 }  // namespace krvg

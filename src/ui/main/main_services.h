@@ -47,4 +47,9 @@ struct MainWindowServices {
 // Runs the events until the window is hidden or destroyed; returns at once when it is not shown.
 void WaitUntilFormCloses(Form& form);
 
+// Shows the window modally over the window the player is in (FormRegistry::ShowModal) and waits
+// until it has been closed or unloaded: `wait`, else WaitUntilFormCloses. Returns at once when the
+// window went away while being shown.
+void ShowModalAndWait(Form& form, const std::function<void(Form&)>& wait);
+
 }  // namespace krvg

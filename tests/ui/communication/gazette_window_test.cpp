@@ -236,6 +236,7 @@ TEST_F(GazetteWindowTest, TheMenuBuildsTheIssueAndALinkOpensTheBrowserAboveTheCu
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(browser->isVisible());
   EXPECT_EQ(browser->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(testing::OwnerOf(browser), testing::DesktopWindowOf(g));
   EXPECT_EQ(browser->cboAddress->currentText(), "Web/index.html");
   ASSERT_EQ(views.Last->Navigated.size(), 1u);
   const fs::path home = fs::weakly_canonical(folder.path()) / "Web" / "index.html";

@@ -142,6 +142,8 @@ TEST_F(MemoWindowTest, CopiesGoWhereChosenAndTheFirstAddresseesReadingMarksTheLo
   MemoDialog* dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(dialog->isModal());
+  EXPECT_EQ(testing::OwnerOf(dialog), testing::DesktopWindowOf(w));
   EXPECT_EQ(dialog->windowTitle(), "Received Memo");
   EXPECT_EQ(dialog->Label3->Caption(), "Memo from Alpha to Beta");
   EXPECT_EQ(dialog->Label1->Caption(), "14.02.2012 at 09:30:05");

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "engine/game_context.h"
@@ -61,6 +62,14 @@ class TimersHeld : public QObject {
     return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr;
   }
 };
+
+// The desktop's window of a game window (the scroll area that holds it where it scrolls), and the
+// window it names as its owner, which the desktop keeps it above; nullptr for none.
+inline QWindow* DesktopWindowOf(const QWidget* window) { return window->window()->windowHandle(); }
+inline QWindow* OwnerOf(const QWidget* window) {
+  const QWindow* own = DesktopWindowOf(window);
+  return own ? own->transientParent() : nullptr;
+}
 
 // The back and text colours of a grid cell (the cell becomes the current one).
 inline uint32_t CellBack(FlexGrid* grid, int row, int col) {

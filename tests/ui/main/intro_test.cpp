@@ -99,6 +99,11 @@ TEST_F(IntroTest, ClicksWaitForTheBannerThenOpenTheLogin) {
   ASSERT_NE(Login(), nullptr);
   EXPECT_EQ(Login()->iTimer, 0);
   EXPECT_EQ(env.Registry.CurrentForm(), Login());
+  // The login stands over the introduction, which stands over no window: every desktop keeps the
+  // login on top of it.
+  EXPECT_TRUE(Login()->isModal());
+  EXPECT_EQ(OwnerOf(Login()), DesktopWindowOf(intro));
+  EXPECT_EQ(OwnerOf(intro), nullptr);
 }
 
 TEST_F(IntroTest, RingShowsTheCommonPicturesThenTheCardsThenTheTokensMove) {

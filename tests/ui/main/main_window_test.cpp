@@ -361,10 +361,14 @@ TEST_F(MainWindowTest, NoticesPrintFlashHelpAndAbout) {
   printer.Fail = true;
   main->ClickMenu("MenuPrinter");
   EXPECT_EQ(printer.Shown, 1);
-  // The flash window is prepared and shown modally, then sound 2.
+  // The flash window is prepared and shown modally over the main window, then sound 2.
   main->ClickMenu("MenuFlash");
   EXPECT_EQ(modalWindows, std::vector<std::string>{"Flash"});
-  EXPECT_EQ(env.Registry.Existing("Flash")->windowTitle(), "Send Flash Message from Game Management");
+  Form* flash = env.Registry.Existing("Flash");
+  EXPECT_EQ(flash->windowTitle(), "Send Flash Message from Game Management");
+  EXPECT_TRUE(flash->isModal());
+  EXPECT_EQ(OwnerOf(flash), DesktopWindowOf(main));
+  flash->window()->close();
   // Help opens our pages at the context the item names.
   main->Menu_HelpSelection_Click(1);
   main->Menu_HelpSelection_Click(2);
@@ -377,6 +381,8 @@ TEST_F(MainWindowTest, NoticesPrintFlashHelpAndAbout) {
   main->Menu_HelpSelection_Click(5);
   EXPECT_EQ(modalWindows, (std::vector<std::string>{"Flash", "AboutBox"}));
   EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), "AboutBox");
+  EXPECT_TRUE(env.Registry.CurrentForm()->isModal());
+  EXPECT_EQ(OwnerOf(env.Registry.CurrentForm()), DesktopWindowOf(main));
   EXPECT_EQ(Sounds(), (std::vector<int>{2, 2, 2, 2}));
 }
 

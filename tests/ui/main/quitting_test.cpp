@@ -66,6 +66,8 @@ TEST_F(QuitTest, YesStopsTheClockAndShowsTheIntroductionsClosingSequence) {
   EXPECT_EQ(intro->Tag(), "end");
   EXPECT_EQ(env.Registry.CurrentForm(), intro);
   EXPECT_EQ(modalWindows, std::vector<std::string>{"Intro"});
+  EXPECT_TRUE(intro->isModal());
+  EXPECT_EQ(OwnerOf(intro), DesktopWindowOf(main));
   EXPECT_EQ(dynamic_cast<Intro*>(intro)->Mode, IntroMode::Tokens);
   EXPECT_EQ(main->cursor().shape(), Qt::ArrowCursor);
 }
