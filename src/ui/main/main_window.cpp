@@ -427,8 +427,12 @@ void KRVGDemo::closeEvent(QCloseEvent* event) {
 bool KRVGDemo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    // Only the window's own background opens the shortcut menu (the pictures do it themselves).
-    if (mouse->button() == Qt::RightButton && !Client->childAt(mouse->position().toPoint())) ShowShortcutMenu(Env());
+    // Only the window's own background opens the shortcut menu (the pictures do it themselves). A
+    // release that a control inside passed on (the clock panel, a label) is that control's, wherever
+    // the pointer is by then: over the bare background or off the window, the release still goes to
+    // the pressed control and up through its parents.
+    if (mouse->button() == Qt::RightButton && !Env().Registry.PassedOnFromInside(Client, *mouse))
+      ShowShortcutMenu(Env());
   }
   return false;
 }

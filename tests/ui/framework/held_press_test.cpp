@@ -239,8 +239,8 @@ TEST_F(HeldPressTest, ABoxThatComesUpWhileAButtonIsHeldEndsThePress) {
   EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
 }
 
-// A check box held when a box comes up, the pointer still on it: the box takes the release, and the
-// check box is neither down nor ticked.
+// A check box held when a box comes up, the pointer still on it: the box takes the release the
+// desktop gives after it, and the check box is neither down nor ticked.
 TEST_F(HeldPressTest, ACheckBoxHeldWhenABoxComesUpKeepsItsState) {
   auto* check = new QCheckBox("Air freight", report);
   check->setGeometry(400, 160, 120, 20);
@@ -253,26 +253,38 @@ TEST_F(HeldPressTest, ACheckBoxHeldWhenABoxComesUpKeepsItsState) {
   ASSERT_TRUE(check->isDown());
   const std::unique_ptr<QDialog> box = ABoxComesUp();
   EXPECT_FALSE(check->isDown());
+  ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
+  LetTheDesktopSettle();
   EXPECT_FALSE(check->isChecked());
 }
 
-// The game has just put the report in front; the player presses on it before the desktop has given
-// it the focus, and the desktop's late activation of the window left comes in while the button is
-// down: that is the desktop catching up, and the click is the report's.
+// The player works in the report; the game opens the bank statement and puts it in front. They
+// press on the statement before the desktop has given it the focus, and the desktop's late
+// activation of the main window comes in while the button is down: that is the desktop catching up,
+// which ends no press, and the click is the statement's.
 TEST_F(HeldPressTest, AClickOnTheWindowJustOpenedWhileTheDesktopCatchesUpClicks) {
-  ActivateAsTheDesktopDoes(main);
-  ASSERT_EQ(env.Registry.CurrentForm(), main);
-  Open("QA");
-  QWidget* top = report->window();
-  const QPoint at = WhereItShows(top, grid);
-  const size_t from = journal->size();
+  ASSERT_EQ(env.Registry.CurrentForm(), report);
+  ASSERT_TRUE(report->isActiveWindow());
+  Form* bank = env.Registry.Instance("Bank");
+  auto* entries = new FlexGrid(bank);
+  entries->SetRows(4);
+  entries->SetCols(3);
+  entries->setGeometry(20, 60, 300, 150);
+  std::vector<std::string> took;
+  QObject::connect(entries, &FlexGrid::MouseUp,
+                   [&took](int button, int, float, float) { took.push_back("MouseUp(" + std::to_string(button) + ")"); });
+  QObject::connect(entries, &FlexGrid::Click, [&took] { took.push_back("Click"); });
+  Open("Bank");
+  ASSERT_FALSE(bank->isActiveWindow());  // the desktop has yet to answer
+  QWidget* top = bank->window();
+  const QPoint at = WhereItShows(top, entries);
   ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonPress));
   TheDesktopCatchesUpWith(main);
-  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(env.Registry.CurrentForm(), bank);
   ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, at, QEvent::MouseButtonRelease));
-  ActivateAsTheDesktopDoes(report);
-  EXPECT_EQ(ReportTookSince(from), (std::vector<std::string>{"QA MouseUp(1)", "QA Click"}));
-  EXPECT_EQ(env.Registry.CurrentForm(), report);
+  ActivateAsTheDesktopDoes(bank);
+  EXPECT_EQ(took, (std::vector<std::string>{"MouseUp(1)", "Click"}));
+  EXPECT_EQ(env.Registry.CurrentForm(), bank);
 }
 
 // The left button held on the report and the right pressed too: both releases are the report's. The

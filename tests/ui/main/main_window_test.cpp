@@ -487,6 +487,42 @@ TEST_F(MainWindowTest, RightClickOnTheBackgroundOrThePicturesOpensTheShortcutMen
   EXPECT_FALSE(main->menuselection(15)->isEnabled());
 }
 
+// The shortcut menu is the background's click: a right press on the clock panel is the panel's up to
+// its release, wherever the player lets go (over the bare background, off the window), and opens no
+// menu. Given to the window on the screen, so that the release goes where the desktop's grab sends
+// it and up through the panel's parents.
+TEST_F(MainWindowTest, ARightPressOnTheClockPanelOpensNoShortcutMenuWhereverItIsLetGo) {
+  KRVGDemo* main = ShowMain();
+  LetTheDesktopSettle();
+  QWidget* top = main->window();
+  const QPoint bare(2, main->Client->height() - 2);
+  ASSERT_EQ(main->Client->childAt(bare), nullptr);
+  const QPoint background = WhereItShows(top, main->Client, bare);
+  const QPoint panel = WhereItShows(top, main->Frame2, QPoint(3, 3));
+  ASSERT_EQ(main->Frame2->childAt(3, 3), nullptr);
+  const QPoint offTheWindow(top->width() + 40, top->height() / 2);
+  struct Case {
+    const char* name;
+    QPoint press;
+    QPoint release;
+    int menus;
+  };
+  const Case cases[] = {
+      {"a right click on the background", background, background, 1},
+      {"pressed on the panel, let go over the background", panel, background, 0},
+      {"pressed on the panel, let go off the window", panel, offTheWindow, 0},
+      {"a right click on the panel", panel, panel, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menusPoppedUp = 0;
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, c.press, QEvent::MouseButtonPress, Qt::RightButton));
+    ASSERT_NO_FATAL_FAILURE(SendMouseAt(top, c.release, QEvent::MouseButtonRelease, Qt::RightButton));
+    LetTheDesktopSettle();
+    EXPECT_EQ(menusPoppedUp, c.menus);
+  }
+}
+
 TEST_F(MainWindowTest, SettingsItemsOpenTheirPanelsAndAnotherWindowClosesThem) {
   KRVGDemo* main = ShowMain();
   main->ClickMenu("MenuDecisionAuthority");
