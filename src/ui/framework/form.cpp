@@ -62,8 +62,15 @@ void Form::SetOwner(const QWidget* owner) {
   QWindow* over = owner ? owner->window()->windowHandle() : nullptr;
   // The desktop knows the window by what it sees: the scroll area that holds it, where it scrolls.
   QWidget* top = TopLevelOf(this);
-  // A window not yet shown gets its place on the desktop now, so that it comes up with its owner.
-  if (!top->windowHandle() && top == this && over) create();
+  if (over && top == this && !isVisible()) {
+    // The desktop hears of an owner only from a window of the dialog kind: a plain window (the
+    // browser, the closing introduction) shown over another becomes one, its other flags kept (a
+    // window manager may then leave out the minimise and maximise boxes, which the game's windows
+    // are not meant to have).
+    if (windowType() == Qt::Window) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // A window not yet shown gets its place on the desktop now, so that it comes up with its owner.
+    if (!windowHandle()) create();
+  }
   if (QWindow* own = top->windowHandle()) own->setTransientParent(over);
 }
 

@@ -100,7 +100,8 @@ class Form : public QWidget {
   static void MarkAsScenery(QWidget* control);
   // Names the window this one is shown over (its owner; nullptr for none), so that the desktop
   // keeps it above that window whatever its window manager's habits. The desktop reads it as the
-  // window comes up: name it before the window is shown.
+  // window comes up: name it before the window is shown. A plain window named an owner becomes a
+  // window of the dialog kind, the only kind the desktop reads an owner from.
   void SetOwner(const QWidget* owner);
 
   // ---- controls by name ----------------------------------------------------------------------

@@ -64,11 +64,12 @@ class TimersHeld : public QObject {
 };
 
 // The desktop's window of a game window (the scroll area that holds it where it scrolls), and the
-// window it names as its owner, which the desktop keeps it above; nullptr for none.
+// window the desktop is told it is shown over, which it keeps it above; nullptr for none. The
+// desktop reads an owner only from a window of the dialog kind.
 inline QWindow* DesktopWindowOf(const QWidget* window) { return window->window()->windowHandle(); }
 inline QWindow* OwnerOf(const QWidget* window) {
   const QWindow* own = DesktopWindowOf(window);
-  return own ? own->transientParent() : nullptr;
+  return own && own->type() == Qt::Dialog ? own->transientParent() : nullptr;
 }
 
 // The back and text colours of a grid cell (the cell becomes the current one).
