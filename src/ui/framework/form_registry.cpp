@@ -470,4 +470,9 @@ bool FormRegistry::PassedOnFromInside(const QWidget* widget, const QMouseEvent& 
 
 std::string FormRegistry::CurrentFormTag() const { return current_ ? current_->Tag() : std::string(); }
 
+int RunProgramLoop(FormRegistry& registry) {
+  registry.SetProgramLoopLevel(LoopLevel() + 1);
+  return QApplication::exec();
+}
+
 }  // namespace krvg
