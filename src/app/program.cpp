@@ -5,8 +5,6 @@
 #include <system_error>
 
 #include <QApplication>
-#include <QMetaObject>
-#include <QThread>
 
 #include "app/program_windows.h"
 #include "engine/game_context.h"
@@ -69,11 +67,7 @@ int RunProgram(QApplication& application) {
   MainWindowHooks hooks(env);
   game.SetHooks(&hooks);
   if (!Main(game)) return game.ExitStatus;
-  // The first thing the program's loop does is to tell the registry the level it runs at.
-  QMetaObject::invokeMethod(
-      &application, [&env] { env.Registry.SetProgramLoopLevel(QThread::currentThread()->loopLevel()); },
-      Qt::QueuedConnection);
-  const int status = application.exec();
+  const int status = RunProgramLoop(env.Registry);
   // The game's own ways out end the program without coming back here; whatever else ends the event
   // loop leaves the files as they do.
   const int closed = CloseGameFiles(env);

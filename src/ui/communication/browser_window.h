@@ -73,7 +73,7 @@ class frmBrowser : public Form {
   QWidget* brwWebBrowserPanel = nullptr;
   VbImage* Image1 = nullptr;
   VbImage* Image2 = nullptr;
-  QTimer timTimer;
+  QTimer timTimer{this};  // the caption's watch; the window's own, so that it stops when the window goes
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -89,7 +89,7 @@ class Memorandum : public Form, public MemoListView {
   std::array<QListWidget*, 2> CcList{};
   QLineEdit* MHeader = nullptr;
   QPlainTextEdit* MBody = nullptr;
-  QTimer Timer1;
+  QTimer Timer1{this};  // the blinking; the window's own, so that it stops when the window goes
   // The unread and the read picture of the lists.
   std::array<QPixmap, 2> ImageList2;
 

@@ -87,7 +87,8 @@ class FigurePopupSlide : public QObject {
   FlexGrid& grid_;
   IClock& clock_;
   ScreenMetrics metrics_;
-  QTimer timer_;
+  // Ours, and so the window's (the slide is its pop-up grid's object): it stops when the window goes.
+  QTimer timer_{this};
   double left_ = 0.0, top_ = 0.0, width_ = 0.0, height_ = 0.0;
   double windowWidth_ = 0.0;
   double pauseSeconds_ = 0.0;

@@ -241,7 +241,8 @@ void FormRegistry::Unload(Form* form) {
   if (active_ == form) active_ = nullptr;
   if (current_ == form) current_ = nullptr;
   // Nothing of a window that is gone runs: its watches over the program's input go with it, and so
-  // do its clocks.
+  // do its clocks. Every clock of a window is one of its objects, those it holds as members too
+  // (their parent is the window, or an object of the window's that holds them).
   RemoveApplicationWatchesOf(form);
   for (QTimer* timer : form->findChildren<QTimer*>()) timer->stop();
   Bury(form);
@@ -481,5 +482,10 @@ bool FormRegistry::PassedOnFromInside(const QWidget* widget, const QMouseEvent& 
 }
 
 std::string FormRegistry::CurrentFormTag() const { return current_ ? current_->Tag() : std::string(); }
+
+int RunProgramLoop(FormRegistry& registry) {
+  registry.SetProgramLoopLevel(LoopLevel() + 1);
+  return QApplication::exec();
+}
 
 }  // namespace krvg

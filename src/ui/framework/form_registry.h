@@ -100,8 +100,8 @@ class FormRegistry : private KeysRequestWatcher {
   void Unload(Form* form);
 
   // The level of the event loop the program runs in (QThread::loopLevel); a box's or a menu's loop
-  // runs above it, inside the handler that opened it. 0 until the program's loop runs: whoever
-  // turns the loop before (the start-up, a test) does it at the bottom of the stack.
+  // runs above it, inside the handler that opened it. 0 until the program's loop runs (RunProgramLoop
+  // sets it): whoever turns the loop before (the start-up, a test) does it at the bottom of the stack.
   void SetProgramLoopLevel(int level) { programLoopLevel_ = level; }
 
   // The class of the main window, the hub every window returns to.
@@ -227,5 +227,11 @@ class FormRegistry : private KeysRequestWatcher {
   // Sees the presses, releases and keys of the whole program first (Watch).
   std::unique_ptr<QObject> inputWatch_;
 };
+
+// Runs the program's own event loop (QApplication::exec) until the program ends. The registry is
+// told the level it runs at, one above the caller's, before it starts: a window left in that loop
+// is destroyed once control is back in it, and one left in a box's or a menu's loop once that box
+// has closed.
+int RunProgramLoop(FormRegistry& registry);
 
 }  // namespace krvg

@@ -64,7 +64,9 @@ class PendingDecisions : public Form, public IUpdateCalendar {
   std::array<QPushButton*, 3> rightarrow{};
   QPushButton* doublearrow = nullptr;
   std::array<QPushButton*, 1> XL{};
-  QTimer Timer1;
+  // The page turn's clock. The window's own, as every clock of a window is, so that it stops when
+  // the window goes (FormRegistry::Unload).
+  QTimer Timer1{this};
   WindowShell* Shell() const { return shell_; }
 
  protected:

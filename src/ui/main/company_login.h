@@ -60,7 +60,7 @@ class CompanyLogin : public Form {
   QPushButton* closebutton_4 = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;
-  QTimer Timer1;
+  QTimer Timer1{this};  // the widening; the window's own, so that it stops when the window goes
 
  private:
   // Esc leaves the game and Enter clicks the focus button or OK; true when the key was one of them.

@@ -74,7 +74,9 @@ class Intro : public Form {
   // The design picture of each ring place, read when the place is first shown.
   std::array<std::string_view, kRingPictures> RingPictureNames{};
   std::vector<VbImage*> IMAGE3;
-  QTimer Timer1;
+  // The banner's, the ring's and the tokens' clock. The window's own, so that it stops when the
+  // window goes: left for the login, the introduction plays no sound and ends no program after.
+  QTimer Timer1{this};
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

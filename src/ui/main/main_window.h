@@ -123,7 +123,8 @@ class KRVGDemo : public Form, public IQuitGame {
   VbLabel* Label2 = nullptr;
   QPushButton* stopbutton = nullptr;
   QPushButton* Command1 = nullptr;
-  QTimer Timer1, Timer2, Timer3;
+  // The window's own clocks, which stop when it goes.
+  QTimer Timer1{this}, Timer2{this}, Timer3{this};
   // The corporation badge.
   VbShape* Shape4 = nullptr;
   VbShape* Shape5 = nullptr;

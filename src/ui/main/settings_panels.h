@@ -104,7 +104,8 @@ class SettingsPanels : public QObject {
 
   Form& main_;
   QWidget* client_;
-  QTimer logoWatch_;
+  // Ours, and so the main window's (the panels are its objects): it stops when the window goes.
+  QTimer logoWatch_{this};
   std::optional<std::filesystem::file_time_type> logoFileStamp_;  // LogoFileStamp
   std::map<std::pair<int, int>, int> unitPictures_;  // the unit type each cell of column 2 shows
 };

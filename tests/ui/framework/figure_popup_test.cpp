@@ -7,6 +7,7 @@
 
 #include "data/company_file.h"
 #include "platform/flex_grid.h"
+#include "support/windows/left_in_a_box.h"
 #include "window_test_support.h"
 
 namespace krvg::testing {
@@ -136,6 +137,27 @@ TEST_F(FigurePopupTest, TheTimerDrivesTheSlideWhileTheWindowTakesEvents) {
   waited.start();
   while (Slide().Active() && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(Slide().Left(), -1820);
+}
+
+// The slide goes with the window: left from inside a box's loop while its pop-up slides, the window
+// stands until the box has closed, its slide stopped at the unload, and the pop-up moves no step
+// meanwhile.
+TEST_F(FigurePopupTest, TheSlideOfAWindowThatIsGoneStopsAtItsUnload) {
+  RenderFigureTable(env, WideTable());
+  PlaceFigurePopup(env, *pressed, 500, 2000, PopupAnchor::EndingAtPointer, kAccountPause);
+  clock.Advance(2.0);  // past the pause: every tick moves it a step
+  FigurePopupSlide& slide = Slide();
+  ASSERT_TRUE(slide.Active());
+  bool stoppedAtTheUnload = false;
+  double leftAtTheUnload = 0, leftAtTheEnd = 0;
+  const bool stood = LeaveInsideABox(*form, [&] {
+    env.Registry.Unload(form);
+    stoppedAtTheUnload = !slide.Active();
+    leftAtTheUnload = slide.Left();
+  }, FigurePopupSlide::kStepMilliseconds, [&] { leftAtTheEnd = slide.Left(); });
+  ASSERT_TRUE(stood);
+  EXPECT_TRUE(stoppedAtTheUnload);
+  EXPECT_EQ(leftAtTheEnd, leftAtTheUnload) << "the pop-up of the window left slid on";
 }
 
 TEST_F(FigurePopupTest, PopupsThatFitOrHaveNoPauseStayWherePut) {

@@ -172,5 +172,39 @@ TEST_F(LeavingWindowsTest, AWindowThatIsGoneRunsNothing) {
   }
 }
 
+// The program's own loop, run as the program runs it: a window left in it, by a handler of its own
+// run in that loop or from inside a box one of its handlers opened, is destroyed while the loop
+// still runs, as soon as control is back in it. The test ends the loop once the window is gone, or
+// when it has waited long enough.
+TEST_F(LeavingWindowsTest, AWindowLeftWhileTheProgramRunsIsDestroyedBeforeItsLoopEnds) {
+  Form* main = ShowMain();
+  for (const bool inABox : {false, true}) {
+    SCOPED_TRACE(inABox ? "from inside a box" : "in the program's loop");
+    QPointer<Form> report = Open("QA");
+    bool stoodThroughTheBox = false;
+    QObject::connect(report, &QObject::destroyed, main, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, report, [&] {
+      if (!inABox) {
+        env.Registry.Unload(report);
+        return;
+      }
+      QEventLoop box;
+      QMetaObject::invokeMethod(&box, [&] {
+        env.Registry.Unload(report);
+        box.quit();
+      }, Qt::QueuedConnection);
+      box.exec();
+      stoodThroughTheBox = !report.isNull();
+    });
+    QTimer enough;
+    enough.setSingleShot(true);
+    QObject::connect(&enough, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    enough.start(5000);
+    EXPECT_EQ(RunProgramLoop(env.Registry), 0) << "the window left stood until the loop was ended";
+    EXPECT_TRUE(stoodThroughTheBox || !inABox) << "destroyed under the handler that opened the box";
+    EXPECT_EQ(env.Registry.CurrentForm(), main);
+  }
+}
+
 }  // namespace
 }  // namespace krvg::testing

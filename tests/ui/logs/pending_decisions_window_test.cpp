@@ -13,6 +13,7 @@
 #include "platform/vb_label.h"
 #include "support/largest_decisions.h"
 #include "support/largest_world.h"
+#include "support/windows/left_in_a_box.h"
 #include "support/windows/player_input.h"
 #include "support/workbook_reader.h"
 #include "ui/framework/contract_conformance.h"
@@ -161,6 +162,24 @@ TEST_F(PendingDecisionsWindowTest, TurningTheCalendarAndTheHeartbeatsNewDay) {
   w->rightarrow[2]->click();
   EXPECT_EQ(SoundsOf(3), sounds);
   EXPECT_EQ(w->WeekStart, WeekStartOf(DateSerial(9999, 12, 27)));
+}
+
+// The page turn goes with the window: left from inside a box's loop while the page-turn picture
+// shows, the window stands until the box has closed, and its clock puts nothing away meanwhile.
+TEST_F(PendingDecisionsWindowTest, ThePageTurnOfAWindowThatIsGoneRunsNothing) {
+  PendingDecisions* w = OpenWindow();
+  {
+    const testing::TimersHeld held;
+    ASSERT_NO_FATAL_FAILURE(testing::ClickWhereItShows(w->window(), w->rightarrow[0]));
+  }
+  ASSERT_TRUE(w->Timer1.isActive());
+  testing::TickCount turn(w->Timer1);
+  const bool stood = testing::LeaveInsideABox(*w, [&] {
+    env.Registry.Unload(w);
+    turn.Restart();
+  }, w->Timer1.interval());
+  EXPECT_TRUE(stood);
+  EXPECT_EQ(turn.Ticks(), 0) << "the page turn of the window left went on";
 }
 
 // A day full of long lines: every line reads whole, the wheel scrolls the lines under the

@@ -3,6 +3,7 @@
 // kinds, the speed panel, the debug key, OK and Exit Game.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "platform/vb_image.h"
 #include "platform/vb_option.h"
 #include "platform/vb_shape.h"
+#include "support/windows/left_in_a_box.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/window_test_support.h"
 #include "ui/main/company_login.h"
@@ -417,6 +419,55 @@ TEST(IntroductionRunTest, StartUpGoesOnWithTheChosenSpeedOnlyAfterALogin) {
     EXPECT_EQ(RunIntroduction(env), logIn ? 3 : -1);
     EXPECT_EQ(env.Registry.CurrentForm()->ClassName(), logIn ? "KRVGDemo" : "CompanyLogin");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The introduction's and the login's clocks go with their windows. The introduction goes as the
+// player logs in, inside the login's loop that its own click opened; the login by its close box,
+// inside its own. A window left so stands until the loop has closed, and its clock runs nothing
+// meanwhile: no ring step of the introduction's (each with its sound), no step of the login's
+// widening.
+TEST_F(LoginTest, TheClockOfAWindowThatIsGoneRunsNothing) {
+  struct Case {
+    const char* name;
+    std::function<Form*()> open;  // the window as the player meets it, its clock going
+    QTimer& (*clockOf)(Form& window);
+    std::function<void(Form& window)> leave;
+  };
+  const Case cases[] = {
+      {"the introduction's ring, left as the player logs in",
+       [this]() -> Form* {
+         Intro* intro = StartIntro();
+         Tick(intro);  // past the banner
+         return intro;
+       },
+       [](Form& w) -> QTimer& { return dynamic_cast<Intro&>(w).Timer1; },
+       [this](Form& w) {
+         dynamic_cast<Intro&>(w).ProceedFromIntro();
+         Login()->cmdOK_Click();
+       }},
+      {"the login's widening, left by its close box",
+       [this]() -> Form* { return OpenLogin(); },
+       [](Form& w) -> QTimer& { return dynamic_cast<CompanyLogin&>(w).Timer1; },
+       [](Form& w) { w.window()->close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form* window = nullptr;
+    {
+      const TimersHeld held;
+      window = c.open();
+    }
+    ASSERT_NE(window, nullptr);
+    QTimer& clock = c.clockOf(*window);
+    ASSERT_TRUE(clock.isActive());
+    TickCount ticks(clock);
+    const bool stood = LeaveInsideABox(*window, [&] {
+      c.leave(*window);
+      ticks.Restart();
+    }, clock.interval());
+    EXPECT_TRUE(stood);
+    EXPECT_EQ(ticks.Ticks(), 0) << "the clock of the window left went on";
   }
 }
 
