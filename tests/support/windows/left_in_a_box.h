@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/framework/form.h"
+#include "ui/framework/window_test_support.h"
 
 namespace krvg::testing {
 
@@ -60,6 +61,36 @@ inline bool LeaveInsideABox(Form& window, const std::function<void()>& leave, in
   });
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 10000)) << "the box never closed";
   return stood;
+}
+
+// A window whose own clock runs while the player works in it, and the way the player leaves it.
+struct WindowWithAClock {
+  const char* name;
+  std::function<Form*()> open;  // the window as the player meets it, its clock going
+  QTimer& (*clockOf)(Form& window);
+  std::function<void(Form& window)> leave;
+};
+
+// Opens the window (no clock of the program ticking meanwhile), leaves it inside a box's loop with
+// its clock going, and expects the window to stand until the box has closed with its clock having
+// run nothing since it was left.
+inline void ExpectItsClockRunsNothingOnceLeftInABox(const WindowWithAClock& c) {
+  SCOPED_TRACE(c.name);
+  Form* window = nullptr;
+  {
+    const TimersHeld held;
+    window = c.open();
+  }
+  ASSERT_NE(window, nullptr);
+  QTimer& clock = c.clockOf(*window);
+  ASSERT_TRUE(clock.isActive());
+  TickCount ticks(clock);
+  const bool stood = LeaveInsideABox(*window, [&] {
+    c.leave(*window);
+    ticks.Restart();
+  }, clock.interval());
+  EXPECT_TRUE(stood);
+  EXPECT_EQ(ticks.Ticks(), 0) << "the clock of the window left went on";
 }
 
 }  // namespace krvg::testing

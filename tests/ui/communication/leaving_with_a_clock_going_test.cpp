@@ -34,13 +34,7 @@ class LeavingWithAClockGoingTest : public WindowTest {
 // its clock going stands until the box has closed, and its clock runs nothing meanwhile: the memo
 // icons blink no more, the browser's caption is written no more.
 TEST_F(LeavingWithAClockGoingTest, TheClockOfAWindowThatIsGoneRunsNothing) {
-  struct Case {
-    const char* name;
-    std::function<Form*()> open;  // the window as the player opens it, its clock going
-    QTimer& (*clockOf)(Form& window);
-    std::function<void(Form& window)> leave;
-  };
-  const Case cases[] = {
+  const WindowWithAClock cases[] = {
       {"the memos' blinking, an unread memo in the inbox",
        [this]() -> Form* {
          EXPECT_TRUE(env.Memos.DeliverMemo(MemoFrom(2, 1, "Prices", "Up")));
@@ -62,24 +56,7 @@ TEST_F(LeavingWithAClockGoingTest, TheClockOfAWindowThatIsGoneRunsNothing) {
        [](Form& w) -> QTimer& { return dynamic_cast<frmBrowser&>(w).timTimer; },
        [](Form& w) { w.window()->close(); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Form* window = nullptr;
-    {
-      const TimersHeld held;
-      window = c.open();
-    }
-    ASSERT_NE(window, nullptr);
-    QTimer& clock = c.clockOf(*window);
-    ASSERT_TRUE(clock.isActive());
-    TickCount ticks(clock);
-    const bool stood = LeaveInsideABox(*window, [&] {
-      c.leave(*window);
-      ticks.Restart();
-    }, clock.interval());
-    EXPECT_TRUE(stood);
-    EXPECT_EQ(ticks.Ticks(), 0) << "the clock of the window left went on";
-  }
+  for (const WindowWithAClock& c : cases) ExpectItsClockRunsNothingOnceLeftInABox(c);
 }
 
 }  // namespace

@@ -428,13 +428,7 @@ TEST(IntroductionRunTest, StartUpGoesOnWithTheChosenSpeedOnlyAfterALogin) {
 // meanwhile: no ring step of the introduction's (each with its sound), no step of the login's
 // widening.
 TEST_F(LoginTest, TheClockOfAWindowThatIsGoneRunsNothing) {
-  struct Case {
-    const char* name;
-    std::function<Form*()> open;  // the window as the player meets it, its clock going
-    QTimer& (*clockOf)(Form& window);
-    std::function<void(Form& window)> leave;
-  };
-  const Case cases[] = {
+  const WindowWithAClock cases[] = {
       {"the introduction's ring, left as the player logs in",
        [this]() -> Form* {
          Intro* intro = StartIntro();
@@ -451,24 +445,7 @@ TEST_F(LoginTest, TheClockOfAWindowThatIsGoneRunsNothing) {
        [](Form& w) -> QTimer& { return dynamic_cast<CompanyLogin&>(w).Timer1; },
        [](Form& w) { w.window()->close(); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Form* window = nullptr;
-    {
-      const TimersHeld held;
-      window = c.open();
-    }
-    ASSERT_NE(window, nullptr);
-    QTimer& clock = c.clockOf(*window);
-    ASSERT_TRUE(clock.isActive());
-    TickCount ticks(clock);
-    const bool stood = LeaveInsideABox(*window, [&] {
-      c.leave(*window);
-      ticks.Restart();
-    }, clock.interval());
-    EXPECT_TRUE(stood);
-    EXPECT_EQ(ticks.Ticks(), 0) << "the clock of the window left went on";
-  }
+  for (const WindowWithAClock& c : cases) ExpectItsClockRunsNothingOnceLeftInABox(c);
 }
 
 TEST_F(LoginTest, ExitGameClosesTheMusicAndEndsTheProgram) {
