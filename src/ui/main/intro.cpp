@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include "platform/flex_grid.h"
 #include "platform/game_text.h"

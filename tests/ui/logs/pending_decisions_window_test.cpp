@@ -167,19 +167,15 @@ TEST_F(PendingDecisionsWindowTest, TurningTheCalendarAndTheHeartbeatsNewDay) {
 // The page turn goes with the window: left from inside a box's loop while the page-turn picture
 // shows, the window stands until the box has closed, and its clock puts nothing away meanwhile.
 TEST_F(PendingDecisionsWindowTest, ThePageTurnOfAWindowThatIsGoneRunsNothing) {
-  PendingDecisions* w = OpenWindow();
-  {
-    const testing::TimersHeld held;
-    ASSERT_NO_FATAL_FAILURE(testing::ClickWhereItShows(w->window(), w->rightarrow[0]));
-  }
-  ASSERT_TRUE(w->Timer1.isActive());
-  testing::TickCount turn(w->Timer1);
-  const bool stood = testing::LeaveInsideABox(*w, [&] {
-    env.Registry.Unload(w);
-    turn.Restart();
-  }, w->Timer1.interval());
-  EXPECT_TRUE(stood);
-  EXPECT_EQ(turn.Ticks(), 0) << "the page turn of the window left went on";
+  testing::ExpectItsClockRunsNothingOnceLeftInABox(
+      {"the page turn, the page-turn picture on show",
+       [this]() -> Form* {
+         PendingDecisions* w = OpenWindow();
+         testing::ClickWhereItShows(w->window(), w->rightarrow[0]);
+         return w;
+       },
+       [](Form& w) -> QTimer& { return dynamic_cast<PendingDecisions&>(w).Timer1; },
+       [this](Form& w) { env.Registry.Unload(&w); }});
 }
 
 // A day full of long lines: every line reads whole, the wheel scrolls the lines under the
